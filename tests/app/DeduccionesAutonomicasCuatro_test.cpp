@@ -19,16 +19,20 @@ const QString kCodigoCuatro = QStringLiteral("R1");
 
 struct HogarCuatroComunidades : prueba::HogarPrueba {
     // A declarant born in 1994 (30 in 2024) of `comunidad` with 20000 of
-    // salary, under code `codigo`; with a spouse born on `nacimientoConyuge`
-    // when it is given (joint taxation).
-    explicit HogarCuatroComunidades(const QString& comunidad, const char* nacimientoConyuge = nullptr) {
-        alta(kCodigoCuatro, comunidad, nacimientoConyuge);
+    // salary and a degree of disability `discapacidad`, under code `codigo`;
+    // with a spouse born on `nacimientoConyuge` when it is given (joint
+    // taxation).
+    explicit HogarCuatroComunidades(const QString& comunidad, const char* nacimientoConyuge = nullptr,
+                                    int discapacidad = 0) {
+        alta(kCodigoCuatro, comunidad, nacimientoConyuge, discapacidad);
     }
-    void alta(const QString& codigo, const QString& comunidad, const char* nacimientoConyuge = nullptr) {
+    void alta(const QString& codigo, const QString& comunidad, const char* nacimientoConyuge = nullptr,
+              int discapacidad = 0) {
         fila(q("Contribuyentes"), {{q("Codigo"), codigo},
                                    {q("FechaNacimiento"), q("1994-03-01")},
                                    {q("ComunidadAutonoma"), comunidad},
-                                   {q("TributacionIRPF"), nacimientoConyuge ? q("C-Conjunta") : q("I-Individual")}});
+                                   {q("TributacionIRPF"), nacimientoConyuge ? q("C-Conjunta") : q("I-Individual")},
+                                   {q("Discapacidad"), importe(discapacidad)}});
         if (nacimientoConyuge)
             fila(q("MiembrosUF"), {{q("Codigo"), codigo},
                                    {q("Parentesco"), q("Cónyuge")},
@@ -72,17 +76,18 @@ TEST(DeduccionesAutonomicasCuatro, UnSolteroDeCadaComunidad) {
         int casilla, total;
         const char* importe;
         const char* fuente;
+        int discapacidad = 0;  // the declarant's degree
     } casos[] = {
         {"06", "Autonomicas06", "AcogimientoCantabria", 1, 1489, 1597, "240.00",
          "Cantabria: 240 a foster child (the agency's 2024 manual, Parte 2, p. 204)"},
         {"07", "Autonomicas07", "AscendientesMancha", 1, 1412, 152, "150.00", "Castilla-La Mancha: 150 an ascendant"},
         {"13", "Autonomicas13", "DonacionesMurcia", 1000, 1452, 1490, "500.00", "Murcia: half of the heritage donations"},
         {"16", "Autonomicas16", "RehabilitacionDiscapacitadosRioja", 1000, 1429, 1448, "150.00",
-         "La Rioja: 15 % of the works for a disability"},
+         "La Rioja: 15 % of the works for a disability, of a taxpayer with one (Parte 2, p. 456)", 33},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
-        HogarCuatroComunidades h(q(k.comunidad));
+        HogarCuatroComunidades h(q(k.comunidad), nullptr, k.discapacidad);
         h.autonomica(q(k.tabla), {{q("Perceptor1"), q("D-Declarante")}, {q("Perceptor2"), q(".")},
                                   {q(k.columna), importe(k.valor)}});
         const prueba::SalidaCalculo s = h.calcular({kCodigoCuatro});

@@ -88,3 +88,43 @@ TEST(DeduccionesRequisitoDiscapacidad, ValenciaArrendamientoFisica65OPsiquica33)
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{k.declaracion, 1294, k.deduccion}}), "");
     }
 }
+
+// La Rioja, works adapting the habitual dwelling (pp. 456-457): 15 % of the
+// works "siempre que se trate de contribuyentes que tengan la consideración
+// de personas con discapacidad", a degree of 33 or more, within the base of
+// 9040. Works of 2000 typed by a single taxpayer of 60: 300 with a degree of
+// 33, nothing without one. A couple of 60 earning 30000 each, he with 33,
+// the works of both: his half, 1000, gives 150 jointly and in his own
+// return; she has no right.
+TEST(DeduccionesRequisitoDiscapacidad, LaRiojaAdecuacionDeVivienda) {
+    const struct {
+        const char* codigo;
+        bool matrimonio;
+        int discapacidad;                  // the declarant's
+        const char *conjunta, *el, *ella;  // box 1429
+    } casos[] = {
+        {"RIADE33", false, 33, "", "300.00", ""},
+        {"RIADE0", false, 0, "", "", ""},
+        {"RIADEC", true, 33, "150.00", "150.00", ""},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "16", "1964-01-01", k.matrimonio ? "C-Casado" : "S-Soltero",
+                        k.matrimonio ? "." : "I-Individual", {{q("Discapacidad"), importe(k.discapacidad)}});
+        h.salario(k.codigo, "D-Declarante", 30000);
+        if (k.matrimonio) {
+            h.conyuge(k.codigo, "1964-06-01");
+            h.salario(k.codigo, "C-Cónyuge", 30000);
+        }
+        h.autonomica(k.codigo, "16", "D-Declarante", k.matrimonio ? "C-Cónyuge" : ".",
+                     {{q("RehabilitacionDiscapacitadosRioja"), importe(2000)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1429, k.conjunta}, {"A_", 1429, k.el}, {"B_", 1429, k.ella}}),
+                  "")
+            << k.codigo;
+}

@@ -427,6 +427,7 @@ DeduccionesRioja rioja() {
     r.porcentajeRehabilitacionJoven = 0.07;
     r.porcentajeRehabilitacionOtros = 0.05;
     r.porcentajeRehabilitacionDiscapacidad = 0.15;
+    r.discapacidadAdecuacion = 33;  // "la consideración legal de persona con discapacidad" (p. 457)
     // Ley 10/2017, disposición transitoria primera a); the agency's manual:
     // "el 2 por 100 de las cantidades invertidas en el ejercicio por el resto
     // de contribuyentes" (those aged 36 or more).

@@ -410,7 +410,8 @@ struct DeduccionesRioja {
     Moneda baseAhorroJoven;            // box 38 less box 18 strictly below
     double porcentajeAdquisicionJoven = 0, porcentajeAdquisicionOtros = 0;  // box 1447
     double porcentajeRehabilitacionJoven = 0, porcentajeRehabilitacionOtros = 0;  // box 1712
-    double porcentajeRehabilitacionDiscapacidad = 0;  // box 1429
+    double porcentajeRehabilitacionDiscapacidad = 0;  // box 1429 ...
+    int discapacidadAdecuacion = 0;    // ... for holders with this degree of disability or more
     double porcentajeRehabilitacionResto = 0;  // box 1711: holders aged 36 or more
     double porcentajeSegundaVivienda = 0;  // box 1449
     Moneda maximaSegundaVivienda;

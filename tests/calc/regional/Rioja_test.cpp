@@ -194,6 +194,7 @@ TEST_F(Rioja, RehabilitacionPorEdad) {
     };
     comprobar(casos, [&](const Caso& k) {
         e.Contexto.EdadDeclarante = k.edad;
+        e.Contexto.DiscapacidadDeclarante = 33;  // the works for a disability are his own (p. 456)
         fila({{"Perceptor1", kDeclarante},
               {"Perceptor2", kNadie},
               {"RehabilitacionRioja", k.rehabilitacion},

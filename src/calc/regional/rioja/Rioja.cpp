@@ -101,6 +101,36 @@ void rehabilitacion(FilaAutonomica& f, const DeduccionesRioja& a) {
     f.sumarCompartido(2668, importe);
 }
 
+// Works adapting the habitual dwelling, "siempre que se trate de
+// contribuyentes que tengan la consideración de personas con discapacidad"
+// (Manual práctico de Renta 2024, Parte 2, pp. 456-457): only the part of a
+// holder with a degree of 33 or more counts. In the joint return a row of
+// one holder is whole or nothing and a row of both (or of nobody) half for
+// each such spouse; a spouse's own return takes its share when its person
+// has it; a member's return takes its share as before.
+void adecuacion(FilaAutonomica& f, const DeduccionesRioja& a) {
+    const Moneda importe = f.importe(QStringLiteral("RehabilitacionDiscapacitadosRioja"));
+    const ContextoContribuyente& k = f.contribuyente();
+    const bool vivo = conyugeVivo(k);
+    const bool declarante = k.DiscapacidadDeclarante >= a.discapacidadAdecuacion;
+    const bool conyuge = vivo && k.DiscapacidadConyuge >= a.discapacidadAdecuacion;
+    const TitularDeclaracion p = vivo ? f.persona() : TitularDeclaracion::declarante();
+    Moneda parte;
+    if (p.conjunta()) {
+        const TitularesFila t = f.titulares();
+        if (t.soloDe(QLatin1Char('D'))) parte = declarante ? importe : Moneda();
+        else if (t.soloDe(QLatin1Char('C'))) parte = conyuge ? importe : Moneda();
+        else parte = declarante && conyuge ? importe : declarante || conyuge ? mitadDe(importe) : Moneda();
+    } else if (p == Persona::Declarante) {
+        parte = declarante ? f.compartido(importe) : Moneda();
+    } else if (p == Persona::Conyuge) {
+        parte = conyuge ? f.compartido(importe) : Moneda();
+    } else {
+        parte = f.compartido(importe);
+    }
+    f.sumar(1429, parte);
+}
+
 // A nursery of a child of both: in a small municipality each parent takes
 // his share of the expense, only the limit being prorated between those with
 // the right (Manual práctico de Renta 2024, Parte 2, pp. 433 and 434); in
@@ -307,7 +337,7 @@ void filaRioja(FilaAutonomica& f) {
         f.sumarCompartido(446, f.importe(QStringLiteral("Vivienda2Rioja")));
         f.poner(1714, f.importe(QStringLiteral("CodigoMunicipioRioja")));
     }
-    f.sumarCompartido(1429, f.importe(QStringLiteral("RehabilitacionDiscapacitadosRioja")));
+    if (f.positivo(QStringLiteral("RehabilitacionDiscapacitadosRioja"))) adecuacion(f, a);
     if (f.positivo(QStringLiteral("ViviendaPequenosMunicipiosRioja"))) {
         const Moneda pequenos = f.compartido(f.importe(QStringLiteral("ViviendaPequenosMunicipiosRioja")));
         f.sumar(1430, pequenos);
