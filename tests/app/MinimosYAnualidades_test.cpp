@@ -463,3 +463,56 @@ TEST(MinimosYAnualidades, AscendienteSeparadoConDosHijos) {
     EXPECT_TRUE(s.errores.contains(QStringLiteral("S3: ") + aviso)) << s.errores.toStdString();
     EXPECT_FALSE(s.errores.contains(QStringLiteral("S1: ") + aviso)) << s.errores.toStdString();
 }
+
+// "En el supuesto de fallecimiento de un contribuyente integrado en una
+// unidad familiar, los restantes miembros podrán optar por la tributación
+// conjunta, pero sin incluir las rentas del fallecido en dicha declaración"
+// (Manual práctico de Renta 2024, Parte 1, p. 182; art. 14.4 LIRPF, p. 183:
+// his income up to his death goes in his own return). A widow of community
+// 07 with a salary of 30.000, her husband (a member with his date of death
+// in 2024) and a son born in 2015, her joint return with the son ("__") and
+// her own ("A_"). Her net employment yield 30.000 - 2.000 = 28.000 (art.
+// 19.2.f LIRPF), above 19.747,50 so without the art. 20 reduction: the
+// general base (box 27) of both returns. A savings account of 2.000 of hers
+// and his is half hers: 1.000 of savings base (box 186) in both.
+TEST(MinimosYAnualidades, ConjuntaDelSupervivienteSinLasRentasDelFallecido) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* perceptor;  // of the 10.000 of salary ("" none)
+        const char* segundo;    // Perceptor2 of the account
+        const char *general, *ahorro;  // boxes 27 and 186 of both returns
+        const char* fuente;
+    } casos[] = {
+        {"F1", "C-Cónyuge", ".", "28000.00", "", "his salary stays out of her joint return (p. 182)"},
+        {"F2", "", "C-Cónyuge", "28000.00", "1000.00", "the account of both: her half only (p. 182)"},
+        {"F3", "D-Declarante", ".", "38000.00", "", "her own 10.000: 40.000 - 2.000, once a taxpayer (art. 19.2.f)"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H",
+                                                          {{q("EstadoCivil"), q("V-Viudo")},
+                                                           {q("TributacionIRPF"), QVariant()}}));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 30000, 0);
+        if (*k.perceptor) prueba::trabajo(g, k.codigo, k.perceptor, 10000, 0);
+        if (*k.segundo != '.')
+            g.fila(q("Capital Mobiliario"), {{q("Codigo"), q(k.codigo)},
+                                             {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                             {q("Perceptor1"), q("D-Declarante")},
+                                             {q("Perceptor2"), q(k.segundo)},
+                                             {q("IngresosIntegros"), importe(2000)},
+                                             {q("Calcular"), kSi}});
+        miembro(g, k.codigo, "Cónyuge", "1968-02-02",
+                {{q("Nif"), q("22222222J")}, {q("FechaFallecimiento"), q("2024-04-15")}});
+        miembro(g, k.codigo, "Hijo/a", "2015-06-10");
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(distintas(s, k.codigo, {{"__", 27, k.general}, {"A_", 27, k.general},
+                                          {"__", 186, k.ahorro}, {"A_", 186, k.ahorro}}), "")
+            << k.fuente;
+    // The adviser is told where the deceased's rows go.
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("F1: ATENCIÓN - En ")) &&
+                s.errores.contains(QStringLiteral("la fila no se calcula. Va en la declaración individual del "
+                                                  "cónyuge fallecido en el ejercicio.")))
+        << s.errores.toStdString();
+}

@@ -153,18 +153,26 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
             return false;
         }
     }
-    const bool conjunta = e.ClasesDeclaracion[0] == ClaseDeclaracion::Conjunta;
     for (qsizetype i = 0; i < columnas_.size(); ++i) {
         if (titulares[i] != Titular::Ausente && titulares[i] != Titular::Desconocido) continue;
-        // What becomes of its share: the joint return takes every row whole.
+        // What becomes of its share: the joint return takes every row whole,
+        // but for the share of a spouse who died in the year, which goes in
+        // the deceased's own return (Manual práctico de Renta 2024, Parte 1,
+        // p. 182).
+        const bool fallecido = e.Contexto.FallecimientoConyuge.isValid() &&
+                               PersonaFila::deLetra(letras[i]) == Persona::Conyuge;
+        const bool conjunta = e.ClasesDeclaracion[0] == ClaseDeclaracion::Conjunta && !fallecido;
         const bool otro = columnas_.size() == 2 && letras[1 - i] != QLatin1String(".");
         const QString efecto = otro ? (conjunta ? QStringLiteral("su parte sólo cuenta en la declaración conjunta.")
                                                 : QStringLiteral("su parte no se calcula."))
                                     : (conjunta ? QStringLiteral("la fila sólo cuenta en la declaración conjunta.")
                                                 : QStringLiteral("la fila no se calcula."));
         AvisarPorColumna(e, fila, tabla_, columnas_[i],
-                         QStringLiteral("es «%1», que no está en la unidad familiar calculada: %2")
-                             .arg(fila.texto(columnas_[i]).trimmed(), efecto));
+                         QStringLiteral("es «%1», que no está en la unidad familiar calculada: %2%3")
+                             .arg(fila.texto(columnas_[i]).trimmed(), efecto,
+                                  fallecido ? QStringLiteral(" Va en la declaración individual del cónyuge "
+                                                             "fallecido en el ejercicio.")
+                                            : QString()));
     }
     return true;
 }
