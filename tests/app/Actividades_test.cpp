@@ -549,6 +549,19 @@ TEST(ActividadesCalculo, AgrariaEcologicaYRegadaConElectricidad) {
     }
 }
 
+// The boxes that differ from `esperadas` when an individual taxpayer of 07
+// holds one agrarian row of `columnas`, his own and without the small-company
+// index; the calculation's errors when it fails.
+QStringList agrariaDistinta(Columnas columnas, std::initializer_list<prueba::SalidaCalculo::Esperada> esperadas) {
+    prueba::HogarPrueba h;
+    contribuyenteDe07(h, false);
+    columnas.insert(columnas.begin(), {{q("Perceptor"), q("D-Declarante")}, {q("PequeñaEmpresa"), q("No")}});
+    fila(h, "Actividades Agrarias", columnas);
+    const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+    if (s.estado != 0) return {s.errores};
+    return s.distintas(kCodigoActividades, esperadas);
+}
+
 // A forestry exploitation (keys 2 and 8) deducts no amortisation and takes no
 // index but the forestry one (the 2024 modules Order, annex I, instrucciones
 // 2.2 and 2.3.h; Manual práctico de Renta 2024, Parte 1, pp. 591, 604, 609),
@@ -589,21 +602,13 @@ TEST(ActividadesCalculo, AgrariaForestalSinAmortizacionNiOtrosIndices) {
          "the forestry index 0.80 on 6500, not on 6000 (p. 609): 5200, less 260"},
     };
     for (const auto& k : casos) {
-        SCOPED_TRACE(k.fuente);
-        prueba::HogarPrueba h;
-        contribuyenteDe07(h, false);
         const QString producto = QString::fromUtf8(k.producto);
-        Columnas c = {{q("Perceptor"), q("D-Declarante")},
-                      {q("ClaveActividad"), q(k.clave)},
-                      {q("PequeñaEmpresa"), q("No")},
+        Columnas c = {{q("ClaveActividad"), q(k.clave)},
                       {producto.arg(q("Ingreso")), importe(k.ingreso)},
                       {producto.arg(q("Rendimiento")), importe(k.rendimiento)},
                       {producto.arg(q("Indice")), importe(k.indice)}};
         c.insert(c.end(), k.resto.begin(), k.resto.end());
-        fila(h, "Actividades Agrarias", c);
-        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
-        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-        EXPECT_EQ(s.distintas(kCodigoActividades, k.casillas), QStringList());
+        EXPECT_EQ(agrariaDistinta(c, k.casillas), QStringList()) << k.fuente;
     }
 }
 
@@ -623,21 +628,14 @@ TEST(ActividadesCalculo, AgrariaMediosAjenosSalvoEnAparceria) {
          "p. 606: not in sharecropping; 10400, less 520"},
     };
     for (const auto& k : casos) {
-        SCOPED_TRACE(k.fuente);
-        prueba::HogarPrueba h;
-        contribuyenteDe07(h, false);
-        fila(h, "Actividades Agrarias", {{q("Perceptor"), q("D-Declarante")},
-                                         {q("ClaveActividad"), q(k.clave)},
-                                         {q("PequeñaEmpresa"), q("No")},
-                                         {q("ProduccionAjenos"), importe(0.75)},
-                                         {q("P6_IngresoPropias"), importe(40000)},
-                                         {q("P6_RendimientoPropias"), importe(10400)},
-                                         {q("P6_IndicePropias"), importe(0.26)}});
-        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
-        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-        EXPECT_EQ(s.distintas(kCodigoActividades,
-                              {{"A_", 936, "10400.00"}, {"A_", 937, k.c937}, {"A_", 944, k.c944}, {"A_", 904, k.c904}}),
-                  QStringList());
+        EXPECT_EQ(agrariaDistinta({{q("ClaveActividad"), q(k.clave)},
+                                   {q("ProduccionAjenos"), importe(0.75)},
+                                   {q("P6_IngresoPropias"), importe(40000)},
+                                   {q("P6_RendimientoPropias"), importe(10400)},
+                                   {q("P6_IndicePropias"), importe(0.26)}},
+                                  {{"A_", 936, "10400.00"}, {"A_", 937, k.c937}, {"A_", 944, k.c944}, {"A_", 904, k.c904}}),
+                  QStringList())
+            << k.fuente;
     }
 }
 
@@ -656,24 +654,18 @@ TEST(ActividadesCalculo, AgrariaPersonalNoTrasMediosAjenos) {
         {false, "", "0.90", "11700.00", "11115.00", "p. 606: 9360 + 2340, less 585"},
     };
     for (const auto& k : casos) {
-        SCOPED_TRACE(k.fuente);
-        prueba::HogarPrueba h;
-        contribuyenteDe07(h, false);
-        Columnas c = {{q("Perceptor"), q("D-Declarante")},       {q("ClaveActividad"), q(kAgricola)},
-                      {q("PequeñaEmpresa"), q("No")},            {q("PersonalAsalariado"), importe(0.9)},
+        Columnas c = {{q("ClaveActividad"), q(kAgricola)},           {q("PersonalAsalariado"), importe(0.9)},
                       {q("P6_IngresoPropias"), importe(40000)},  {q("P6_RendimientoPropias"), importe(10400)},
                       {q("P6_IndicePropias"), importe(0.26)},    {q("P1_Ingreso"), importe(20000)},
                       {q("P1_Rendimiento"), importe(2600)},      {q("P1_Indice"), importe(0.13)}};
         if (k.ajenos) c.push_back({q("ProduccionAjenos"), importe(0.75)});
-        fila(h, "Actividades Agrarias", c);
-        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
-        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-        EXPECT_EQ(s.distintas(kCodigoActividades, {{"A_", 936, "13000.00"},
-                                                   {"A_", 937, k.c937},
-                                                   {"A_", 938, k.c938},
-                                                   {"A_", 944, k.c944},
-                                                   {"A_", 904, k.c904}}),
-                  QStringList());
+        EXPECT_EQ(agrariaDistinta(c, {{"A_", 936, "13000.00"},
+                                      {"A_", 937, k.c937},
+                                      {"A_", 938, k.c938},
+                                      {"A_", 944, k.c944},
+                                      {"A_", 904, k.c904}}),
+                  QStringList())
+            << k.fuente;
     }
 }
 
@@ -685,36 +677,30 @@ TEST(ActividadesCalculo, AgrariaPersonalNoTrasMediosAjenos) {
 // 11343.98 (box 944); 5 % (567.20) off: 10776.78 (box 904); art. 32.2.3º
 // 1620 - 0.405 x 2776.78 = 495.40 (box 556): 10281.38 (box 121).
 TEST(ActividadesCalculo, CasoPracticoAgrarioDelManual) {
-    prueba::HogarPrueba h;
-    contribuyenteDe07(h, false);
-    fila(h, "Actividades Agrarias", {{q("Perceptor"), q("D-Declarante")},
-                                     {q("ClaveActividad"), q(kAgricola)},
-                                     {q("PequeñaEmpresa"), q("No")},
-                                     {q("CriterioCobrosPagos"), kSi},
-                                     {q("PersonalAsalariado"), importe(0.9)},
-                                     {q("P3_Ingreso"), importe(31632.20)},
-                                     {q("P3_Rendimiento"), importe(2846.90)},
-                                     {q("P3_Indice"), importe(0.09)},
-                                     {q("P6_IngresoPropias"), importe(78372.79)},
-                                     {q("P6_RendimientoPropias"), importe(20376.92)},
-                                     {q("P6_IndicePropias"), importe(0.26)},
-                                     {q("P15_Ingreso"), importe(4760)},
-                                     {q("P15_Rendimiento"), importe(2665.60)},
-                                     {q("P15_Indice"), importe(0.56)},
-                                     {q("GasoleoTierrasPropias"), importe(6000)},
-                                     {q("AmortizacionTierrasPropias"), importe(11185)}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    EXPECT_EQ(s.distintas(kCodigoActividades, {{"A_", 932, "25889.42"},
-                                               {"A_", 933, "2100.00"},
-                                               {"A_", 935, "11185.00"},
-                                               {"A_", 936, "12604.42"},
-                                               {"A_", 938, "0.90"},
-                                               {"A_", 944, "11343.98"},
-                                               {"A_", 945, "567.20"},
-                                               {"A_", 904, "10776.78"},
-                                               {"A_", 556, "495.40"},
-                                               {"A_", 121, "10281.38"}}),
+    EXPECT_EQ(agrariaDistinta({{q("ClaveActividad"), q(kAgricola)},
+                               {q("CriterioCobrosPagos"), kSi},
+                               {q("PersonalAsalariado"), importe(0.9)},
+                               {q("P3_Ingreso"), importe(31632.20)},
+                               {q("P3_Rendimiento"), importe(2846.90)},
+                               {q("P3_Indice"), importe(0.09)},
+                               {q("P6_IngresoPropias"), importe(78372.79)},
+                               {q("P6_RendimientoPropias"), importe(20376.92)},
+                               {q("P6_IndicePropias"), importe(0.26)},
+                               {q("P15_Ingreso"), importe(4760)},
+                               {q("P15_Rendimiento"), importe(2665.60)},
+                               {q("P15_Indice"), importe(0.56)},
+                               {q("GasoleoTierrasPropias"), importe(6000)},
+                               {q("AmortizacionTierrasPropias"), importe(11185)}},
+                              {{"A_", 932, "25889.42"},
+                               {"A_", 933, "2100.00"},
+                               {"A_", 935, "11185.00"},
+                               {"A_", 936, "12604.42"},
+                               {"A_", 938, "0.90"},
+                               {"A_", 944, "11343.98"},
+                               {"A_", 945, "567.20"},
+                               {"A_", 904, "10776.78"},
+                               {"A_", 556, "495.40"},
+                               {"A_", 121, "10281.38"}}),
               QStringList());
 }
 
