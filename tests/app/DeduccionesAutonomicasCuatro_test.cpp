@@ -83,7 +83,7 @@ TEST(DeduccionesAutonomicasCuatro, UnSolteroDeCadaComunidad) {
         {"07", "Autonomicas07", "AscendientesMancha", 1, 1412, 152, "150.00", "Castilla-La Mancha: 150 an ascendant"},
         {"13", "Autonomicas13", "DonacionesMurcia", 1000, 1452, 1490, "500.00", "Murcia: half of the heritage donations"},
         {"16", "Autonomicas16", "RehabilitacionDiscapacitadosRioja", 1000, 1429, 1448, "150.00",
-         "La Rioja: 15 % of the works for a disability, of a taxpayer with one (Parte 2, p. 456)", 33},
+         "La Rioja: 15 % of the works for a disability, of a taxpayer with one (Parte 2, p. 457)", 33},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);

@@ -277,7 +277,7 @@ TEST(DeduccionesCompatibles, LaRiojaInteresesHipotecariosYDeduccionEstatal) {
 // dwelling is the habitual one: the young people's 15 % = 300 (pp. 446-447),
 // the small municipalities' 5 % = 100 (Abalos, code 12; pp. 431-432), the
 // transitional rehabilitation of the young 7 % = 140 (p. 452); not for a
-// second dwelling in the rural area, 8 % = 160 (pp. 455-456), which is no
+// second dwelling in the rural area, 8 % = 160 (p. 455), which is no
 // habitual one.
 TEST(DeduccionesCompatibles, LaRiojaAlquilerDeJovenesSinDeduccionPorVivienda) {
     const struct {

@@ -89,7 +89,7 @@ TEST(DeduccionesRequisitoDiscapacidad, ValenciaArrendamientoFisica65OPsiquica33)
     }
 }
 
-// La Rioja, works adapting the habitual dwelling (pp. 456-457): 15 % of the
+// La Rioja, works adapting the habitual dwelling (p. 457): 15 % of the
 // works "siempre que se trate de contribuyentes que tengan la consideración
 // de personas con discapacidad", a degree of 33 or more, within the base of
 // 9040. Works of 2000 typed by a single taxpayer of 60: 300 with a degree of

@@ -332,19 +332,19 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // limit together).
         {"RI6", "16", 15000, 14000, "Autonomicas16", {{"AlquilerRioja", 3600}}, {}, "", 0, 1868, "300.00", "150.00",
          "150.00", "La Rioja, alquiler de jóvenes, ambos con derecho (p. 450)"},
-        // La Rioja Internet of the young (p. 442): 30 % of the fees of a
+        // La Rioja Internet of the young (p. 443): 30 % of the fees of a
         // contract of both, below 36, the same bases; "más de un contribuyente
         // con derecho ... será prorrateada entre todos ellos". She is above
         // 18030: all 300 his (the joint 43600 is above 30050).
         {"RI7", "16", 15000, 36000, "Autonomicas16", {{"GastosInternetRioja", 1000}}, {}, "", 0, 1544, "", "300.00", "",
-         "La Rioja, Internet de jóvenes, ella por encima de 18030 (p. 442)"},
+         "La Rioja, Internet de jóvenes, ella por encima de 18030 (p. 443)"},
         // Both entitled: 300 jointly, 150 + 150.
         {"RI8", "16", 15000, 14000, "Autonomicas16", {{"GastosInternetRioja", 1000}}, {}, "", 0, 1544, "300.00",
-         "150.00", "150.00", "La Rioja, Internet de jóvenes, ambos con derecho (p. 442)"},
-        // Electricity and gas (p. 444): 15 % of 1000; she is 44, he alone has
+         "150.00", "150.00", "La Rioja, Internet de jóvenes, ambos con derecho (p. 443)"},
+        // Electricity and gas (p. 445): 15 % of 1000; she is 44, he alone has
         // the right: 150 in the joint return (within 30050) and in his.
         {"RI9", "16", 15000, 14000, "Autonomicas16", {{"GastosSuministrosRioja", 1000}}, {}, "", 0, 1545, "150.00",
-         "150.00", "", "La Rioja, luz y gas de jóvenes, ella de 44 años (p. 444)", "1990-03-01", "1980-05-01"},
+         "150.00", "", "La Rioja, luz y gas de jóvenes, ella de 44 años (p. 445)", "1990-03-01", "1980-05-01"},
         // Extremadura rent (pp. 320-321): 30 % of the rent, limit 1000,
         // "el prorrateo ... referido únicamente a su límite máximo", bases
         // "no ... superior a" 28000 / 45000. He 14007.85, she 34000, jointly

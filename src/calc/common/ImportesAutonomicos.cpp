@@ -451,8 +451,8 @@ DeduccionesRioja rioja() {
     // ... se prorrateará por partes iguales").
     r.derechoAlquiler = r.derechoGuarderia;
     r.derechoAlquiler.edadMenorDe = r.edadJoven;
-    // Internet and electricity and gas of the young: the same (pp. 442 and
-    // 444: "En el caso de que convivan en la misma vivienda habitual más de
+    // Internet and electricity and gas of the young: the same (pp. 443 and
+    // 445: "En el caso de que convivan en la misma vivienda habitual más de
     // un contribuyente con derecho a la deducción, la misma será prorrateada
     // entre todos ellos").
     r.derechoEmancipados = r.derechoAlquiler;

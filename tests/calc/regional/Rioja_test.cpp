@@ -51,7 +51,7 @@ TEST_F(Rioja, Nacimientos) {
 // the row. A blank holder reads as ".", and the row goes on to its later
 // fields. The dwelling counts what each holder invested; an Internet
 // contract of both is the young one's whole, the only one with the right
-// (Manual práctico de Renta 2024, Parte 2, p. 442).
+// (Manual práctico de Renta 2024, Parte 2, p. 443).
 TEST_F(Rioja, MitadJoven) {
     struct Caso {
         QString p1, p2;
@@ -175,7 +175,7 @@ TEST_F(Rioja, ReglasFinales) {
 // transitoria primera a): 2 % for holders aged 36 or more, 7 % for the young
 // within the income limits (Manual práctico de Renta 2024, Parte 2, pp.
 // 451-452), within the dwelling base of 9040 that the works for a
-// disability take first (p. 452) at any age.
+// disability take first (p. 453) at any age.
 TEST_F(Rioja, RehabilitacionPorEdad) {
     struct Caso {
         int edad;
@@ -194,7 +194,7 @@ TEST_F(Rioja, RehabilitacionPorEdad) {
     };
     comprobar(casos, [&](const Caso& k) {
         e.Contexto.EdadDeclarante = k.edad;
-        e.Contexto.DiscapacidadDeclarante = 33;  // the works for a disability are his own (p. 456)
+        e.Contexto.DiscapacidadDeclarante = 33;  // the works for a disability are his own (p. 457)
         fila({{"Perceptor1", kDeclarante},
               {"Perceptor2", kNadie},
               {"RehabilitacionRioja", k.rehabilitacion},

@@ -103,7 +103,7 @@ void rehabilitacion(FilaAutonomica& f, const DeduccionesRioja& a) {
 
 // Works adapting the habitual dwelling, "siempre que se trate de
 // contribuyentes que tengan la consideración de personas con discapacidad"
-// (Manual práctico de Renta 2024, Parte 2, pp. 456-457): only the part of a
+// (Manual práctico de Renta 2024, Parte 2, p. 457): only the part of a
 // holder with a degree of 33 or more counts. In the joint return a row of
 // one holder is whole or nothing and a row of both (or of nobody) half for
 // each such spouse; a spouse's own return takes its share when its person
@@ -208,7 +208,7 @@ void gasto(FilaAutonomica& f, const DeduccionesRioja& a, bool suministros) {
         f.importe(suministros ? QStringLiteral("GastosSuministrosRioja") : QStringLiteral("GastosInternetRioja"));
     // The deduction of a contract is prorated only between the young with
     // the right who live in the dwelling (Manual práctico de Renta 2024,
-    // Parte 2, pp. 442 and 444): a contract of both spouses is the young
+    // Parte 2, pp. 443 and 445): a contract of both spouses is the young
     // one's whole in a joint return, and in a spouse's own return when the
     // other has no right.
     Moneda base = importe;
@@ -511,7 +511,7 @@ private:
     // take what is left: "La base máxima de esta deducción conjuntamente con
     // la de obras de adecuación de vivienda habitual para personas con
     // discapacidad se establece en 9.040 euros" (Manual práctico de Renta
-    // 2024, Parte 2, p. 452), whatever the holder's age.
+    // 2024, Parte 2, p. 453), whatever the holder's age.
     void baseVivienda() {
         Moneda resto = a.baseMaximaVivienda;
         for (int n : {1429, 446, 444, 1712, 1711}) {
