@@ -128,3 +128,44 @@ TEST(DeduccionesRequisitoDiscapacidad, LaRiojaAdecuacionDeVivienda) {
                   "")
             << k.codigo;
 }
+
+// Andalucía, taxpayers with a disability (Manual práctico de Renta 2024,
+// Parte 2, p. 45): "150 euros por cada contribuyente que tenga la
+// consideración de persona con discapacidad", a degree of 33 or more, with
+// bases within 25.000 in an individual return (box 427). A son of 34 living
+// with his widowed father files his own return on a salary of 15000 (a base
+// within 25.000): 150 with a degree of 40 as with one of 70, none with 20.
+// The father's own return has none: the son is no taxpayer of it.
+TEST(DeduccionesRequisitoDiscapacidad, AndaluciaContribuyenteDesde33) {
+    const struct {
+        const char* codigo;
+        int discapacidad;
+        const char* suya;  // box 427 of the son's own return
+    } casos[] = {
+        {"ADH40", 40, "150.00"},  // p. 45: 33 or more
+        {"ADH70", 70, "150.00"},  // p. 45: 150 whatever the degree above 33
+        {"ADH20", 20, ""},        // p. 45: below 33 no disability
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "01", "1960-01-01", "V-Viudo", "I-Individual");
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)},
+                                 {q("Parentesco"), q("Hijo/a")},
+                                 {q("FechaNacimiento"), q("1990-02-02")},
+                                 {q("Discapacidad"), importe(k.discapacidad)},
+                                 {q("RentasAnuales"), importe(15000)},
+                                 {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q("1-Hijo")},
+                                 {q("Calcular"), kSi}});
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.salario(k.codigo, "1-Hijo", 15000);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"H1", 427, k.suya}, {"A_", 427, ""}}), "");
+    }
+}

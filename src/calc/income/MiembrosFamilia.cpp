@@ -531,7 +531,6 @@ private:
             a_.asistenciaEstatal = me.asistencia;
             a_.discapacidadRegional = ma.discapacidadGrave;
             a_.asistenciaRegional = ma.asistencia;
-            if (comunidad_ == Comunidad::Andalucia) t_(427, s) += 1;
         } else if (disc_ > 32) {
             a_.discapacidadEstatal = me.discapacidad;
             a_.discapacidadRegional = ma.discapacidad;
@@ -540,6 +539,10 @@ private:
                 a_.asistenciaRegional = ma.asistencia;
             }
         }
+        // Andalucía's 150 of a taxpayer with a disability asks a degree of 33
+        // or more (Manual práctico de Renta 2024, Parte 2, p. 45), in the
+        // member's own return as in the spouses'.
+        if (comunidad_ == Comunidad::Andalucia && disc_ > 32) t_(427, s) += 1;
         t_(61, s) += personalEstatal;
         t_(1722, s) += personalRegional;
         t_(21, s) += a_.discapacidadEstatal + a_.asistenciaEstatal;
