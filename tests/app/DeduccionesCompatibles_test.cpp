@@ -477,6 +477,53 @@ TEST(DeduccionesCompatibles, CastillaLaManchaAlquilerDeCadaClaseEnLaConjunta) {
     EXPECT_EQ(prueba::distintas(s, "CDC", {{"__", 2932, "300.00"}, {"__", 2933, ""}, {"__", 1715, "200.00"}}), "");
 }
 
+// The disabled tenant's rent "resulta incompatible con la aplicación de la
+// deducción autonómica «Por discapacidad del contribuyente»" (p. 244), 300
+// for each taxpayer with a disability of 65 (p. 229); the rent is 15 % of
+// what was paid, 450 at most (p. 243). The larger stays. Tenants with a
+// disability of 65, born in 1980: a single one earning 14000 (base 4698), and
+// a couple filing jointly, earning 14000 and 12000, both with the disability,
+// he alone paying the rent, so that only his 300 weighs against it.
+TEST(DeduccionesCompatibles, CastillaLaManchaAlquilerDiscapacidadOSuDeduccion) {
+    const struct {
+        const char* codigo;
+        bool conjunta;
+        double alquiler;
+        const char* declaracion;  // prefix of the return's boxes
+        const char *discapacidad, *deAlquiler;  // boxes 147 and 2935 ("" none)
+        const char* fuente;
+    } casos[] = {
+        {"CDA1", false, 3000, "A_", "", "450.00", "pp. 229, 243-244: the rent's 450 against the 300"},
+        {"CDA2", false, 1000, "A_", "300.00", "", "pp. 229, 243-244: the 300 against the rent's 150"},
+        {"CDA3", true, 3000, "__", "300.00", "450.00",
+         "pp. 229, 243-244: the rent's 450 against his 300; her 300 of 600 stays"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        const prueba::Columnas discapacidad = {{q("Discapacidad"), importe(65)}};
+        if (k.conjunta) {
+            h.contribuyente(k.codigo, "07", "1980-03-01", "C-Casado", "C-Conjunta", discapacidad);
+            h.conyuge(k.codigo, "1982-05-01", discapacidad);
+            h.salario(k.codigo, "C-Cónyuge", 12000);
+            h.salario(k.codigo, "D-Declarante", 14000);
+            alquilerMancha(h, k.codigo, 4, k.alquiler);
+        } else {
+            inquilinoMancha(h, k.codigo, "1980-03-01", 65, 0, false);
+            alquilerMancha(h, k.codigo, 4, k.alquiler);
+        }
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{k.declaracion, 147, k.discapacidad}, {k.declaracion, 2935, k.deAlquiler}}),
+                  "")
+            << k.codigo;
+    }
+}
+
 // The incompatibility is the taxpayer's (p. 238, "el contribuyente"): a
 // couple filing apart, earning 14000 and 12000, he paying 4000 of a rent
 // after a dación en pago, she, with a disability of 65, 4000 of another: each

@@ -199,6 +199,7 @@ public:
         alquileresOtrasClases();
         unSoloAlquiler();
         familiaNumerosaOSuAlquiler();
+        discapacidadOSuAlquiler();
         acogimiento();
         zonasRurales();
         monoparentalEIntereses();
@@ -419,6 +420,25 @@ private:
         } else {
             l.LimpiarCasillasAutonomicas();
             c(2933) = Moneda();
+        }
+    }
+
+    // The disabled tenant's rent "resulta incompatible con la aplicación de
+    // la deducción autonómica «Por discapacidad del contribuyente»" (Manual
+    // práctico de Renta 2024, Parte 2, p. 244; Ley 8/2013, art. 9 quinquies).
+    // The page does not say which stays: the larger, the 300 of box 147 on
+    // equal amounts. Box 147 holds 300 for each taxpayer with the disability;
+    // only the tenant's own 300 (one taxpayer's) weighs against the rent. The
+    // age amount (box 1411) is not at stake: it goes only to taxpayers below a
+    // 65 % disability (p. 232), the rent only to those with it (p. 243).
+    void discapacidadOSuAlquiler() {
+        if (!(c(147) > 0) || !(c(2935) > 0)) return;
+        const Moneda delInquilino = std::min(c(147), a.importeDiscapacidad);
+        if (delInquilino < c(2935)) {
+            c(147) -= delInquilino;
+        } else {
+            l.LimpiarCasillasAutonomicas();
+            c(2935) = Moneda();
         }
     }
 
