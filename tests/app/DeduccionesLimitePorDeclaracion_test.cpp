@@ -736,3 +736,39 @@ TEST(DeduccionesLimitePorDeclaracion, AsturiasEmancipacionPorContribuyente) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 3352, k.conjunta}, {"A_", 3352, k.el}, {"B_", 3352, k.ella}}), "")
             << k.codigo;
 }
+
+// La Rioja, donations to cultural companies (p. 461): "El 20 por 100 de las
+// cantidades donadas" with "Límite de la deducción aplicable por
+// contribuyente: 500 euros anuales", each donor his own. A couple earning
+// 60000 each (30 % of the regional quota far above), box 3239:
+// - 4000 each: 800 each capped, 500 + 500 = 1000 jointly, 500 apart;
+// - he 1000, she 3000: 200 + 500 = 700 jointly, 200 and 500;
+// - he 4000 alone: 500 jointly and in his return, nothing in hers;
+// - 6000 in one row of both: 3000 each, 500 + 500 jointly, 500 apart.
+TEST(DeduccionesLimitePorDeclaracion, LaRiojaEmpresasCulturalesPorContribuyente) {
+    const struct {
+        const char* codigo;
+        double suyo, deElla, deAmbos;
+        const char *conjunta, *el, *ella;
+    } casos[] = {
+        {"CUL4040", 4000, 4000, 0, "1000.00", "500.00", "500.00"},
+        {"CUL1030", 1000, 3000, 0, "700.00", "200.00", "500.00"},
+        {"CUL40", 4000, 0, 0, "500.00", "500.00", ""},
+        {"CULAMB", 0, 0, 6000, "1000.00", "500.00", "500.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.matrimonio(k.codigo, "16", 60000, 60000);
+        const char* cultural = "DonacionECulturalesRioja";
+        if (k.suyo > 0) h.autonomica(k.codigo, "16", "D-Declarante", ".", {{q(cultural), importe(k.suyo)}});
+        if (k.deElla > 0) h.autonomica(k.codigo, "16", "C-Cónyuge", ".", {{q(cultural), importe(k.deElla)}});
+        if (k.deAmbos > 0) h.autonomica(k.codigo, "16", "D-Declarante", "C-Cónyuge", {{q(cultural), importe(k.deAmbos)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 3239, k.conjunta}, {"A_", 3239, k.el}, {"B_", 3239, k.ella}}), "")
+            << k.codigo;
+}

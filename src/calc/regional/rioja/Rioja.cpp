@@ -359,6 +359,9 @@ void filaRioja(FilaAutonomica& f) {
     if (f.positivo(QStringLiteral("DonacionECulturalesRioja"))) {
         f.sumarCompartido(3238, f.importe(QStringLiteral("DonacionECulturalesRioja")));
         f.poner(3239, std::min(Redondear2(f.c(3238) * a.porcentajeEntidadesCulturales), a.maximaDonaciones));
+        // Whose the donation is, for the joint return's limit per taxpayer.
+        if (f.esConjunta() && conyugeVivo(f.contribuyente()))
+            f.RepartirPorClase(QLatin1Char('R'), f.importe(QStringLiteral("DonacionECulturalesRioja")));
     }
     // An individual return keeps the larger of the two donations.
     if (!f.esConjunta() && f.c(3237) > 0 && f.c(3239) > 0) f.poner(f.c(3239) < f.c(3237) ? 3239 : 3237, 0);
@@ -606,11 +609,20 @@ private:
         c(1789) = Moneda();
     }
 
-    // Donations under one limit, the heritage first.
+    // Donations under one limit, the heritage first. The cultural companies'
+    // 20 % has "Límite de la deducción aplicable por contribuyente: 500 euros
+    // anuales" (Manual práctico de Renta 2024, Parte 2, p. 461): in a
+    // couple's joint return each spouse's own donations against a limit of
+    // his own, a row of both half each.
     void donaciones() {
+        if (conjunta && k.ConyugeVivo && c(3239) > 0)
+            c(3239) = culturalesDe(d.ListaAutonomica2[0]) + culturalesDe(s.ListaAutonomica2[0]);
         const Moneda limite = Redondear2(c(48) * a.parteCuotaDonaciones);
         l.limitar(3237, limite);
         l.limitar(3239, std::max(limite - c(3237), Moneda()));
+    }
+    Moneda culturalesDe(Moneda donado) const {
+        return std::min(Redondear2(donado * a.porcentajeEntidadesCulturales), a.maximaDonaciones);
     }
 
     // Sports and mortgage interest: per person, split between the couple's
