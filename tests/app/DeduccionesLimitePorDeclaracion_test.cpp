@@ -772,3 +772,59 @@ TEST(DeduccionesLimitePorDeclaracion, LaRiojaEmpresasCulturalesPorContribuyente)
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 3239, k.conjunta}, {"A_", 3239, k.el}, {"B_", 3239, k.ella}}), "")
             << k.codigo;
 }
+
+// La Rioja: donations for the heritage (15 %, box 3237) and to cultural
+// companies (20 %, box 3239) are incompatible for one taxpayer; in a joint
+// return both stay only when each is a different spouse's, and a spouse's
+// half of a row of both counts as his own (Manual práctico de Renta 2024,
+// Parte 2, p. 459, «Incompatibilidad» and «Precisiones»). The spouse who
+// made both keeps the larger, as an individual return does. Couple earning
+// 60000 each (30 % of the regional quota far above):
+// - he 2000 heritage and 1000 cultural: 300 against 200, the heritage stays;
+// - he 1000 heritage and 2000 cultural: 150 against 400, the cultural stays;
+// - he 2000 heritage, she 2000 cultural: each different, 300 and 400 stay;
+// - he as the first, she 1500 cultural: his 300 and her 300;
+// - 4000 heritage in a row of both, she 2000 cultural: his half 2000 gives
+//   300; her half 300 against her 400, the cultural stays; jointly 15 % of
+//   his 2000 alone, 300, and 400.
+TEST(DeduccionesLimitePorDeclaracion, LaRiojaPatrimonioYEmpresasCulturalesPorConyuge) {
+    const struct {
+        const char* codigo;
+        double suyoPatrimonio, suyoCulturales, deEllaCulturales, patrimonioDeAmbos;
+        const char *conjunta3237, *conjunta3239, *el3237, *el3239, *ella3237, *ella3239;
+    } casos[] = {
+        {"PYC2010", 2000, 1000, 0, 0, "300.00", "", "300.00", "", "", ""},
+        {"PYC1020", 1000, 2000, 0, 0, "", "400.00", "", "400.00", "", ""},
+        {"PYC2002", 2000, 0, 2000, 0, "300.00", "400.00", "300.00", "", "", "400.00"},
+        {"PYC2015", 2000, 1000, 1500, 0, "300.00", "300.00", "300.00", "", "", "300.00"},
+        {"PYCGAN", 0, 0, 2000, 4000, "300.00", "400.00", "300.00", "", "", "400.00"},
+    };
+    const char* patrimonio = "DonacionPHistoricoRioja";
+    const char* cultural = "DonacionECulturalesRioja";
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.matrimonio(k.codigo, "16", 60000, 60000);
+        if (k.suyoPatrimonio > 0)
+            h.autonomica(k.codigo, "16", "D-Declarante", ".", {{q(patrimonio), importe(k.suyoPatrimonio)}});
+        if (k.suyoCulturales > 0)
+            h.autonomica(k.codigo, "16", "D-Declarante", ".", {{q(cultural), importe(k.suyoCulturales)}});
+        if (k.deEllaCulturales > 0)
+            h.autonomica(k.codigo, "16", "C-Cónyuge", ".", {{q(cultural), importe(k.deEllaCulturales)}});
+        if (k.patrimonioDeAmbos > 0)
+            h.autonomica(k.codigo, "16", "D-Declarante", "C-Cónyuge", {{q(patrimonio), importe(k.patrimonioDeAmbos)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo,
+                                    {{"__", 3237, k.conjunta3237},
+                                     {"__", 3239, k.conjunta3239},
+                                     {"A_", 3237, k.el3237},
+                                     {"A_", 3239, k.el3239},
+                                     {"B_", 3237, k.ella3237},
+                                     {"B_", 3239, k.ella3239}}),
+                  "")
+            << k.codigo;
+}

@@ -355,6 +355,9 @@ void filaRioja(FilaAutonomica& f) {
     if (f.positivo(QStringLiteral("DonacionPHistoricoRioja"))) {
         f.sumarCompartido(3236, f.importe(QStringLiteral("DonacionPHistoricoRioja")));
         f.poner(3237, std::min(Redondear2(f.c(3236) * a.porcentajePatrimonioHistorico), a.maximaDonaciones));
+        // Whose the donation is, for the joint return's incompatibility per taxpayer.
+        if (f.esConjunta() && conyugeVivo(f.contribuyente()))
+            f.RepartirPorClase(QLatin1Char('R'), f.importe(QStringLiteral("DonacionPHistoricoRioja")), {}, 1);
     }
     if (f.positivo(QStringLiteral("DonacionECulturalesRioja"))) {
         f.sumarCompartido(3238, f.importe(QStringLiteral("DonacionECulturalesRioja")));
@@ -609,17 +612,37 @@ private:
         c(1789) = Moneda();
     }
 
-    // Donations under one limit, the heritage first. The cultural companies'
-    // 20 % has "Límite de la deducción aplicable por contribuyente: 500 euros
-    // anuales" (Manual práctico de Renta 2024, Parte 2, p. 461): in a
-    // couple's joint return each spouse's own donations against a limit of
-    // his own, a row of both half each.
+    // Donations under one limit, the heritage first.
     void donaciones() {
-        if (conjunta && k.ConyugeVivo && c(3239) > 0)
-            c(3239) = culturalesDe(d.ListaAutonomica2[0]) + culturalesDe(s.ListaAutonomica2[0]);
+        if (conjunta && k.ConyugeVivo && c(3239) > 0) donacionesPorConyuge();
         const Moneda limite = Redondear2(c(48) * a.parteCuotaDonaciones);
         l.limitar(3237, limite);
         l.limitar(3239, std::max(limite - c(3237), Moneda()));
+    }
+    // A couple's joint return, each spouse's own donations (a row of both
+    // half each). The cultural companies' 20 % has "Límite de la deducción
+    // aplicable por contribuyente: 500 euros anuales" (Manual práctico de
+    // Renta 2024, Parte 2, p. 461). The heritage and the cultural companies
+    // are incompatible for one taxpayer, both staying only when each is a
+    // different spouse's (p. 459, «Precisiones»): a spouse who made both
+    // keeps the larger, as an individual return does.
+    void donacionesPorConyuge() {
+        Moneda patrimonio, culturales;
+        bool descartada = false;
+        for (const TotalPersona* t : {&d, &s}) {
+            const Moneda propioPatrimonio = t->ListaAutonomica2[1];
+            const Moneda propioCulturales = culturalesDe(t->ListaAutonomica2[0]);
+            const bool ambas = propioPatrimonio > 0 && propioCulturales > 0;
+            descartada = descartada || ambas;
+            const bool quedaPatrimonio = !ambas || propioCulturales < patrimonioDe(propioPatrimonio);
+            if (quedaPatrimonio) patrimonio += propioPatrimonio;
+            if (!ambas || !quedaPatrimonio) culturales += propioCulturales;
+        }
+        c(3239) = culturales;
+        if (descartada) c(3237) = patrimonioDe(patrimonio);
+    }
+    Moneda patrimonioDe(Moneda donado) const {
+        return std::min(Redondear2(donado * a.porcentajePatrimonioHistorico), a.maximaDonaciones);
     }
     Moneda culturalesDe(Moneda donado) const {
         return std::min(Redondear2(donado * a.porcentajeEntidadesCulturales), a.maximaDonaciones);
