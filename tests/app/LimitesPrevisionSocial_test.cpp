@@ -368,9 +368,9 @@ TEST(LimitesPrevisionSocial, DiscapacidadPorPersonaEnLaDeclaracionConjunta) {
         // 15000 each to their son: 10000 each (B.b), 20000 within the son's 24250.
         {"DX2", 0, 0, kHijo, 15000, kHijo, 15000, "20000.00", "10000.00", "10000.00"},
         // Her 20000 and his 10000 to her scheme: 24250 for her (B.c), hers
-        // first. His own return is left out: there his share is what her
-        // 20000 leave, 4250 (pp. 1162-1163), and his return does not hold hers.
-        {"DX3", 65, 20000, "", 0, kNifEsposa, 10000, "24250.00", nullptr, "20000.00"},
+        // first, so in his own return his share is what her 20000 leave:
+        // 24250 - 20000 = 4250 (p. 1163), though his 10000 fit his own (B.b).
+        {"DX3", 65, 20000, "", 0, kNifEsposa, 10000, "24250.00", "4250.00", "20000.00"},
     };
     const prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&](const prueba::HogarPrueba& h, const Caso& k) {

@@ -192,6 +192,48 @@ Moneda clavePropia(const EstadoCalculo& e, const PersonaFila& p, int miembro) {
     return clave.esCero() ? claveSinNif(miembro) : clave;
 }
 
+// Whether member `m` of slot `s` has the disability of art. 53.1.a LIRPF:
+// 65 % or, psychic, 33 %.
+bool conDiscapacidadGrave(const EstadoCalculo& e, int m, int s) {
+    const ReduccionesPrevision& p = e.Constantes.importes->prevision;
+    const PersonaFila& miembro = e.MiembrosDeclaracion(m, s);
+    int d = e.DiscapacidadesDeclaracion(m, s);
+    if ((miembro == Persona::Declarante && d > 32 && e.Contexto.MinusvaliaPsiquicaDeclarante) ||
+        (miembro == Persona::Conyuge && d > 32 && e.Contexto.MinusvaliaPsiquicaConyuge))
+        d = p.discapacidadGrave;
+    return d >= p.discapacidadGrave;
+}
+
+// An individual return holds only its own holder's rows, yet the 24250 of a
+// person with a disability go first to her own contributions and only what
+// they leave to the relatives' (the agency's Manual práctico de Renta 2024,
+// Parte 1, p. 1163). When the holder's spouse has that disability, what her
+// own contributions take of her 24250 is counted already, read from the
+// return that holds her rows (the joint one, or else her own): worked out
+// there when liquidated before this one, else summed here as her return
+// will (her own and her employer's contributions, art. 53.4 LIRPF).
+void propiasDelOtroConyuge(const EstadoCalculo& e, int slot, ReducidoPorPersona& reducido) {
+    if (e.esConjunta(slot)) return;
+    const TitularDeclaracion& titular = e.PersonasDeclaracion[slot];
+    if (!(titular == Persona::Declarante) && !(titular == Persona::Conyuge)) return;
+    const Persona otro = titular == Persona::Declarante ? Persona::Conyuge : Persona::Declarante;
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
+        if (s == slot || (!e.esConjunta(s) && !(e.PersonasDeclaracion[s] == otro))) continue;
+        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m) {
+            if (!(e.MiembrosDeclaracion(m, s) == otro)) continue;
+            if (!conDiscapacidadGrave(e, m, s)) return;
+            Moneda propias = e.AportacionPersonalMiembro(m, s);
+            if (s > slot)
+                propias += e.AportacionPersonalEmpresaMiembro(m, s) + e.PlanesPensionMiembro(m, s) +
+                           e.AportacionPromotorMiembro(m, s) + e.DecisionTrabajadorMiembro(m, s) +
+                           e.ContribucionesSegurosMiembro(m, s);
+            reducido[clavePropia(e, e.MiembrosDeclaracion(m, s), m)] =
+                minimo(propias, e.Constantes.importes->prevision.discapacidadMaxima);
+            return;
+        }
+    }
+}
+
 // The whole of one member of one slot.
 class PensionesMiembro {
 public:
@@ -357,18 +399,12 @@ void PensionesMiembro::anteriores() {
 }
 
 void PensionesMiembro::calcular() {
-    const ContextoContribuyente& cx = e_.Contexto;
-
     // Base free for the reductions.
     L_ = c(132);
     if (e_.ClasesDeclaracion[slot_] != ClaseDeclaracion::Individual && c(132) == c(28)) L_ = Moneda();
     L_ = noNegativo(L_);
 
-    int d = e_.DiscapacidadesDeclaracion(j_, slot_);
-    if ((miembro_ == Persona::Declarante && d > 32 && cx.MinusvaliaPsiquicaDeclarante) ||
-        (miembro_ == Persona::Conyuge && d > 32 && cx.MinusvaliaPsiquicaConyuge))
-        d = p_.discapacidadGrave;
-    const bool discapacitado = d >= p_.discapacidadGrave;
+    const bool discapacitado = conDiscapacidadGrave(e_, j_, slot_);
     Moneda& propia = e_.AportacionPersonalMiembro(j_, slot_);
     if (!discapacitado) propia = minimo(propia, p_.aportacionPropiaMaxima);
 
@@ -823,6 +859,7 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
 
 void CalcularPensiones(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo) {
     ReducidoPorPersona reducido;
+    propiasDelOtroConyuge(ctx.estado, slot, reducido);
     for (int j = 1; j <= 7 && !ctx.estado.MiembrosDeclaracion(j, slot).vacia(); ++j)
         PensionesMiembro(ctx, slot, j, modalidad, codigo, reducido).calcular();
 }
