@@ -380,6 +380,21 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // 10 % of each half (500).
         {"CT3", "09", 15000, 14000, "Autonomicas09", {{"AlquilerCatalunya", 10000}}, {"2010-01-01", "2012-01-01", "2014-01-01"},
          "G-General", 2, 1502, "600.00", "300.00", "300.00", "Cataluña, alquiler, 600 por vivienda (p. 297)"},
+        // Cataluña rent of two spouses of 30 (p. 297: 10 %, at most 300 apart
+        // and 600 jointly; p. 298: the rent must "exceder del 10 por 100 de
+        // los rendimientos netos del contribuyente", the 10 % divided "por el
+        // número de declarantes con derecho"). She earns 22000: net yields
+        // of 20000 and a base less the minimum of 20000 - 5550 = 14450,
+        // within 20000; her half of 2000 does not exceed 2000, so she has no
+        // right and he, with a net yield of 13000 at most, takes 10 % of the
+        // whole 2000. Jointly the yields of 33000 leave 2000 without it.
+        {"CT4", "09", 15000, 22000, "Autonomicas09", {{"AlquilerCatalunya", 2000}}, {}, "", 0, 1502, "", "200.00", "",
+         "Cataluña, alquiler, la mitad de ella no supera el 10 % de sus rendimientos (p. 298)", "1994-03-01",
+         "1994-05-01"},
+        // Both with net yields of 13000 and 12000 at most: each half of 4000
+        // exceeds them, 10 % of 2000 each; jointly 10 % of 4000 under 600.
+        {"CT5", "09", 15000, 14000, "Autonomicas09", {{"AlquilerCatalunya", 4000}}, {}, "", 0, 1502, "400.00", "200.00",
+         "200.00", "Cataluña, alquiler, ambos superan el 10 % de sus rendimientos (p. 298)", "1994-03-01", "1994-05-01"},
         // Canarias, birth or adoption (pp. 173-174: 265 the first child,
         // general and savings bases of no more than 45500 apart and 60500
         // jointly; prorated "cuando ambos progenitores o adoptantes tengan

@@ -187,6 +187,7 @@ struct TotalPersona {
     Moneda Casilla556;      // ReduccionActividad2
     Moneda Casilla558;      // ReduccionActividad3
     Moneda RendimientosTotales;
+    Moneda RendimientosNetos;               // net yields of the general part and savings capital (boxes 65 and 700)
     Moneda RendimientosBase;                // SegundoImporteAutonomicoIndividual
     Moneda RendimientosActividadPositivos;  // RendimientosActividadesPositivos
     Moneda RendimientosDirectaOtros;

@@ -404,6 +404,7 @@ void LiquidacionSlot::guardarIndividual() {
     t.Casilla894 = c(894);
     t.Casilla1809 = c(1809);
     t.RendimientosTotales = suma({123, 1628, 557, 555, 40, 2818});
+    t.RendimientosNetos = c(65) + c(700);
     t.Casilla190 = c(190);
     if (c(1414) > 0) {
         t.Casilla1128 = c(1128);

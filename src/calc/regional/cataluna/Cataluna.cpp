@@ -24,13 +24,31 @@ bool paroEnLaConjunta(const EstadoCalculo& e) {
     return false;
 }
 
+// In a spouse's own return, whether the other spouse's part of the rent
+// `parteDelOtro` exceeds 10 % of his own net yields (Manual práctico de
+// Renta 2024, Parte 2, p. 298: "excedan del 10 por 100 de los rendimientos
+// netos del contribuyente"), those of his return in the pass before.
+bool otroSuperaUmbral(const EstadoCalculo& e, int slot, const DeduccionesCataluna& a, Moneda parteDelOtro) {
+    const TotalPersona& otro = e.TotalesPersona[e.personaSlot(slot) == Persona::Declarante ? 2 : 1];
+    return Redondear2(otro.RendimientosNetos * a.porcentajeUmbralAlquiler) < parteDelOtro;
+}
+
 // The share of a rent row the slot takes: "dividir la cantidad resultante de
 // la aplicación del 10 por 100 del gasto total ... por el número de
 // declarantes con derecho" (p. 297), so a row of both spouses whole in the
-// own return of the only one with the right. An unemployment that may be the
-// other's keeps the halves.
-double parteAlquiler(const FilaAutonomica& f, const DeduccionesCataluna& a) {
-    return paroEnLaConjunta(f.estado()) ? f.coeficiente() : CoeficienteConDerecho(f, a.derechoAlquiler);
+// own return of the only one with the right, the other without it by his
+// condition, his base or his half of the rent within 10 % of his net
+// yields. An unemployment that may be the other's keeps the halves.
+double parteAlquiler(const FilaAutonomica& f, const DeduccionesCataluna& a, Moneda alquiler) {
+    if (paroEnLaConjunta(f.estado())) return f.coeficiente();
+    const double parte = CoeficienteConDerecho(f, a.derechoAlquiler);
+    const EstadoCalculo& e = f.estado();
+    const int slot = f.slot();
+    const Persona persona = e.personaSlot(slot) == Persona::Declarante ? Persona::Declarante : Persona::Conyuge;
+    if (parte == 0.5 && f.titulares().deAmbosONadie() && OtroConyugeTieneDerecho(e, slot, a.derechoAlquiler) &&
+        TieneDerecho(e, persona, a.derechoAlquiler) && !otroSuperaUmbral(e, slot, a, Redondear2(parte * alquiler.d())))
+        return 1.0;
+    return parte;
 }
 
 // The fields of a row of Autonomicas09, in this order.
@@ -70,7 +88,8 @@ void filaCataluna(FilaAutonomica2& f) {
     if (f.FactorEdadAlquiler(a.edadJoven) != 0) f.poner(1501, 1);
     f.sumarCompartido(1091, F("RehabilitacionCatalunya"));
 
-    if (const Moneda alquiler = Redondear2(parteAlquiler(f, a) * F("AlquilerCatalunya").d()); alquiler > 0) {
+    const Moneda alquilerFila = F("AlquilerCatalunya");
+    if (const Moneda alquiler = Redondear2(parteAlquiler(f, a, alquilerFila) * alquilerFila.d()); alquiler > 0) {
         f.sumar(1502, alquiler);
         f.poner(f.c(2552) == 0 ? 2552 : 2562, 1);
         f.RegistrarAlquiler(alquiler);
@@ -175,12 +194,14 @@ private:
     }
 
     // In a spouse's own return, the other spouse's own return pays rent too
-    // (the dwelling of both) and meets the requirements.
+    // (the dwelling of both) and meets the requirements, that rent above 10 %
+    // of his net yields among them.
     bool otroArrendatarioConDerecho() const {
         const TitularDeclaracion persona = l.persona();
         if (l.esConjunta() || !(persona == Persona::Declarante || persona == Persona::Conyuge)) return false;
         const TotalPersona& otro = l.estado().TotalesPersona[persona == Persona::Declarante ? 2 : 1];
-        return otro.Casilla1414 > 0 && OtroConyugeTieneDerecho(l.estado(), l.slot(), a.derechoAlquiler);
+        return otro.Casilla1414 > 0 && OtroConyugeTieneDerecho(l.estado(), l.slot(), a.derechoAlquiler) &&
+               otroSuperaUmbral(l.estado(), l.slot(), a, otro.Casilla1414);
     }
 
     // The other situations of the general rent (Manual práctico de Renta
