@@ -828,3 +828,35 @@ TEST(DeduccionesLimitePorDeclaracion, LaRiojaPatrimonioYEmpresasCulturalesPorCon
                   "")
             << k.codigo;
 }
+
+// Asturias, self-employed in a council at risk (p. 99): "1.000 euros por
+// contribuyente" who starts the activity, the joint return's amount times
+// the members with the right (p. 100), each spouse once however many rows
+// name him. A couple earning 20000 each (jointly 36000, within 45000), box 771:
+// - he in two rows: one taxpayer, 1000 jointly and in his return, none in hers;
+// - he and she in a row each: two taxpayers, 2000 jointly, 1000 each apart.
+TEST(DeduccionesLimitePorDeclaracion, AsturiasAutonomosUnaVezPorConyuge) {
+    const struct {
+        const char* codigo;
+        int filasEl, filasElla;
+        const char *conjunta, *el, *ella;
+    } casos[] = {
+        {"AUTDOS", 2, 0, "1000.00", "1000.00", ""},
+        {"AUTCADA", 1, 1, "2000.00", "1000.00", "1000.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.matrimonio(k.codigo, "03", 20000, 20000);
+        for (int i = 0; i < k.filasEl; ++i)
+            h.autonomica(k.codigo, "03", "D-Declarante", ".", {{q("InicioActividadAsturias"), prueba::kSi}});
+        for (int i = 0; i < k.filasElla; ++i)
+            h.autonomica(k.codigo, "03", "C-Cónyuge", ".", {{q("InicioActividadAsturias"), prueba::kSi}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 771, k.conjunta}, {"A_", 771, k.el}, {"B_", 771, k.ella}}), "")
+            << k.codigo;
+}

@@ -16,6 +16,8 @@ namespace {
 constexpr int kVehiculoPersona = 0;
 // ... and emancipation expenses.
 constexpr int kEmancipacionPersona = 1;
+// ... and whether each started an activity in a council at risk.
+constexpr int kInicioActividadPersona = 2;
 
 // A rent row: by spouse in a couple's joint return, by holder code elsewhere;
 // `clase` 2 plain rent, 1 rent in a rural area, into boxes 1610 / 1611.
@@ -129,16 +131,19 @@ private:
     // de declaración conjunta el importe de la deducción se multiplicará por
     // el número de miembros de la unidad con derecho" (Manual práctico de
     // Renta 2024, Parte 2, p. 100): each holder of a row counts once in the
-    // joint return of a couple, up to both.
+    // joint return of a couple, each spouse once however many rows name him
+    // (p. 99: "1.000 euros por contribuyente"), a row of both naming both.
     void inicioActividad() {
         if (!f.si(q("InicioActividadAsturias"))) return;
         if (!f.conjuntaDeMatrimonio()) {
             f.poner(771, a.inicioActividad);
             return;
         }
-        f.sumar(771, Moneda(a.inicioActividad * (f.deUnTitular() ? 1 : 2)));
-        const Moneda tope(a.inicioActividad * 2);
-        if (f.c(771) > tope) f.poner(771, tope);
+        f.RepartirPorClase(QLatin1Char('R'), Moneda(1), {}, kInicioActividadPersona);
+        int conDerecho = 0;
+        for (int registro : {1, 2})
+            if (f.estado().TotalesPersona[registro].ListaAutonomica2[kInicioActividadPersona] > 0) ++conDerecho;
+        f.poner(771, Moneda(a.inicioActividad * conDerecho));
     }
 
     // Public transport: 100 a taxpayer, the joint return's "multiplicado por
