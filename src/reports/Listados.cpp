@@ -1,5 +1,6 @@
 #include "reports/Listados.h"
 
+#include "calc/common/Persona.h"
 #include "calc/run/CalculoCompleto.h"
 #include "datamodel/EsquemaResultados.h"
 #include "db/BaseDatos.h"

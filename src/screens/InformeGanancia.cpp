@@ -4,6 +4,7 @@
 #include "base/Textos.h"
 #include "calc/common/TablasConstantes.h"
 #include "datamodel/ValoresAdmitidos.h"
+#include "db/BaseDatos.h"
 #include "platform/Ficheros.h"
 #include "platform/Rutas.h"
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "calc/common/Persona.h"
+#include "datamodel/EstadoCivil.h"
 
 #include <QString>
 
