@@ -386,3 +386,63 @@ TEST(GananciasPatrimonialesCalculadas, ReduccionTransitoriaEnElOrdenDeLasVentas)
         EXPECT_EQ(s.casilla(kCodigoGanancias, QStringLiteral("A_"), 186), QStringLiteral("200000.00"));
     }
 }
+
+// For the 400000 "no se tomarán en consideración los valores de transmisión
+// correspondientes ... a transmisiones de acciones o participaciones
+// cotizadas ... adquiridas con anterioridad al 31 de diciembre de 1994 cuando
+// su valor de adquisición sea superior al valor a efectos del Impuesto sobre
+// el Patrimonio de 2005" (Manual práctico de Renta 2024, Parte 1, pp.
+// 993-994, 3.2.A.c; p. 992: then no part of the gain is reducible). Listed
+// shares bought on 01-06-1990 for 100000 and sold on 15-03-2024 for 300000:
+// - 2005 value 90000, below what they cost: the whole gain of 200000 is
+//   taxed and counts nothing (box 1884 of their line 0), 400000 left for
+//   2025 (box 2060);
+// - 2005 value 150000 (the other side): 50000 before 2006, reduced whole
+//   (7 years to 1996, 5 above two at 25 %, p. 996), 150000 taxed, 300000
+//   counted and 100000 left.
+// A property bought the same day for 100000 and sold on 10-06-2024 for
+// 200000 after them: 5804 days from 01-03-1990 to 19-01-2006 of 12520 to the
+// sale (p. 990, 2.1), 100000 x 5804 / 12520 = 46357.83 before 2006, reduced
+// by 5 x 11.11 % = 55.55 % (p. 996): 25751.77, a net gain of 74248.23 when
+// the limit takes its whole value; with 100000 left it reduces half the part
+// before 2006 (p. 994, B.b): 23178.92 x 55.55 % = 12875.89, a net gain of
+// 87124.11, and nothing is left for 2025. Box 1088 the savings gains of
+// both sales.
+TEST(GananciasPatrimonialesCalculadas, AccionesSinReduccionNoCuentanEnEl400000) {
+    const struct {
+        double patrimonio2005;
+        bool inmueble;
+        const char *c1884, *c2060, *c1088;
+    } casos[] = {
+        {90000, false, "", "400000.00", "200000.00"},
+        {150000, false, "300000.00", "100000.00", "150000.00"},
+        {90000, true, "", "200000.00", "274248.23"},
+        {150000, true, "300000.00", "", "237124.11"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.patrimonio2005 << (k.inmueble ? " con el inmueble" : ""));
+        HogarGanancias h;
+        h.ventaAnterior1995(importe(k.patrimonio2005), 100000, 300000, "2024-03-15");
+        if (k.inmueble)
+            h.fila(QStringLiteral("Ganancias Patrimoniales"),
+                   {{QStringLiteral("Codigo"), kCodigoGanancias},
+                    {QStringLiteral("Descripcion"), QStringLiteral("LOCAL CALLE MAYOR")},
+                    {QStringLiteral("Clase"), QStringLiteral("2-Bienes inmuebles")},
+                    {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+                    {QStringLiteral("Perceptor2"), QStringLiteral(".")},
+                    {QStringLiteral("ValorAdquisicion"), importe(100000)},
+                    {QStringLiteral("ValorTransmision"), importe(200000)},
+                    {QStringLiteral("ImporteAdqViv"), importe(100000)},
+                    {QStringLiteral("ImporteTransmisionViv"), importe(200000)},
+                    {QStringLiteral("FechaAdquisicion"), QStringLiteral("1990-03-01")},
+                    {QStringLiteral("FechaTransmision"), QStringLiteral("2024-06-10")},
+                    {QStringLiteral("NoReduccion"), kSi},
+                    {QStringLiteral("Calcular"), kSi}});
+        const prueba::SalidaCalculo s = h.calcular({kCodigoGanancias});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(kCodigoGanancias, {{"A_", 1884, k.c1884}, {"A_", 2060, k.c2060}, {"A_", 1088, k.c1088}})
+                      .join(u'\n')
+                      .toStdString(),
+                  "");
+    }
+}

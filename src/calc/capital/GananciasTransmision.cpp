@@ -128,9 +128,15 @@ void reduccionTransitoria(Ganancia& g) {
         }
     }
     if (p >= k.reduccionTotal) p = 1;
-    if (!(pre > 0)) p = Moneda();
-
-    if (g.origen.isEmpty()) {
+    if (!(pre > 0)) {
+        // Nothing of the gain can be reduced (listed shares whose value of
+        // 2005 does not pass what they cost): the regime does not apply to
+        // the sale, whose value counts nothing towards the limit (DT 9ª.2
+        // LIRPF: the transmissions "a cuya ganancia patrimonial le hubiera
+        // resultado de aplicación").
+        p = Moneda();
+        g.v[vg::TransmisionLimiteDT9] = Moneda();
+    } else if (g.origen.isEmpty()) {
         Moneda& limite = g.limiteDT9;
         if (v4 > limite && limite > 0) {
             const Moneda reducible = Redondear2(pre * limite / v4);
