@@ -306,6 +306,11 @@ enum ElementoResumen {
     TipoDeclaracion,
     RestoAIngresar,
     RestoADevolver,
+    // Read to check the rest above, not shown in the summary.
+    ElementosMostrados,
+    ResultadoLiquidacion = ElementosMostrados,
+    Suspendido,
+    Renunciado,
     Elementos
 };
 const std::vector<RutaXML>& rutasResumen() {
@@ -323,6 +328,12 @@ const std::vector<RutaXML>& rutasResumen() {
          QStringLiteral("TCPP112")},
         {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CompensacionConyugesRes"),
          QStringLiteral("TCNN112")},
+        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CalculoImpuestoRes"),
+         QStringLiteral("RESULTADO")},
+        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CompensacionConyugesRes"),
+         QStringLiteral("TCPP110")},
+        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CompensacionConyugesRes"),
+         QStringLiteral("TCNN110")},
     };
     return r;
 }
@@ -354,7 +365,8 @@ std::optional<ResultadoDeclarado> resultadoDeclarado(const ElementosXML& e) {
 constexpr std::pair<ElementoResumen, TipoImporte> kImportesResumen[] = {
     {ResultadoDeclaracion, TipoImporte::Negativo}, {PrimerPlazo, TipoImporte::Positivo},
     {Regularizacion, TipoImporte::Negativo},       {RestoAIngresar, TipoImporte::Positivo},
-    {RestoADevolver, TipoImporte::Negativo},
+    {RestoADevolver, TipoImporte::Negativo},       {ResultadoLiquidacion, TipoImporte::Negativo},
+    {Suspendido, TipoImporte::Positivo},           {Renunciado, TipoImporte::Positivo},
 };
 
 // "RESINGDEV (Declaracion/DatosEconomicos/Resultados/IngresoDevolucionRes)".
@@ -374,6 +386,30 @@ QString motivoImportes(const ElementosXML& e) {
             return motivo;
     }
     return {};
+}
+
+// Why the rest of the spouses' compensation ([0695], TCPP112 or TCNN112) is
+// not what the return's result ([0670], RESULTADO) leaves once the payment
+// suspended ([0693], TCPP110) is taken off it, or the refund renounced
+// ([0694], TCNN110) added to it, as the agency's dictionary defines it ("" when
+// it is, or when the document has no such rest or no RESULTADO): any other
+// rest would file another payment or refund (a hundred times the refund due).
+QString motivoCompensacion(const ElementosXML& e) {
+    const bool pago = !e.valores[RestoAIngresar].isEmpty();
+    if ((!pago && e.valores[RestoADevolver].isEmpty()) || e.valores[ResultadoLiquidacion].isEmpty()) return {};
+    const auto importe = [&](ElementoResumen i) {
+        return e.valores[i].isEmpty() ? Moneda() : importeEscrito(e.valor(i)).value_or(Moneda());
+    };
+    const ElementoResumen resto = pago ? RestoAIngresar : RestoADevolver;
+    const ElementoResumen parte = pago ? Suspendido : Renunciado;
+    const Moneda resultado = importe(ResultadoLiquidacion);
+    const Moneda debido = pago ? resultado - importe(parte) : resultado + importe(parte);
+    if (importe(resto) == debido) return {};
+    return QStringLiteral("tiene %1 en el elemento %2, y lo que queda del resultado de %3 del elemento RESULTADO %4 %5 "
+                          "del elemento %6 es %7")
+        .arg(citado(sinEspaciosXML(e.valor(resto))), elementoEnEsquema(resto), formatearImporte(resultado, 2),
+             pago ? QStringLiteral("una vez suspendido el ingreso de") : QStringLiteral("con la renuncia a cobrar"),
+             formatearImporte(importe(parte), 2), rutasResumen()[parte].last(), formatearImporte(debido, 2));
 }
 
 // Why the kind of payment `tipo` cannot go with the document's result ("" when
@@ -405,7 +441,8 @@ QString motivoLectura(const ElementosXML& e) {
     if (!e.error.isEmpty()) return e.error;
     for (std::size_t i = 0; i < Elementos; ++i)
         if (e.valores[i].size() > 1) return QStringLiteral("tiene más de un elemento %1").arg(rutasResumen()[i].last());
-    return motivoImportes(e);
+    if (QString motivo = motivoImportes(e); !motivo.isEmpty()) return motivo;
+    return motivoCompensacion(e);
 }
 
 // The summary of a modelo 100 document read as XML: a value only where the
@@ -430,7 +467,7 @@ void leerResumen100(const QString& texto, ResumenPresentacion& r) {
                       .arg(citado(tipo), letrasTiposDeclaracion());
     if (r.error.isEmpty()) r.error = motivoTipoYResultado(*clase, resultadoDeclarado(e));
     if (!r.error.isEmpty()) return;
-    for (std::size_t i = 0; i < Elementos; ++i)
+    for (std::size_t i = 0; i < ElementosMostrados; ++i)
         if (!e.valores[i].isEmpty()) r.lecturas << rutasResumen()[i].last() + u' ' + e.valor(i).trimmed();
     r.declaracion = Recortar(e.valor(Individual)) == QLatin1String("1") ? QStringLiteral("Individual")
                                                                          : QStringLiteral("Conjunta");

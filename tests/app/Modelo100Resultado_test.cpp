@@ -66,6 +66,32 @@ void pendiente(const prueba::HogarPrueba& h, const char* codigo, int ejercicio, 
     h.fila(q("Importes Pendientes"), c);
 }
 
+// A married couple filing individually who ask for the compensation
+// (Manual práctico de Renta 2024, Parte 1, pp. 63-64): she, the declarant,
+// earns 30000 with `retencionElla` withheld; he, the spouse, 10000 with
+// `retencionEl`.
+void parejaCompensacion(const prueba::HogarPrueba& h, const char* codigo, const char* nifElla, const char* nifEl,
+                        double retencionElla, double retencionEl) {
+    empleadoResultado(h, codigo, nifElla, 30000, retencionElla,
+                      {{q("EstadoCivil"), q("C-Casado")}, {q("CompensacionConyuges"), q("Sí")}});
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)},
+                             {q("Parentesco"), q("Cónyuge")},
+                             {q("Perceptor"), q(".")},
+                             {q("ImprimeRenta"), q(".")},
+                             {q("RentasAnuales"), importe(0)},
+                             {q("Nif"), q(nifEl)},
+                             {q("Apellido1"), q("Pardo")},
+                             {q("Nombre"), q("Luis")},
+                             {q("Sexo"), q("H-Hombre")},
+                             {q("FechaNacimiento"), q("1970-01-20")},
+                             {q("Calcular"), prueba::kSi}});
+    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                       {q("Perceptor"), q("C-Cónyuge")},
+                                       {q("Ingresos"), importe(10000)},
+                                       {q("Retencion"), importe(retencionEl)},
+                                       {q("Calcular"), prueba::kSi}});
+}
+
 // The households of this file:
 //   R1 an employee whose sale of listed shares gained 2000, with a loss of
 //      the savings gains of 2021 (1000) and negative savings yields of 2022
@@ -83,9 +109,12 @@ void pendiente(const prueba::HogarPrueba& h, const char* codigo, int ejercicio, 
 //   R5 an employee (10000, 1500 withheld) due a refund with no bank account;
 //   R6 the same, who renounces the refund;
 //   R8 an employee (30000, 4000 withheld: 1511 to pay) who pays in two
-//      instalments, both by direct debit from her account.
+//      instalments, both by direct debit from her account;
+//   R9 and R10 couples as R4 with cents: she has 3999.09 withheld (1511.91
+//      to pay), he 1500.27 (R9) or 3000.53 (R10) to refund.
 struct HogaresResultado {
-    const QStringList codigos = {q("R1"), q("R2"), q("R3"), q("R4"), q("R5"), q("R6"), q("R7"), q("R8")};
+    const QStringList codigos = {q("R1"), q("R2"), q("R3"), q("R4"), q("R5"),
+                                 q("R6"), q("R7"), q("R8"), q("R9"), q("R10")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -127,24 +156,9 @@ struct HogaresResultado {
                                        {q("NifAnualidad"), q("12345678Z")},
                                        {q("Calcular"), prueba::kSi}});
 
-        empleadoResultado(h, "R4", "35353535M", 30000, 4000,
-                 {{q("EstadoCivil"), q("C-Casado")}, {q("CompensacionConyuges"), q("Sí")}});
-        h.fila(q("MiembrosUF"), {{q("Codigo"), q("R4")},
-                                                        {q("Parentesco"), q("Cónyuge")},
-                                                        {q("Perceptor"), q(".")},
-                                                        {q("ImprimeRenta"), q(".")},
-                                                        {q("RentasAnuales"), importe(0)},
-                                                        {q("Nif"), q("36363636S")},
-                                                        {q("Apellido1"), q("Pardo")},
-                                                        {q("Nombre"), q("Luis")},
-                                                        {q("Sexo"), q("H-Hombre")},
-                                                        {q("FechaNacimiento"), q("1970-01-20")},
-                                                        {q("Calcular"), prueba::kSi}});
-        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q("R4")},
-                                           {q("Perceptor"), q("C-Cónyuge")},
-                                           {q("Ingresos"), importe(10000)},
-                                           {q("Retencion"), importe(1500)},
-                                           {q("Calcular"), prueba::kSi}});
+        parejaCompensacion(h, "R4", "35353535M", "36363636S", 4000, 1500);
+        parejaCompensacion(h, "R9", "45454545J", "46464646T", 3999.09, 1500.27);
+        parejaCompensacion(h, "R10", "47474747X", "48484848C", 3999.09, 3000.53);
 
         empleadoResultado(h, "R5", "37373737W", 10000, 1500);
         empleadoResultado(h, "R6", "38383838N", 10000, 1500, {{q("FraccionaPago"), q("3-Renuncia a la devolución")}});
@@ -226,7 +240,7 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
     EXPECT_EQ(presentacion::LeerValorXML(r2, q("REINGRE")), q("1000.00"));
     // [0685] goes through the code that keeps a zero, which writes the
     // amount without the trailing zeros of its cents.
-    EXPECT_EQ(presentacion::LeerValorXML(r2, q("REAUTORE")), q("711"));
+    EXPECT_EQ(presentacion::LeerValorXML(r2, q("REAUTORE")), q("711.00"));
     EXPECT_EQ(presentacion::LeerValorXML(r2, q("OTRADECLARACION")), q("1"));
     EXPECT_EQ(presentacion::LeerValorXML(r2, q("PJUSTIFICANTEOD")), q("1001234567890"));
     EXPECT_EQ(presentacion::LeerValorXML(r2, q("JUSTFDLG")), q("1001234567890"));
@@ -241,7 +255,7 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
     // ([*107]).
     const QString r7 = c.documento("39393939E");
     EXPECT_EQ(presentacion::LeerValorXML(r7, q("DEVOLPO")), q("489.00"));
-    EXPECT_EQ(presentacion::LeerValorXML(r7, q("REAUTORE")), q("-489"));
+    EXPECT_EQ(presentacion::LeerValorXML(r7, q("REAUTORE")), q("-489.00"));
     EXPECT_EQ(presentacion::LeerValorXML(r7, q("ZAUTORE")), q("1"));
     EXPECT_FALSE(r7.contains(q("<Complementaria>")));
     // An ordinary return has no such group.
@@ -271,7 +285,7 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
     // requires). Both documents carry the mark of the compensation.
     const QString ella = c.documento("35353535M");
     EXPECT_EQ(presentacion::LeerValorXML(ella, q("TCPP110")), q("1500.00"));
-    EXPECT_EQ(presentacion::LeerValorXML(ella, q("TCPP112")), q("11"));
+    EXPECT_EQ(presentacion::LeerValorXML(ella, q("TCPP112")), q("11.00"));
     EXPECT_EQ(presentacion::LeerValorXML(ella, q("ING_IMPORTE")), q("11.00"));
     const QString el = c.documento("36363636S");
     EXPECT_EQ(presentacion::LeerValorXML(el, q("TCNN110")), q("1500.00"));
@@ -301,6 +315,64 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
     EXPECT_EQ(presentacion::LeerValorXML(r8, q("ING_DOMICILIA_PF2")), q("SI"));
     EXPECT_EQ(presentacion::LeerValorXML(r8, q("ING_CUENTACORRIENTE_PF1")), q("ES9121000418450200051332"));
     EXPECT_FALSE(r8.contains(q("<PAGONOFRACC>")));
+}
+
+// The spouses' compensation with cents (Manual práctico de Renta 2024,
+// Parte 1, pp. 63-64; the group CompensacionConyugesRes of the agency's
+// dictionary). Her 30000 give the quota of 5511 (above), so 3999.09
+// withheld leave 1511.91 to pay ([0670]); his 10000 give no quota (8000 net
+// less the reduction of 7302 is below the minimum of 5550), so what was
+// withheld is to refund ([0670] -1500.27 in R9, -3000.53 in R10). She
+// suspends her payment as far as his refund reaches ([0693]) and [0695] =
+// [0670] - [0693] is left to pay; he renounces as much ([0694]) and [0695] =
+// [0670] + [0694] is left to refund:
+//   R9  her [0693] 1500.27 and [0695] 11.64 to pay; his [0694] 1500.27 and
+//       [0695] 0;
+//   R10 her [0693] 1511.91 and [0695] 0; his [0694] 1511.91 and [0695]
+//       -1488.62, the refund he asks for.
+TEST(Modelo100Resultado, CompensacionEntreConyugesConCentimos) {
+    HogaresResultado c;
+    ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
+    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), {q("R9"), q("R10")}, c.salida);
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    const auto centimos = [](const QString& v) { return qRound64(v.toDouble() * 100); };
+    const struct {
+        const char* codigo;
+        const char* nif;
+        const char* persona;
+        const char* resultado;    // [0670]
+        const char* suspendido;   // [0693] (TCPP110) or [0694] (TCNN110)
+        const char* resto;        // [0695] (TCPP112 or TCNN112)
+        const char* pago;         // TIPODECLARACION
+        const char* importePago;  // ING_IMPORTE or DEV_IMPORTE
+    } casos[] = {
+        {"R9", "45454545J", "A_", "1511.91", "1500.27", "11.64", "I", "11.64"},
+        {"R9", "46464646T", "B_", "-1500.27", "1500.27", "0", "N", ""},
+        {"R10", "47474747X", "A_", "1511.91", "1511.91", "0", "N", ""},
+        {"R10", "48484848C", "B_", "-3000.53", "1511.91", "-1488.62", "D", "1488.62"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nif);
+        const QString xml = c.documento(k.nif);
+        ASSERT_FALSE(xml.isEmpty());
+        EXPECT_EQ(prueba::errorEsquema(c.salida + q(k.nif) + q("0.xml")), QString());
+        const bool aIngresar = QString::fromLatin1(k.resultado).toDouble() > 0;
+        const QString suspendido = q(aIngresar ? "TCPP110" : "TCNN110"), resto = q(aIngresar ? "TCPP112" : "TCNN112");
+        const auto caja = [&](int n) { return c.calculo.casilla(q(k.codigo), q(k.persona), n); };
+        const QString resultado = presentacion::LeerValorXML(xml, q("RESULTADO"));
+        EXPECT_EQ(resultado, q(k.resultado));
+        EXPECT_EQ(resultado, caja(98));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, suspendido), q(k.suspendido));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, suspendido), caja(aIngresar ? 1534 : 1288));
+        const QString r = presentacion::LeerValorXML(xml, resto);
+        EXPECT_EQ(r, q(k.resto));
+        EXPECT_EQ(r == u"0" ? QString() : r, caja(aIngresar ? 1535 : 1289));
+        // The dictionary's differences, in cents.
+        EXPECT_EQ(centimos(r), centimos(resultado) + (aIngresar ? -1 : 1) * centimos(presentacion::LeerValorXML(xml, suspendido)));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("ZCOMPE")), q("1"));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("TIPODECLARACION")), q(k.pago));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q(aIngresar ? "ING_IMPORTE" : "DEV_IMPORTE")), q(k.importePago));
+    }
 }
 
 // An account the taxpayer screen would not have kept: the account of

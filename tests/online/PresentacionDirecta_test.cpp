@@ -492,13 +492,23 @@ TEST(PresentacionDirecta, UnFicheroIlegibleNoSeEnvia) {
 // confirmed nor sent, naming the kind and the result. The result is that of
 // the regularisation (REAUTORE) when there is one, else what is left once a
 // spouse's payment is set against the other's refund ([0695], which the
-// dictionary gives RESINGDEV as well), else RESINGDEV.
+// dictionary gives RESINGDEV as well), else RESINGDEV. That rest must be
+// what the result ([0670]) leaves.
 TEST(PresentacionDirecta, UnTipoDePagoQueNoCasaConElResultadoNoSeEnvia) {
     const auto resultado = [](const QByteArray& elementos) {
         return "\t<DatosEconomicos><Resultados>" + elementos + "</Resultados></DatosEconomicos>\r\n";
     };
     const auto resingdev = [](const char* importe) {
         return "<IngresoDevolucionRes><RESINGDEV>" + QByteArray(importe) + "</RESINGDEV></IngresoDevolucionRes>";
+    };
+    // The return's result and the group of the compensation.
+    const auto compensacion = [](const char* resultado, const char* parte, const char* importeParte, const char* resto,
+                                 const char* importeResto) {
+        const auto elemento = [](const char* nombre, const char* importe) {
+            return "<" + QByteArray(nombre) + ">" + importe + "</" + nombre + ">";
+        };
+        return "<CalculoImpuestoRes>" + elemento("RESULTADO", resultado) + "</CalculoImpuestoRes><CompensacionConyugesRes>" +
+               elemento(parte, importeParte) + elemento(resto, importeResto) + "</CompensacionConyugesRes>";
     };
     const QString tipo = QStringLiteral("El fichero 00000000T0.xml tiene «%1» (%2) en el elemento TIPODECLARACION "
                                         "(Declaracion/DatosIngresoDevolucion), que dice la forma de pago, ");
@@ -544,6 +554,30 @@ TEST(PresentacionDirecta, UnTipoDePagoQueNoCasaConElResultadoNoSeEnvia) {
                    resingdev("-1500.00")),
          "N", {}},
         {"sin resultado con R", {}, "R", {}},
+        // The rest of the compensation is the result less the payment
+        // suspended, or plus the refund renounced ([0695] = [0670] - [0693],
+        // or [0670] + [0694]; diccionarioXSD_2024.properties): 10.000,00 to
+        // pay with 506,91 suspended leave 9.493,09; -6.000,00 with 493,09
+        // renounced leave -5.506,91. Each written a hundred times larger
+        // (the decimal point read as a thousands' one) is not sent.
+        {"resto a devolver con sus decimales",
+         resultado(compensacion("-6000.00", "TCNN110", "493.09", "TCNN112", "-5506.91") + resingdev("-6000.00")), "D",
+         {}},
+        {"resto a devolver cien veces mayor",
+         resultado(compensacion("-6000.00", "TCNN110", "493.09", "TCNN112", "-550691") + resingdev("-6000.00")), "D",
+         QStringLiteral("El fichero 00000000T0.xml tiene «-550691» en el elemento TCNN112 "
+                        "(Declaracion/DatosEconomicos/Resultados/CompensacionConyugesRes), y lo que queda del resultado de "
+                        "-6.000,00 del elemento RESULTADO con la renuncia a cobrar 493,09 del elemento TCNN110 es "
+                        "-5.506,91: no se ha enviado.")},
+        {"resto a ingresar con sus decimales",
+         resultado(compensacion("10000.00", "TCPP110", "506.91", "TCPP112", "9493.09") + resingdev("10000.00")), "I",
+         {}},
+        {"resto a ingresar cien veces mayor",
+         resultado(compensacion("10000.00", "TCPP110", "506.91", "TCPP112", "949309") + resingdev("10000.00")), "I",
+         QStringLiteral("El fichero 00000000T0.xml tiene «949309» en el elemento TCPP112 "
+                        "(Declaracion/DatosEconomicos/Resultados/CompensacionConyugesRes), y lo que queda del resultado de "
+                        "10.000,00 del elemento RESULTADO una vez suspendido el ingreso de 506,91 del elemento TCPP110 es "
+                        "9.493,09: no se ha enviado.")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

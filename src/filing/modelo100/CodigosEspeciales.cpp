@@ -567,6 +567,9 @@ void abonoAnticipadoMaternidad(CampoEspecial& c) {
 }
 
 // E074: a box kept even at 0 when the box that column 14 names has a value.
+// The amount goes to the element writer in the Spanish form, which formats
+// it once: a text already formatted ("9493.09") would be read again with
+// its point as the thousands' and file 949309.
 void importeConCasillaAsociada(CampoEspecial& c) {
     LineaDiseno& l = c.l();
     bool ok = false;
@@ -574,7 +577,7 @@ void importeConCasillaAsociada(CampoEspecial& c) {
     if (!ok) throw ErrorDocumento(QStringLiteral("La columna 14 de la línea ha de dar el número de una casilla."));
     QString v = QStringLiteral("0");
     if (!c.caja5().esCero() || !c.caja(otra).esCero()) {
-        v = FormatearCampoXML(TextoImporte(c.caja5()), l.Formato, l.Longitud, 0).trimmed();
+        v = importeAlineado(c.caja5());
         l.Marca = QStringLiteral("X");
     }
     c.escribir(v);
@@ -625,11 +628,10 @@ void importeHastaSuma(CampoEspecial& c) {
     if (!importe.esCero()) c.escribir(importeAlineado(importe));
 }
 
-// E076: the box of column 9 when it and that of column 5 hold more than 0.
+// E076: the box of column 9 when it and that of column 5 hold more than 0,
+// formatted once, by the element writer (as E074).
 void importeSiAmbasCasillas(CampoEspecial& c) {
-    const LineaDiseno& l = c.l();
-    c.escribir(c.caja5() > 0 && c.caja9() > 0 ? FormatearCampoXML(TextoImporte(c.caja9()), l.Formato, l.Longitud, 0).trimmed()
-                                              : QString());
+    c.escribir(c.caja5() > 0 && c.caja9() > 0 ? importeAlineado(c.caja9()) : QString());
 }
 
 // E077: "I" or "D" from the box.
