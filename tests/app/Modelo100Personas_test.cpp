@@ -507,6 +507,8 @@ TEST(Modelo100Personas, ConyugeConElNifDelDeclarante) {
 // dictionary: SUMTPRNP the sum of [0018], RNCIT of [0154], IRIM of [0089],
 // SUMB1RNR of the persons' net savings yields):
 //   JF  both spouses paid 600 to a compulsory professional association;
+//   JG  he paid 212.05 and she 275.90 of legal defence in disputes with
+//       their employers;
 //   JP  a shop let all year for 1000.01 and a flat at the disposal of its
 //       owners of a revised cadastral value of 60000.03, neither with a
 //       holder (each spouse's half);
@@ -520,6 +522,7 @@ TEST(Modelo100Personas, ConyugeConElNifDelDeclarante) {
 TEST(Modelo100Personas, SumasDeLaConjunta) {
     prueba::HogarPrueba h;
     const char* nifs[][3] = {{"JF", "11111111H", "22222222J"},
+                             {"JG", "16161616E", "17171717D"},
                              {"JP", "33333333P", "44444444A"},
                              {"JD", "77777777B", "88888888Y"},
                              {"JR", "55555555K", "66666666Q"},
@@ -535,6 +538,10 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
                                                {q("Ingresos"), importe(30000)},
                                                {q("Retencion"), importe(3000)},
                                                {q("ColegiosProfesionales"), importe(n[0] == std::string("JF") ? 600 : 0)},
+                                               {q("DefensaJuridica"),
+                                                importe(n[0] != std::string("JG") ? 0
+                                                        : perceptor[0] == 'D'     ? 212.05
+                                                                                  : 275.90)},
                                                {q("Calcular"), prueba::kSi}});
     }
     const prueba::Columnas sinTitular = {{q("Perceptor1"), q(".")}, {q("Perceptor2"), q(".")}};
@@ -588,16 +595,24 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
                                          {q("Titular"), q("P-Propietario")},
                                          {q("IngresosIntegros"), importe(intereses)},
                                          {q("Calcular"), prueba::kSi}});
-    const prueba::SalidaCalculo calculo = h.calcular({q("JF"), q("JP"), q("JD"), q("JR"), q("JU"), q("JA")});
+    QStringList codigos;
+    for (const auto& n : nifs) codigos << q(n[0]);
+    const prueba::SalidaCalculo calculo = h.calcular(codigos);
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     const QString salida = salidaJunto(h);
-    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("JF"), q("JP"), q("JD"), q("JR"), q("JU"), q("JA")}, salida);
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), codigos, salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 
     // The blocks' values in order (declarant's, spouse's) and the results'.
     // JF: the 500 cap of the dues (art. 19.2.e LIRPF) holds once for the
     // joint return (art. 84.2 LIRPF); the declarant's rows come first, so
     // his block deducts 500 and hers nothing: 29500 + 30000 = 59500.
+    // JG: the 300 of legal defence (art. 19.2.e LIRPF; Manual práctico de
+    // Renta 2024, Parte 1, p. 253) hold once for the joint return as well
+    // (Parte 1, p. 161): his 212.05 whole, hers 300 - 212.05 = 87.95 (not
+    // her own 275.90), 187.95 of the 487.95 left out; 29787.95 + 29912.05
+    // = 59700.00, and the joint return's deductible expenses of employment
+    // on the results sheet (box 2084) are the two lines' 300.00.
     // JP: each half of the rent is 500.005, the declarant's 500.01 and the
     // spouse's the rest, 500.00 (1000.01 whole); of the cadastral value
     // 30000.02 and 30000.01, each imputing 1.1 % (a revised value,
@@ -630,6 +645,9 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
         {"11111111H", "TPCP", {q("500.00")}},
         {"11111111H", "TPRNP", {q("29500.00"), q("30000.00")}},
         {"11111111H", "SUMTPRNP", {q("59500.00")}},
+        {"16161616E", "TPGDJ", {q("212.05"), q("87.95")}},
+        {"16161616E", "TPRNP", {q("29787.95"), q("29912.05")}},
+        {"16161616E", "SUMTPRNP", {q("59700.00")}},
         {"33333333P", "C_RNR", {q("500.01"), q("500.00")}},
         {"33333333P", "RNCIT", {q("1000.01")}},
         {"33333333P", "C_VC", {q("30000.02"), q("30000.01")}},
@@ -658,6 +676,7 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
         EXPECT_EQ(prueba::ContenidosXML(xml, q(k.elemento)), k.valores) << k.nif << " " << k.elemento;
     }
     for (const auto& n : nifs) EXPECT_EQ(prueba::errorEsquema(salida + q(n[1]) + q("0.xml")), QString()) << n[1];
+    EXPECT_EQ(calculo.casilla(q("JG"), q("__"), 2084), q("300.00"));
 }
 
 }  // namespace

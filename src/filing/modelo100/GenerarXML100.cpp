@@ -47,6 +47,7 @@ constexpr int kCasillaSextoTrabajo = 2791;
 constexpr int kMaximoTrabajos = 5;
 constexpr int kCasillaPerceptorTrabajo = 45;
 constexpr int kCasillaColegios = 1212;
+constexpr int kCasillaDefensaJuridica = 1211;
 constexpr int kCasillaRendimientoPrevio = 183;
 
 // The columns of the identification rows that layout column 6 may name:
@@ -462,11 +463,12 @@ private:
 
     // A person's employment totals in the joint document are that person's
     // column of the joint return, whose sum the results file: the dues of
-    // professional associations there are capped once for the household
-    // (art. 19.2.e and 84.2 LIRPF), where the person's own return caps them
-    // for the person alone. The joint return keeps the first earner's column
-    // in its own boxes and the others' in lines of sheet 9, each naming its
-    // earner in box 45 (1 the declarant, 2 the spouse, a member's digit + 2).
+    // professional associations and the legal defence there are capped once
+    // for the household (art. 19.2.d and e and 84.2 LIRPF), where the
+    // person's own return caps them for the person alone. The joint return
+    // keeps the first earner's column in its own boxes and the others' in
+    // lines of sheet 9, each naming its earner in box 45 (1 the declarant,
+    // 2 the spouse, a member's digit + 2).
     void trabajoDeLaConjunta(std::vector<Moneda>& casillas, const calc::TitularDeclaracion& titular) {
         if (titular.conjunta()) return;
         const int perceptor = titular == calc::Persona::Declarante ? 1
@@ -479,9 +481,12 @@ private:
                 if (m100::casilla(linea, kCasillaPerceptorTrabajo) == perceptor) columna = std::move(linea);
         }
         if (columna.empty()) return;
-        const Moneda colegios = m100::casilla(columna, kCasillaColegios);
-        const Moneda exceso = m100::casilla(casillas, kCasillaColegios) - colegios;
-        m100::ponerCasilla(casillas, kCasillaColegios, colegios);
+        Moneda exceso;
+        for (const int caja : {kCasillaColegios, kCasillaDefensaJuridica}) {
+            const Moneda conjunta = m100::casilla(columna, caja);
+            exceso += m100::casilla(casillas, caja) - conjunta;
+            m100::ponerCasilla(casillas, caja, conjunta);
+        }
         m100::ponerCasilla(casillas, kCasillaRendimientoPrevio, m100::casilla(casillas, kCasillaRendimientoPrevio) + exceso);
     }
 
