@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace vex;
 using prueba::importe;
 using prueba::q;
@@ -859,4 +861,248 @@ TEST(DeduccionesLimitePorDeclaracion, AsturiasAutonomosUnaVezPorConyuge) {
     for (const auto& k : casos)
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 771, k.conjunta}, {"A_", 771, k.el}, {"B_", 771, k.ella}}), "")
             << k.codigo;
+}
+
+namespace {
+
+// A row of a couple's household: its holders and its amount.
+struct FilaPareja {
+    const char* titular1;
+    const char* titular2;
+    double importe;
+};
+
+}  // namespace
+
+// Limits "por contribuyente" in a couple's joint return: each spouse's part
+// meets its own limit, and the joint return adds them. Couples earning 30000
+// each.
+// - Galicia, renewable air conditioning (box 1718, p. 353): 5 %, "El límite
+//   máximo de la deducción es de 280 euros por contribuyente. En declaración
+//   conjunta el límite será aplicable respecto a cada uno de los
+//   contribuyentes". 6000 each: 300 capped at 280, 560 jointly; his 6000 and
+//   her 2000: 280 and 100, 380 jointly; 12000 of both, 6000 each: 280 each,
+//   560 jointly.
+// - Galicia, energy-efficiency works (box 1870, p. 359): 15 % "con una base
+//   máxima de la deducción de 9.000 euros por contribuyente". His 20000 and
+//   her 4000: 1350 and 600, 1950 jointly; 20000 of both: 9000 of each half,
+//   1350 each, 2700 jointly.
+// - Canarias, social security of domestic employees (box 3446, p. 195): 20 %
+//   "con sujeción al límite de 500 euros anuales por contribuyente". 5000 of
+//   both: 500 of each 2500's 500, 1000 jointly; 5000 of his: 500 jointly and
+//   in his return.
+TEST(DeduccionesLimitePorDeclaracion, LimitesPorContribuyenteEnConjunta) {
+    const struct {
+        const char* codigo;
+        const char* comunidad;
+        const char* columna;
+        std::vector<FilaPareja> filas;
+        int casilla;
+        const char *conjunta, *el, *ella;
+    } casos[] = {
+        {"CLICADA", "11", "InversionClimatizacionGalicia", {{"D-Declarante", ".", 6000}, {"C-Cónyuge", ".", 6000}},
+         1718, "560.00", "280.00", "280.00"},
+        {"CLIDESIG", "11", "InversionClimatizacionGalicia", {{"D-Declarante", ".", 6000}, {"C-Cónyuge", ".", 2000}},
+         1718, "380.00", "280.00", "100.00"},
+        {"CLIAMBOS", "11", "InversionClimatizacionGalicia", {{"D-Declarante", "C-Cónyuge", 12000}}, 1718, "560.00",
+         "280.00", "280.00"},
+        {"EFIDESIG", "11", "EficienciaEnergeticaGalicia", {{"D-Declarante", ".", 20000}, {"C-Cónyuge", ".", 4000}},
+         1870, "1950.00", "1350.00", "600.00"},
+        {"EFIAMBOS", "11", "EficienciaEnergeticaGalicia", {{"D-Declarante", "C-Cónyuge", 20000}}, 1870, "2700.00",
+         "1350.00", "1350.00"},
+        {"SSAMBOS", "05", "CuotasSSCanarias", {{"D-Declarante", "C-Cónyuge", 5000}}, 3446, "1000.00", "500.00",
+         "500.00"},
+        {"SSEL", "05", "CuotasSSCanarias", {{"D-Declarante", ".", 5000}}, 3446, "500.00", "500.00", ""},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.matrimonio(k.codigo, k.comunidad, 30000, 30000);
+        for (const FilaPareja& f : k.filas)
+            h.autonomica(k.codigo, k.comunidad, f.titular1, f.titular2, {{q(k.columna), importe(f.importe)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo,
+                                    {{"__", k.casilla, k.conjunta}, {"A_", k.casilla, k.el}, {"B_", k.casilla, k.ella}}),
+                  "")
+            << k.codigo;
+}
+
+// Canarias, works adapting the habitual dwelling for a disability (box 753,
+// pp. 183-184): 14 % of what was paid for them (under 65), "La base máxima
+// de la deducción será de 15.000 euros por contribuyente"; the state
+// deduction of the same works keeps its own 12.080 a return. Taxpayers born
+// in 1980 earning 150000 each, whose 15 % of the regional gross quota leaves
+// these amounts whole:
+// - a single one paying 15000: 14 % of 15000, 2100;
+// - a couple paying 15000 each: 2100 each apart, 4200 jointly;
+// - a couple paying 40000 together: each half capped at 15000, 2100 each,
+//   4200 jointly.
+TEST(DeduccionesLimitePorDeclaracion, CanariasAdecuacionPorDiscapacidadPorContribuyente) {
+    const struct {
+        const char* codigo;
+        bool pareja;
+        std::vector<FilaPareja> obras;
+        const char *conjunta, *el, *ella;
+    } casos[] = {
+        {"ADSOLO", false, {{"D-Declarante", ".", 15000}}, "", "2100.00", ""},
+        {"ADCADA", true, {{"D-Declarante", ".", 15000}, {"C-Cónyuge", ".", 15000}}, "4200.00", "2100.00", "2100.00"},
+        {"ADAMBOS", true, {{"D-Declarante", "C-Cónyuge", 40000}}, "4200.00", "2100.00", "2100.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        if (k.pareja) {
+            h.matrimonio(k.codigo, "05", 150000, 150000);
+        } else {
+            h.contribuyente(k.codigo, "05", "1980-03-01", "S-Soltero", "I-Individual");
+            h.salario(k.codigo, "D-Declarante", 150000);
+        }
+        for (const FilaPareja& f : k.obras)
+            h.deduccionCuota(k.codigo, "W-Rehabilitación/Ampliación viv.habitual", f.titular1,
+                             {{q("ImporteRehabilitacion"), importe(f.importe)}, {q("ContribuyenteMinusvalido"), prueba::kSi}},
+                             f.titular2);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 753, k.conjunta}, {"A_", 753, k.el}, {"B_", 753, k.ella}}), "")
+            << k.codigo;
+}
+
+// The limit of one dwelling that its payers share by what each paid.
+// - Región de Murcia, renewable installations (pp. 408-409): 50 % below a
+//   base of 50.000, "En ningún caso el importe de la deducción podrá superar
+//   los 7.000 euros"; "El prorrateo, del importe y del límite máximo de la
+//   deducción, en proporción a la cantidad invertida, procederá cuando haya
+//   más de un contribuyente con derecho a practicar la deducción por una
+//   misma vivienda"; what the regional quota cannot take is carried (box
+//   3505). He earns 45000 (base 43000, regional gross quota 3886,15 + 17,9 %
+//   of 9000 less 9,5 % of 5550, 4969,90: Parte 1, p. 1244), she nothing.
+//   Paying 30000 together, each return takes 50 % of its 15000, 7500, capped
+//   at its half of the 7000: 3500; hers, without quota, carries it whole;
+//   the joint return keeps the one 7000. Paid by him alone: 7000 in his
+//   return, 4969,90 of it deducted and 2030,10 carried.
+// - Comunitat Valenciana, renewable installations (pp. 504-506): 40 % in the
+//   habitual dwelling and 20 % in another, on "8.800 euros por vivienda",
+//   which "se distribuirá según la proporción de cantidades efectivamente
+//   satisfechas por cada uno". A couple earning 30000 each, box 2974: a row
+//   each of 6000 for one habitual dwelling (one cadastral reference): 4400 of
+//   each 6000, 1760 each, 8800 jointly, 3520; the same in one row of both;
+//   his 6000 in the habitual dwelling and hers in a second residence: each
+//   its whole limit, 2400 and 1200, 3600 jointly.
+TEST(DeduccionesLimitePorDeclaracion, LimiteDeUnaViviendaSegunLoPagado) {
+    prueba::HogarRegional h;
+    for (const char* codigo : {"MURAMB", "MURSOLO"}) {
+        h.contribuyente(codigo, "13", "1980-03-01", "C-Casado", "C-Conjunta");
+        h.conyuge(codigo, "1982-05-01");
+        h.salario(codigo, "D-Declarante", 45000);
+    }
+    h.autonomica("MURAMB", "13", "D-Declarante", "C-Cónyuge", {{q("RecursosRenovablesMurcia"), importe(30000)}});
+    h.autonomica("MURSOLO", "13", "D-Declarante", ".", {{q("RecursosRenovablesMurcia"), importe(30000)}});
+    const struct {
+        const char* codigo;
+        std::vector<FilaPareja> filas;
+        const char* referenciaElla;
+        const char* habitualElla;
+        const char *conjunta, *el, *ella;
+    } casos[] = {
+        {"VALCADA", {{"D-Declarante", ".", 6000}, {"C-Cónyuge", ".", 6000}}, "9872023VH5797S0001WX", "Sí", "3520.00",
+         "1760.00", "1760.00"},
+        {"VALAMBAS", {{"D-Declarante", "C-Cónyuge", 12000}}, "", "Sí", "3520.00", "1760.00", "1760.00"},
+        {"VALDOS", {{"D-Declarante", ".", 6000}, {"C-Cónyuge", ".", 6000}}, "1234567AB1234C0001XY", "No", "3600.00",
+         "2400.00", "1200.00"},
+    };
+    QStringList codigos = {q("MURAMB"), q("MURSOLO")};
+    for (const auto& k : casos) {
+        h.matrimonio(k.codigo, "17", 30000, 30000);
+        for (const FilaPareja& f : k.filas) {
+            const bool suya = QByteArray(f.titular1).startsWith('C');
+            h.autonomica(k.codigo, "17", f.titular1, f.titular2,
+                         {{q("RecursosRenovablesValencia"), importe(f.importe)},
+                          {q("RenovablesEjercicioValencia"), importe(2024)},
+                          {q("RefCatastralValencia"), q(suya ? k.referenciaElla : "9872023VH5797S0001WX")},
+                          {q("EsHabitualRecursosRenovablesValencia"), suya ? q(k.habitualElla) : prueba::kSi}});
+        }
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "MURAMB", {{"__", 3504, "7000.00"},
+                                              {"A_", 3504, "3500.00"},
+                                              {"A_", 1606, "3500.00"},
+                                              {"A_", 3505, ""},
+                                              {"B_", 3504, "3500.00"},
+                                              {"B_", 1606, ""},
+                                              {"B_", 3505, "3500.00"}}),
+              "");
+    EXPECT_EQ(prueba::distintas(s, "MURSOLO", {{"A_", 3504, "7000.00"}, {"A_", 1606, "4969.90"}, {"A_", 3505, "2030.10"}}),
+              "");
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 2974, k.conjunta}, {"A_", 2974, k.el}, {"B_", 2974, k.ella}}),
+                  "")
+            << k.codigo;
+}
+
+// A regional deduction whose cap is shared with, or lowered by, the state
+// deduction of the same expense.
+// - Cataluña, donations for research (box 1707, p. 300): 30 %, and "La suma
+//   de dicha deducción junto con la deducción por donativos a favor de
+//   entidades sin ánimo de lucro establecida por la normativa del Estado no
+//   puede superar en ningún caso el porcentaje de deducción del 100 por
+//   100". A single taxpayer earning 100000 (a tenth of the regional quota far
+//   above these amounts) gives 250, deducted by the state at 80 % (Parte 1,
+//   p. 1392), 200: 75 becomes 50. Gives 1000: the state 80 % of 250 and 40 %
+//   of 750, 500, leaves 500 and the 300 stays. With no state deduction of
+//   it: 75.
+// - Castilla y León, sustainable mobility (box 1409, pp. 289-290): 15 % of
+//   the car, at most 4.000; the state deduction for the same vehicle
+//   "minorará el importe máximo de deducción de 4.000 euros", but not for
+//   "los vehículos matriculados antes del 15 de mayo de 2024". A single
+//   taxpayer earning 60000 buys a car of 30000: the state deduction 15 % of
+//   20000, 3000 (box 3309), leaves 1000 of the 4000; registered on 14 May,
+//   or another car (another registration), 4000.
+TEST(DeduccionesLimitePorDeclaracion, TopeConLaDeduccionEstatalDelMismoGasto) {
+    const struct {
+        const char* codigo;
+        double catalana, estatal;
+        const char* deduccion;
+    } donaciones[] = {{"CAT250", 250, 250, "50.00"}, {"CAT1000", 1000, 1000, "300.00"}, {"CATSOLA", 250, 0, "75.00"}};
+    const struct {
+        const char* codigo;
+        const char* matriculaLeon;
+        const char* fecha;
+        const char* deduccion;
+    } vehiculos[] = {{"CYLMISMO", "1234 BCD", "2024-06-01", "1000.00"},
+                     {"CYLANTES", "1234 BCD", "2024-05-14", "4000.00"},
+                     {"CYLOTRO", "5678 FGH", "2024-06-01", "4000.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : donaciones) {
+        h.solteroConFila(k.codigo, "09", "1980-03-01", 100000, {{q("InvestigacionCatalunya"), importe(k.catalana)}});
+        if (k.estatal > 0)
+            h.deduccionCuota(k.codigo, "D-Donaciones a entidades Ley 49/2002", "D-Declarante",
+                             {{q("ImporteGasto"), importe(k.estatal)}, {q("DonacionesEjerAnterior"), q("No")}});
+        codigos << q(k.codigo);
+    }
+    for (const auto& k : vehiculos) {
+        h.solteroConFila(k.codigo, "08", "1980-03-01", 60000,
+                         {{q("MovilidadSostenibleLeon"), importe(30000)}, {q("MovilidadMatriculaLeon"), q(k.matriculaLeon)}});
+        h.deduccionCuota(k.codigo, "F-Adquisición de vehículos eléctricos enchufables", "D-Declarante",
+                         {{q("CategoriaVehiculo"), q("1-Turismos")},
+                          {q("TipoVehiculo"), q("1-Vehículos eléctricos")},
+                          {q("PrecioVentaVehiculo"), importe(30000)},
+                          {q("FechaMatriculaVehiculo"), q(k.fecha)},
+                          {q("MatriculaVehiculo"), q("1234-BCD")}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : donaciones) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1707, k.deduccion}}), "") << k.codigo;
+    for (const auto& k : vehiculos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 3309, "3000.00"}, {"A_", 1409, k.deduccion}}), "") << k.codigo;
 }

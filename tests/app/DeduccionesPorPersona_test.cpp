@@ -231,6 +231,8 @@ TEST(DeduccionesPorPersona, OtrosLimitesPorPersonaDeIllesBalears) {
 // los requisitos" (p. 135; box 1584); disability, 88 for each disabled
 // person, which "cada uno tendrá derecho a aplicarse íntegramente" (p. 142;
 // box 1478). A married man with a salary of 20.000, his wife without income.
+// Each spouse's limit is his own: one's unused limit is not lent to the
+// other.
 TEST(DeduccionesPorPersona, LimitesPorContribuyenteDeIllesBalears) {
     const struct Caso {
         const char* codigo;
@@ -247,6 +249,11 @@ TEST(DeduccionesPorPersona, LimitesPorContribuyenteDeIllesBalears) {
          1862, "12000.00", "6000.00", "6000.00"},
         {"C2", {"C2", true, "0", "AccionesNuevasBaleares", nullptr, {{25000, nullptr, "D-Declarante", "."}}},
          1862, "6000.00", "6000.00", ""},
+        // His 40.000 and her 5.000: 30 % is 12.000, capped at his 6.000, and
+        // 1.500; the joint return 7.500, not 13.500 against 12.000.
+        {"C6", {"C6", true, "0", "AccionesNuevasBaleares", nullptr,
+                {{40000, nullptr, "D-Declarante", "."}, {5000, nullptr, "C-Cónyuge", "."}}},
+         1862, "7500.00", "6000.00", "1500.00"},
         // Rents of 4.000 each: 15 % is 600 each, 440 each; the joint return
         // 1.200 against 880. His alone: 600 against 440.
         {"C3", {"C3", true, "0", "AlquilerTrasladoBaleares", nullptr,
@@ -254,6 +261,10 @@ TEST(DeduccionesPorPersona, LimitesPorContribuyenteDeIllesBalears) {
          1584, "880.00", "440.00", "440.00"},
         {"C4", {"C4", true, "0", "AlquilerTrasladoBaleares", nullptr, {{4000, nullptr, "D-Declarante", "."}}},
          1584, "440.00", "440.00", ""},
+        // His 4.000 and her 1.000: 600 capped at 440, and 150; jointly 590.
+        {"C7", {"C7", true, "0", "AlquilerTrasladoBaleares", nullptr,
+                {{4000, nullptr, "D-Declarante", "."}, {1000, nullptr, "C-Cónyuge", "."}}},
+         1584, "590.00", "440.00", "150.00"},
         // A disabled son of both: 88 in each return.
         {"C5", {"C5", true, "0", "MinusvalidoBaleares", nullptr, {{1, nullptr, "D-Declarante", "C-Cónyuge"}}},
          1478, "88.00", "88.00", "88.00"},

@@ -160,3 +160,53 @@ TEST(DeduccionesRequisitoEdad, ValenciaDeporteMayorDe75ODiscapacidad65) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 3302, k.deduccion}}), "");
     }
 }
+
+// In a joint return the age a rent deduction asks of the tenant is that of
+// the spouse on the contract, and of each spouse for his half of a contract
+// of both, where the page does not say one spouse's is enough. A couple, he
+// of 30 earning 20000 (base 18000), she of 46 without income, filing
+// jointly:
+// - Madrid, rent of the habitual dwelling (box 1508, Parte 2, pp. 370-371):
+//   30 % of the rent, at most 1.237,20, "El contribuyente debe tener menos
+//   de 40 años", the rent above 20 % of the bases (3600). Her contract of
+//   6000: nothing (was 1237,20); his: 30 % of 4124, 1237,20 jointly and in
+//   his return; one of both of 8000: his half, 4000, 1200 jointly and in his
+//   return.
+// - Castilla-La Mancha, rent of tenants under 36 (box 1790, Parte 2, pp.
+//   235-236): 15 % of at most 3000, the bases within 25000 jointly (12500
+//   apart, which his 18000 passes). Her contract of 4000: nothing (was 450);
+//   his: 450 jointly; one of both of 2000: 15 % of his 1000, 150.
+TEST(DeduccionesRequisitoEdad, AlquilerDelTitularEnConjunta) {
+    const struct {
+        const char* codigo;
+        const char* comunidad;
+        const char* columna;
+        const char *titular1, *titular2;
+        double renta;
+        int casilla;
+        const char *conjunta, *el;
+    } casos[] = {
+        {"MADELLA", "12", "AlquilerViviendaMadrid", "C-Cónyuge", ".", 6000, 1508, "", ""},
+        {"MADEL", "12", "AlquilerViviendaMadrid", "D-Declarante", ".", 6000, 1508, "1237.20", "1237.20"},
+        {"MADAMBOS", "12", "AlquilerViviendaMadrid", "D-Declarante", "C-Cónyuge", 8000, 1508, "1200.00", "1200.00"},
+        {"CLMELLA", "07", "AlquilerNormalMancha", "C-Cónyuge", ".", 4000, 1790, "", ""},
+        {"CLMEL", "07", "AlquilerNormalMancha", "D-Declarante", ".", 4000, 1790, "450.00", ""},
+        {"CLMAMBOS", "07", "AlquilerNormalMancha", "D-Declarante", "C-Cónyuge", 2000, 1790, "150.00", ""},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, k.comunidad, "1994-03-01", "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1978-05-01");
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.autonomica(k.codigo, k.comunidad, k.titular1, k.titular2, {{q(k.columna), importe(k.renta)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo,
+                                    {{"__", k.casilla, k.conjunta}, {"A_", k.casilla, k.el}, {"B_", k.casilla, ""}}),
+                  "")
+            << k.codigo;
+}

@@ -89,6 +89,19 @@ struct HogarRegional : HogarPrueba {
         c.insert(c.end(), mas.begin(), mas.end());
         fila(q("Deducciones Cuota"), c);
     }
+    // A row of the state quota deductions of class `clase` ("D-Donaciones a
+    // entidades Ley 49/2002") of `perceptor` (and `perceptor2`); `columnas`
+    // go with it.
+    void deduccionCuota(const char* codigo, const char* clase, const char* perceptor, const Columnas& columnas,
+                        const char* perceptor2 = ".") const {
+        Columnas c = {{q("Codigo"), q(codigo)},
+                      {q("ClaseDeduccion"), q(clase)},
+                      {q("Perceptor1"), q(perceptor)},
+                      {q("Perceptor2"), q(perceptor2)},
+                      {q("Calcular"), kSi}};
+        c.insert(c.end(), columnas.begin(), columnas.end());
+        fila(q("Deducciones Cuota"), c);
+    }
     // A married couple `codigo` of `comunidad` born in 1980 and 1982 with
     // salaries of `salarioEl` and `salarioElla`, the joint taxation chosen:
     // the joint return is kept with the two individual ones.

@@ -132,8 +132,13 @@ Moneda baseVehiculo(const FilaDeduccion& f, const EstadoCalculo::VehiculoElectri
 // deducts more than the one kept; answers whether it was kept.
 bool conservarVehiculo(FilaDeduccion& f, const ParteDeTitular& p) {
     auto importe = [&](const char* columna) { return Redondear2(f.columna(columna) * (f.coeficiente * p.parte)); };
-    const EstadoCalculo::VehiculoElectrico nuevo{p.titular, importe("PrecioVentaVehiculo"), importe("GastosVehiculo"),
-                                                 importe("SubvencionesVehiculo"), importe("EntregaCuentaVehiculo")};
+    const EstadoCalculo::VehiculoElectrico nuevo{p.titular,
+                                                 importe("PrecioVentaVehiculo"),
+                                                 importe("GastosVehiculo"),
+                                                 importe("SubvencionesVehiculo"),
+                                                 importe("EntregaCuentaVehiculo"),
+                                                 f.texto("MatriculaVehiculo"),
+                                                 f.fecha("FechaMatriculaVehiculo")};
     std::vector<EstadoCalculo::VehiculoElectrico>& vehiculos = f.e.VehiculosElectricos[f.slot];
     auto anterior = std::find_if(vehiculos.begin(), vehiculos.end(),
                                  [&](const auto& v) { return v.titular == p.titular; });

@@ -73,6 +73,7 @@ void DeduccionViviendaAutonomica(FilaDeduccion& f, const QDate& compra, Moneda i
     if (sinDeduccionEstatal) f.e.ViviendaSinDeduccionEstatal[f.slot] += importe1 + importe2;
     else if (f.clase == u'W' || esTardia) f.c(tardia) += importe1 + importe2;
     else f.c(temprana) += importe1 + importe2;
+    if (f.discapacitado) f.e.ViviendaDiscapacidadSinLimite[f.slot] += importe1 + importe2;
 }
 
 }  // namespace vex::calc::cuota

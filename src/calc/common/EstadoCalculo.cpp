@@ -98,7 +98,10 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     ContratosAlquilerRioja.fill({});
     for (auto& vehiculos : BicicletasRioja) vehiculos.clear();
     for (auto& vehiculos : VehiculosElectricos) vehiculos.clear();
+    for (auto& vehiculos : VehiculosCastillaLeon) vehiculos.clear();
     ViviendaSinDeduccionEstatal.fill({});
+    ViviendaDiscapacidadSinLimite.fill({});
+    for (auto& pagos : PagosVivienda) pagos.clear();
     for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
     DescendientesOtroConyuge.fill(0);

@@ -442,12 +442,39 @@ struct EstadoCalculo {
     struct VehiculoElectrico {
         QString titular;  // the holder's letter, or the row's two for another pair
         Moneda precio, gastos, subvenciones, entrega;
+        QString matricula;   // the registration number as typed
+        QDate matriculacion; // invalid when not typed
     };
     std::array<std::vector<VehiculoElectrico>, SlotsCasillas> VehiculosElectricos;
+    // Castilla y León's sustainable mobility, by slot, one a row (a vehicle):
+    // its registration number, the slot's share of 15 % of its price and of
+    // its limit, and whether the state deduction of the same vehicle lowers
+    // that limit (not for a holder who died in the year).
+    struct MovilidadCastillaLeon {
+        QString matricula;
+        Moneda deduccion, limite;
+        bool minorable = true;
+    };
+    std::array<std::vector<MovilidadCastillaLeon>, SlotsCasillas> VehiculosCastillaLeon;
     // What the slot paid for a habitual dwelling of the transitional regime
     // bought too late for the state deduction: no part of the deduction,
     // yet the base the communities' own dwelling deductions read (box 827).
     std::array<Moneda, SlotsCasillas> ViviendaSinDeduccionEstatal;
+    // What the slot paid for the dwelling of a taxpayer with a disability
+    // (boxes 155 and 156 as the rows leave them), before the state's cap:
+    // the base of a community's own deduction for adapting the dwelling.
+    std::array<Moneda, SlotsCasillas> ViviendaDiscapacidadSinLimite;
+    // What the rows of a regional deduction pay for a dwelling whose limit
+    // its payers share by what each paid, by slot: the deduction's box, the
+    // dwelling (its cadastral reference, "" for the household's), a kind of
+    // the deduction's own and the slot's share of the row's amount.
+    struct PagoVivienda {
+        int casilla = 0;
+        QString vivienda;
+        int clase = 0;
+        Moneda importe;
+    };
+    std::array<std::vector<PagoVivienda>, SlotsCasillas> PagosVivienda;
     // The persons of the Illes Balears care items, by slot, one a row: their
     // limits go by person, and each row of them is one person. The item, what
     // the slot takes of the row's expense (in the joint return, each spouse's

@@ -945,6 +945,7 @@ DeduccionesCastillaLeon castillaLeon() {
     l.porcentajeViviendaNueva = 0.075;
     l.porcentajeMovilidad = 0.15;
     l.maximaMovilidad = 4000;
+    l.matriculacionMinoraMovilidad = 20240515;
     return l;
 }
 

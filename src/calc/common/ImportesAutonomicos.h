@@ -829,7 +829,8 @@ struct DeduccionesCastillaLeon {
     Moneda baseMaximaViviendaNueva;
     double porcentajeViviendaNueva = 0;
     double porcentajeMovilidad = 0;
-    Moneda maximaMovilidad;                // per vehicle
+    Moneda maximaMovilidad;                // per vehicle, less the state deduction of the same vehicle ...
+    int matriculacionMinoraMovilidad = 0;  // ... registered on this date (yyyymmdd) or later
 };
 
 // Comunitat Valenciana (community 17), Ley 13/1997, de 23 de diciembre, por

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -35,20 +36,26 @@ inline int slotIndividualDe(const EstadoCalculo& e, Persona persona) {
     return -1;
 }
 
-// A box by taxpayer, for the bases and limits that are each taxpayer's own:
-// in the joint return, the declarant's and the spouse's parts as their
+// An amount by taxpayer, for the bases and limits that are each taxpayer's
+// own: in the joint return, the declarant's and the spouse's parts as their
 // individual returns hold them, and what is left (a member's); in any other
-// return the box whole.
-inline std::vector<Moneda> PartesPorContribuyente(const EstadoCalculo& e, int slot, int casilla) {
+// return the amount whole. `importe` gives the amount of a slot.
+template <class Importe>
+std::vector<Moneda> PartesPorContribuyente(const EstadoCalculo& e, int slot, Importe importe) {
     const int slotD = slotIndividualDe(e, Persona::Declarante);
     const int slotC = slotIndividualDe(e, Persona::Conyuge);
-    if (!e.esConjunta(slot) || slotD < 0) return {e.Casillas(casilla, slot)};
-    std::vector<Moneda> partes{e.Casillas(casilla, slotD)};
-    if (slotC >= 0) partes.push_back(e.Casillas(casilla, slotC));
-    Moneda resto = e.Casillas(casilla, slot);
+    if (!e.esConjunta(slot) || slotD < 0) return {importe(slot)};
+    std::vector<Moneda> partes{importe(slotD)};
+    if (slotC >= 0) partes.push_back(importe(slotC));
+    Moneda resto = importe(slot);
     for (const Moneda parte : partes) resto -= parte;
     if (resto > 0) partes.push_back(resto);
     return partes;
+}
+
+// The same of box `casilla`.
+inline std::vector<Moneda> PartesPorContribuyente(const EstadoCalculo& e, int slot, int casilla) {
+    return PartesPorContribuyente(e, slot, [&](int s) { return e.Casillas(casilla, s); });
 }
 
 // The own incomes of the descendants that give `slot` the descendant minimum,
@@ -81,6 +88,17 @@ inline int HijosConMinimo(const EstadoCalculo& e, int slot, int menoresDe = 0) {
     for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[slot])
         if (d.hijo && (menoresDe == 0 || d.edad < menoresDe)) ++n;
     return n;
+}
+
+// What the state deduction of the donations to the entities of Ley 49/2002
+// gives back of each euro given, in the slot: its deductions (boxes 78 and
+// 126) over their bases (boxes 835 and 257); 0 without such donations. A
+// regional deduction whose sum with the state's may not pass the amount
+// given takes at most the rest.
+inline double PorcentajeEstatalDonativos(const EstadoCalculo& e, int slot) {
+    const Moneda base = e.Casillas(835, slot) + e.Casillas(257, slot);
+    if (!(base > 0)) return 0;
+    return std::min(1.0, (e.Casillas(78, slot) + e.Casillas(126, slot)).d() / base.d());
 }
 
 // The person code of a detail entry for the row's holder: 2 the declarant,

@@ -69,6 +69,14 @@ bool tomaEntero(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
     return deConyugeConOtro(e, slot) && !TieneDerecho(e, otraDe(e, slot), r) && TieneDerecho(e, personaDe(e, slot), r);
 }
 
+// Each taxpayer's part of box `casilla`; none when the slot's own box is
+// empty (a test of the return took the item away).
+std::vector<Moneda> partesDeLaCasilla(const LiquidacionAutonomica& l, int casilla) {
+    const EstadoCalculo& e = l.estado();
+    if (!(e.Casillas(casilla, l.slot()) > 0)) return {};
+    return PartesPorContribuyente(e, l.slot(), casilla);
+}
+
 }  // namespace
 
 bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
@@ -119,6 +127,57 @@ void CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const Requis
     if (!tomaEntero(e, l.slot(), r)) return;
     for (const EstadoCalculo::MitadDeAmbos& m : e.MitadesDeAmbos[static_cast<std::size_t>(l.slot())])
         if (m.casilla == casilla) l.c(casilla) += m.importe;
+}
+
+double FactorEdadTitulares(const FilaAutonomica& f, int edad) {
+    const ContextoContribuyente& k = f.contribuyente();
+    if (!f.esConjunta()) return f.FactorEdadAlquiler(edad);
+    const PersonaFila titular = f.titularPerceptores();
+    if (!k.ConyugeVivo || titular == Persona::Declarante) return k.EdadDeclarante < edad ? 1 : 0;
+    if (titular == Persona::Conyuge) return k.EdadConyuge > 0 && k.EdadConyuge < edad ? 1 : 0;
+    return f.FactorEdadAlquiler(edad);
+}
+
+Moneda BasePorContribuyente(const LiquidacionAutonomica& l, int casilla, Moneda baseMaxima) {
+    Moneda base;
+    for (const Moneda parte : partesDeLaCasilla(l, casilla)) base += minimo(parte, baseMaxima);
+    return base;
+}
+
+Moneda PorcentajePorContribuyente(const LiquidacionAutonomica& l, int casilla, double porcentaje, Moneda maxima) {
+    Moneda deduccion;
+    for (const Moneda parte : partesDeLaCasilla(l, casilla)) deduccion += minimo(Redondear2(parte * porcentaje), maxima);
+    return deduccion;
+}
+
+void AnotarPagoVivienda(FilaAutonomica& f, int casilla, const QString& referencia, Moneda importe, int clase) {
+    const QString vivienda = referencia.simplified().remove(QLatin1Char(' ')).toUpper();
+    std::vector<EstadoCalculo::PagoVivienda>& pagos = f.estado().PagosVivienda[static_cast<std::size_t>(f.slot())];
+    for (EstadoCalculo::PagoVivienda& p : pagos)
+        if (p.casilla == casilla && p.vivienda == vivienda) {
+            p.importe += importe;
+            p.clase = clase;
+            return;
+        }
+    pagos.push_back({casilla, vivienda, clase, importe});
+}
+
+std::vector<PagoVivienda> PagosPorVivienda(const LiquidacionAutonomica& l, int casilla) {
+    const EstadoCalculo& e = l.estado();
+    const int otro = deConyugeConOtro(e, l.slot()) ? slotIndividualDe(e, otraDe(e, l.slot())) : -1;
+    auto pagado = [&](int slot, const QString& vivienda) {
+        Moneda importe;
+        for (const EstadoCalculo::PagoVivienda& p : e.PagosVivienda[static_cast<std::size_t>(slot)])
+            if (p.casilla == casilla && p.vivienda == vivienda) importe += p.importe;
+        return importe;
+    };
+    std::vector<PagoVivienda> pagos;
+    for (const EstadoCalculo::PagoVivienda& p : e.PagosVivienda[static_cast<std::size_t>(l.slot())]) {
+        if (p.casilla != casilla || !(p.importe > 0)) continue;
+        const Moneda total = p.importe + (otro >= 0 ? pagado(otro, p.vivienda) : Moneda());
+        pagos.push_back({p.vivienda, p.clase, p.importe, p.importe.d() / total.d()});
+    }
+    return pagos;
 }
 
 }  // namespace vex::calc::autonomicas

@@ -39,11 +39,30 @@
 //
 // The spouse's community of residence is not kept: a spouse living in
 // another community counts as living in the declarant's.
+//
+// A limit "por contribuyente" is each taxpayer's: in the joint return each
+// spouse's part of the amount (what his own return holds, for the rows fill
+// every return before any is liquidated) meets the limit apart and the
+// results are added, so one spouse's unused limit is not lent to the other;
+// any other return takes its amount whole. A limit of one dwelling, shared
+// by what each paid, goes by the dwellings the rows name (PagosPorVivienda).
+//
+//   c(1862) = PorcentajePorContribuyente(l, 1862, 0.30, 6000);  // 30 %, at most 6000 each
+//   c(2632) = BasePorContribuyente(l, 2632, 9000);             // a base of at most 9000 each
+//
+// In a joint return a requirement of age or condition is tested on the
+// spouse who holds the row (only the tenant on the contract deducts the
+// rent), each half of a row of both on its spouse (FactorEdadTitulares),
+// unless the page says one spouse's is enough (FactorEdadAlquiler).
 #pragma once
 
 #include "calc/common/ImportesAutonomicos.h"
 #include "calc/regional/FilaAutonomica.h"
 #include "calc/regional/LiquidacionAutonomica.h"
+
+#include <QString>
+
+#include <vector>
 
 namespace vex::calc::autonomicas {
 
@@ -72,5 +91,36 @@ Moneda CompartidoConDerecho(const FilaAutonomica& f, Moneda importe, const Requi
 // The halves of both spouses the family stage added to box `casilla` of the
 // slot, added again where ParteDeAmbos takes them whole.
 void CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& requisitos);
+
+// The part of the row whose holders are younger than `edad`: in the joint
+// return of a couple 1 or 0 for a row of one spouse by that spouse's age,
+// and for any other row half for each spouse who is; in any other return
+// as FilaAutonomica::FactorEdadAlquiler (its person's age).
+double FactorEdadTitulares(const FilaAutonomica& f, int edad);
+
+// Box `casilla` of the slot with a base of at most `baseMaxima` for each
+// taxpayer, and `porcentaje` of it, rounded to cents, at most `maxima` for
+// each taxpayer; each taxpayer's part apart in the joint return.
+Moneda BasePorContribuyente(const LiquidacionAutonomica& l, int casilla, Moneda baseMaxima);
+Moneda PorcentajePorContribuyente(const LiquidacionAutonomica& l, int casilla, double porcentaje, Moneda maxima);
+
+// What the rows pay for one dwelling whose limit its payers share by what
+// each paid (the dwelling named by its cadastral reference; the rows that
+// name none are the household's dwelling). A row notes, for box `casilla`,
+// the slot's share of its amount and a kind of its own (`clase`, for
+// instance whether it is the habitual dwelling).
+void AnotarPagoVivienda(FilaAutonomica& f, int casilla, const QString& referencia, Moneda importe, int clase = 0);
+
+// The slot's payments for box `casilla`, one for each dwelling, with the
+// part of the dwelling's limit the slot takes: in a spouse's own return
+// what it paid over what it and the other spouse's own return paid for the
+// same dwelling; in any other return, 1.
+struct PagoVivienda {
+    QString vivienda;
+    int clase = 0;
+    Moneda importe;
+    double parteDelLimite = 1;
+};
+std::vector<PagoVivienda> PagosPorVivienda(const LiquidacionAutonomica& l, int casilla);
 
 }  // namespace vex::calc::autonomicas

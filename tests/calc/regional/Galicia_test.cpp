@@ -164,6 +164,7 @@ TEST_F(Galicia, EtapaFinal) {
         std::vector<Casilla> antes;
         std::vector<Casilla> despues;
         const char* fuente;
+        std::vector<Esperado> individuales = {};  // the spouses' own returns, as the rows left them
     } casos[] = {
         // Births from the family data.
         {{true}, {{190, 15000}, {1467, 1}, {1469, 1}}, {{1465, 360}, {2610, 1}, {2611, 2}, {2514, 2}},
@@ -216,7 +217,9 @@ TEST_F(Galicia, EtapaFinal) {
         {{false}, {{1831, 80000}, {716, 10000}}, {{1831, 20000}, {2312, 20000}, {716, 3000}, {2300, 3000}},
          "shares and their financing 30 % capped at 20000 (Manual, Parte 2, p. 349); new company 30 %"},
         {{false}, {{1717, 1000}, {48, 2000}}, {{1717, 200}}, "research: 25 % = 250, at most 10 % of 2000"},
-        {{true}, {{1718, 20000}, {2630, 2}}, {{1718, 560}, {2630, 20000}}, "air conditioning of two: 1000 capped at 560"},
+        {{true}, {{1718, 20000}, {2630, 2}}, {{1718, 560}, {2630, 20000}},
+         "air conditioning of a row of both: 280 for each spouse's 10000",
+         {{1718, 1, 10000}, {1718, 2, 10000}}},
         {{false}, {{1077, 150000}, {1076, 10000}, {1297, 10000}},
          {{1077, 20000}, {1564, 20000}, {1076, 1500}, {1297, 9000}, {2598, 1350}},
          "agrarian 20 % of 150000 capped at 20000 (Manual, Parte 2, p. 357); rehabilitation 15 %; villages 15 % "
@@ -250,6 +253,7 @@ TEST_F(Galicia, EtapaFinal) {
         e.CuotasMinimoDescendientes[static_cast<std::size_t>(k.hogar.slot)].assign(
             static_cast<std::size_t>(k.hogar.hijos), hijo);
         for (const Casilla& x : k.antes) c(x.casilla, k.hogar.slot) = x.valor;
+        for (const Esperado& x : k.individuales) poner(x);
         final(k.hogar.slot, k.hogar.modalidad);
         for (const Casilla& x : k.despues) EXPECT_EQ(c(x.casilla, k.hogar.slot), Moneda(x.valor)) << x.casilla;
     }

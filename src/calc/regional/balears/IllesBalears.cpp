@@ -343,10 +343,9 @@ public:
         idiomas();
         mejoraVivienda();
         donaciones();
-        // New shares: 6.000 for each taxpayer who invested (Manual práctico de
-        // Renta 2024, Parte 2, p. 154).
-        c(1862) = std::min(Redondear2(c(1862) * b_.porcentajeAccionesNuevas),
-                           Moneda(b_.maximaAccionesNuevas * contribuyentesCon(1862)));
+        // New shares: 6.000 for each taxpayer who invested (art. 7 DLeg
+        // 1/2014), each on his own investment.
+        c(1862) = PorcentajePorContribuyente(l_, 1862, b_.porcentajeAccionesNuevas, b_.maximaAccionesNuevas);
         c(2300) = c(1862);
         alquiler();
         abonoAnticipado();
@@ -365,18 +364,6 @@ private:
 
     Moneda& c(int n) { return l_.c(n); }
     Moneda renta() { return c(185) + c(186); }
-    // How many taxpayers a limit by taxpayer counts in the slot: in the joint
-    // return each spouse whose own return has the item (box `casilla` as the
-    // rows left it, for the joint return is liquidated before theirs), at
-    // least one; in any other, one.
-    int contribuyentesCon(int casilla) {
-        if (!l_.esConjunta()) return 1;
-        const EstadoCalculo& e = l_.estado();
-        int n = 0;
-        for (Persona p : {Persona::Declarante, Persona::Conyuge})
-            if (const int s = slotIndividualDe(e, p); s >= 0 && e.Casillas(casilla, s) > 0) ++n;
-        return std::max(n, 1);
-    }
     bool porDebajo(Moneda i, const Limites& limites) const {
         return l_.RentaPorDebajo(i, limites.individual, limites.conjunta);
     }
@@ -582,12 +569,11 @@ private:
             c(3410) = std::min(Redondear2(c(3409) * b_.porcentajeDificilOcupacion), tope);
         }
         // Rent after a move for work, under test A, 440 for each taxpayer who
-        // moved (p. 135).
+        // moved (art. 4 quinquies DLeg 1/2014), each on his own rent.
         if (c(1584) > 0) {
             if (!pruebaA(i)) cero({1584, 1580, 1581, 2528});
-            const Moneda tope(b_.maximaTraslado * contribuyentesCon(1584));
             c(2527) = c(1584);
-            c(1584) = std::min(Redondear2(c(1584) * b_.porcentajeTraslado), tope);
+            c(1584) = PorcentajePorContribuyente(l_, 1584, b_.porcentajeTraslado, b_.maximaTraslado);
         }
         // Emergency subsidies: the part of the general base (box 32 of box
         // 27); nothing of it without a general base above 0.

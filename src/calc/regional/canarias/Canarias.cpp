@@ -767,13 +767,20 @@ private:
     }
 
     // Adaptation of the dwelling for a disability (box 753).
+    // Adaptation of the dwelling for a disability: a base of at most 15.000
+    // for each taxpayer (art. 14 ter DLeg 1/2009), what each paid, before
+    // the state deduction's own cap of the same works.
     void adecuacionPorDiscapacidad() {
         const int edad = a.edadInversionVivienda;
         const bool mayor = (persona.conjunta() && (k.EdadDeclarante > edad || (conyugeVivo && k.EdadConyuge > edad))) ||
                            (persona == Persona::Declarante && k.EdadDeclarante > edad) ||
                            (persona == Persona::Conyuge && k.EdadConyuge > edad);
         const double porcentaje = mayor ? a.porcentajeInversionViviendaMayor : a.porcentajeInversionVivienda;
-        c(753) = Redondear2(std::min(c(154), a.baseMaximaInversionVivienda) * porcentaje);
+        Moneda base;
+        for (const Moneda parte :
+             PartesPorContribuyente(e, l.slot(), [&](int s) { return e.ViviendaDiscapacidadSinLimite[s]; }))
+            base += minimo(parte, a.baseMaximaInversionVivienda);
+        c(753) = Redondear2(base * porcentaje);
     }
 
     void desempleo() {
@@ -792,21 +799,17 @@ private:
     void reforma() {
         if (c(1577) > 0) {
             c(179) = c(1577);
-            Moneda base;
-            for (const Moneda parte : PartesPorContribuyente(e, l.slot(), 3424))
-                base += std::min(parte, a.baseMaximaReforma);
-            menor(1577, base);
+            menor(1577, BasePorContribuyente(l, 3424, a.baseMaximaReforma));
             c(1577) = Redondear2(c(1577) * a.porcentajeReforma);
             menor(1577, porcentajeCuota(a.cuotaReforma));
             c(3420) = c(1577);
         }
     }
 
+    // Social security of domestic employment: 500 a year for each taxpayer
+    // (art. 16 quinquies DLeg 1/2009), on his own contributions.
     void empleoDomestico() {
-        if (c(3444) > 0) {
-            c(3446) = Redondear2(c(3444) * a.porcentajeEmpleoDomestico);
-            l.limitar(3446, a.maximaEmpleoDomestico);
-        }
+        if (c(3444) > 0) c(3446) = PorcentajePorContribuyente(l, 3444, a.porcentajeEmpleoDomestico, a.maximaEmpleoDomestico);
     }
 
     // Common limit of works and dwelling.

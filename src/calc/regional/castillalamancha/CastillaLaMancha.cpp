@@ -25,27 +25,30 @@ Moneda importeAcogimiento(const DeduccionesCastillaLaMancha& a, Moneda n) {
     return a.acogimientoDos + Moneda(a.acogimientoMas * (n - 2));
 }
 
-// Rent of tenants younger than 36, at the normal and the increased rate.
+// Rent of tenants younger than 36, at the normal and the increased rate (art.
+// 9 Ley 8/2013): in a joint return the age of the spouse on the contract.
 void alquilerJoven(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a) {
     const Moneda normal = f.importe(QStringLiteral("AlquilerNormalMancha"));
     const Moneda incrementado = f.importe(QStringLiteral("AlquilerIncrementadoMancha"));
-    const Moneda importe = f.compartido(normal) + f.compartido(incrementado);
     auto marca = [&](int valor) { f.poner(f.c(2581) == 0 ? 2581 : 2582, valor); };
-    if (f.FactorEdadAlquiler(a.edadJovenAlquiler) == 0) {
-        f.RegistrarArrendador(importe);
+    const double joven = FactorEdadTitulares(f, a.edadJovenAlquiler);
+    if (joven == 0) {
+        f.RegistrarArrendador(f.compartido(normal) + f.compartido(incrementado));
         if (normal > 0) marca(2);
         if (incrementado > 0) marca(1);
         return;
     }
+    const Moneda normalJoven = f.compartido(normal, joven);
+    const Moneda incrementadoJoven = f.compartido(incrementado, joven);
     if (normal > 0) {
-        f.sumar(1790, f.compartido(normal));
+        f.sumar(1790, normalJoven);
         marca(2);
     }
     if (incrementado > 0) {
-        f.sumar(1792, f.compartido(incrementado));
+        f.sumar(1792, incrementadoJoven);
         marca(1);
     }
-    f.RegistrarAlquiler(importe);
+    f.RegistrarAlquiler(normalJoven + incrementadoJoven);
 }
 
 // Rent of the other kinds. Kind 1 (after a dación en pago) adds to box 2937

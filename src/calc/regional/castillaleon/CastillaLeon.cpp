@@ -277,14 +277,30 @@ private:
     // cada vehículo, tanto en tributación individual como en conjunta", for
     // the holders of the invoice, each his share of both (Manual práctico de
     // Renta 2024, Parte 2, p. 289).
+    // The vehicle is kept for the final stage, where the state deduction of
+    // the same vehicle lowers its limit.
     void movilidadSostenible() {
         const Moneda movilidad = Redondear2(F("MovilidadSostenibleLeon").d() * parteTitulares);
         if (!(movilidad > 0)) return;
         const Moneda limite = Redondear2(x.maximaMovilidad.d() * parteTitulares);
-        f.sumar(1409, std::min(Redondear2(movilidad * x.porcentajeMovilidad), limite));
+        const Moneda deduccion = Redondear2(movilidad * x.porcentajeMovilidad);
+        f.sumar(1409, std::min(deduccion, limite));
         f.sumar(2917, movilidad);
         f.ponerContador(2916);
         f.poner(2918, deUnConyuge || !conyugeVivo ? 1 : 2);
+        f.estado().VehiculosCastillaLeon[static_cast<std::size_t>(f.slot())].push_back(
+            {f.texto(QStringLiteral("MovilidadMatriculaLeon")), deduccion, limite, !titularesFallecidos()});
+    }
+
+    // Every holder of the row died in the year: the state deduction does not
+    // lower the limit of his vehicle.
+    bool titularesFallecidos() const {
+        const bool declarante = k.FinPeriodoDeclarante.isValid();
+        const bool conyuge = k.FallecimientoConyuge.isValid();
+        const TitularesFila t = f.titulares();
+        if (t.soloDe(QLatin1Char('D')) || !conyugeVivo) return declarante;
+        if (t.soloDe(QLatin1Char('C'))) return conyuge;
+        return declarante && conyuge;
     }
 
     const DeduccionesCastillaLeon& x;
@@ -316,6 +332,7 @@ public:
         nacimientosYPartosMultiples();
         alquilerYEmpleadosHogar();
         energiaInvestigacionYVivienda();
+        movilidadSostenible();
         deduccionesFamiliaCuota();
     }
 
@@ -440,6 +457,44 @@ private:
         c(2588) = c(1784);
         c(1784) = Redondear2(c(1784) * x.porcentajeRehabilitacion);
         c(1383) = Redondear2(std::min(c(1383), x.baseMaximaViviendaNueva) * x.porcentajeViviendaNueva);
+    }
+
+    // 19. Sustainable mobility: the state deduction for the electric
+    // vehicle lowers the 4.000 of the same vehicle (art. 10 DLeg 1/2013),
+    // one registered from the date the law names on.
+    void movilidadSostenible() {
+        const EstadoCalculo& e = l.estado();
+        const auto& vehiculos = e.VehiculosCastillaLeon[static_cast<std::size_t>(l.slot())];
+        if (vehiculos.empty()) return;
+        Moneda total;
+        for (const EstadoCalculo::MovilidadCastillaLeon& v : vehiculos) {
+            const Moneda limite = v.minorable ? noNegativo(v.limite - deduccionEstatal(v.matricula)) : v.limite;
+            total += minimo(v.deduccion, limite);
+        }
+        c(1409) = total;
+    }
+
+    // The state deduction the slot takes for the vehicle registered as
+    // `matricula` (none when it names no vehicle); a vehicle registered
+    // before the date of the law lowers nothing.
+    Moneda deduccionEstatal(const QString& matricula) {
+        const QString buscada = normalizada(matricula);
+        if (buscada.isEmpty()) return {};
+        const BaseYPorcentaje& estatal = l.estado().Constantes.importes->deducciones.vehiculoElectrico;
+        const QDate desde = QDate::fromString(QString::number(x.matriculacionMinoraMovilidad), QStringLiteral("yyyyMMdd"));
+        Moneda base;
+        for (const EstadoCalculo::VehiculoElectrico& v : l.estado().VehiculosElectricos[static_cast<std::size_t>(l.slot())])
+            if (normalizada(v.matricula) == buscada && !(v.matriculacion.isValid() && v.matriculacion < desde))
+                base += noNegativo(v.precio + v.gastos - v.subvenciones);
+        return minimo(Redondear2(minimo(base, estatal.baseMaxima) * estatal.porcentaje), c(3309));
+    }
+
+    // A registration number without blanks, hyphens or case.
+    static QString normalizada(const QString& matricula) {
+        QString m;
+        for (const QChar ch : matricula.toUpper())
+            if (ch.isLetterOrNumber()) m += ch;
+        return m;
     }
 
     // 14-15. The family deductions against the quota left; what they cannot

@@ -158,10 +158,15 @@ private:
         }
     }
 
-    // 2. Donations, each capped at a part of the regional gross quota.
+    // 2. Donations, each capped at a part of the regional gross quota;
+    // research's, together with what the state deduction of the donations
+    // gives back of them, never more than was given (art. 612-7 DLeg
+    // 1/2024).
     void donaciones() {
         donacion(1144, 2602, a.porcentajeLengua, a.limiteCuotaLengua);
         donacion(1707, 2603, a.porcentajeInvestigacion, a.limiteCuotaInvestigacion);
+        if (c(1707) > 0)
+            c(1707) = minimo(c(1707), Redondear2(c(2603) * (1 - PorcentajeEstatalDonativos(l.estado(), l.slot()))));
         donacion(1708, 2606, a.porcentajeMedioAmbiente, a.limiteCuotaMedioAmbiente);
     }
 

@@ -461,21 +461,14 @@ private:
         if (c(2634) > 0 && c(32) > 0) c(1334) = actividad(c(2634));
     }
 
-    // Energy certificate and efficiency works.
+    // Energy certificate and efficiency works; the works on a base of at
+    // most 9.000 for each taxpayer (art. 5.Dieciocho DLeg 1/2011).
     void eficienciaEnergetica() {
         Moneda limiteCertificado = g.limiteCertificadoEnergetico;
-        Moneda baseEficiencia = g.baseMaximaEficiencia;
-        if (conjunta && conyugeVivo) {
-            limiteCertificado = 2 * g.limiteCertificadoEnergetico;
-            baseEficiencia = 2 * g.baseMaximaEficiencia;
-        }
-        if (c(2633) == 100) {
-            limiteCertificado = 2 * g.limiteCertificadoEnergetico;
-            baseEficiencia = g.baseMaximaEficiencia;
-        }
+        if ((conjunta && conyugeVivo) || c(2633) == 100) limiteCertificado = 2 * g.limiteCertificadoEnergetico;
         c(1870) = minimo(limiteCertificado, c(2631));
         if (c(2632) > 0 || c(2631) > 0) {
-            c(2632) = minimo(c(2632), baseEficiencia);
+            c(2632) = BasePorContribuyente(l, 2632, g.baseMaximaEficiencia);
             c(1870) += Redondear2(c(2632) * g.porcentajeEficiencia);
         }
     }
@@ -606,12 +599,12 @@ private:
         c(1717) = minimo(Redondear2(c(1717) * g.porcentajeInvestigacion), Redondear2(c(48) * g.limiteCuotaInvestigacion));
     }
 
+    // Renewable air conditioning: 280 for each taxpayer, on his own
+    // investment (art. 5.Trece DLeg 1/2011).
     void climatizacion() {
         if (c(1718) > 0) {
-            const Moneda limite =
-                conjunta && c(2630) == 2 ? 2 * g.maximaClimatizacion : g.maximaClimatizacion;
             c(2630) = c(1718);
-            c(1718) = minimo(Redondear2(c(1718) * g.porcentajeClimatizacion), limite);
+            c(1718) = PorcentajePorContribuyente(l, 1718, g.porcentajeClimatizacion, g.maximaClimatizacion);
         } else {
             c(1709) = Moneda();
             c(2630) = Moneda();

@@ -1,6 +1,7 @@
 #include "calc/regional/madrid/Madrid.h"
 
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
 
@@ -134,11 +135,14 @@ void filaMadrid(FilaAutonomica& f) {
         f.sumarCompartido(2640, adopciones);
         f.poner(2641, 2);
     }
+    // The rent of a tenant under 40 (art. 8 DLeg 1/2010): in a joint return
+    // the age of the spouse on the contract.
     if (const Moneda alquiler = F("AlquilerViviendaMadrid"); alquiler > 0) {
         const Moneda paso = f.compartido(alquiler);
-        if (f.FactorEdadAlquiler(m.edadAlquiler) != 0) {
-            f.sumar(1508, paso);
-            f.RegistrarAlquiler(paso);
+        if (const double joven = FactorEdadTitulares(f, m.edadAlquiler); joven != 0) {
+            const Moneda deducible = Redondear2(paso * joven);
+            f.sumar(1508, deducible);
+            f.RegistrarAlquiler(deducible);
         } else {
             f.poner(2644, 0);
             f.RegistrarArrendador(paso);

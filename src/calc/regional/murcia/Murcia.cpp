@@ -52,6 +52,7 @@ void renovables(FilaAutonomica& f) {
     const Moneda r = f.importe(QStringLiteral("RecursosRenovablesMurcia"));
     f.sumarCompartido(1606, r);
     f.sumarCompartido(3424, r);
+    AnotarPagoVivienda(f, 3504, f.texto(QStringLiteral("RefCatastralMurcia")), f.compartido(r));
     const bool sinReferencia = f.texto(QStringLiteral("RefCatastralMurcia")).trimmed().isEmpty();
     // First installation, then the second line, which a third one replaces.
     const bool primera = f.c(3419) == 0;
@@ -425,7 +426,7 @@ private:
                                   : c(190) > tramo2 ? a.porcentajeRenovablesBajo
                                                     : a.porcentajeRenovablesMedio;
         c(3504) = Redondear2(c(3424) * porcentaje);
-        l.limitar(3504, a.maximaRenovables);
+        l.limitar(3504, limiteRenovables());
         Moneda cuota = c(48);
         for (int n : {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1450, 1452, 1509, 717, 1106, 1107, 1605, 1825,
                       1824, 1005, 2005, 3490, 3200, 3201, 3292, 3493, 3498, 3500})
@@ -438,6 +439,18 @@ private:
             c(1606) = c(3504);
         }
         c(3420) = c(1606);
+    }
+
+    // The 7.000 of the installations, prorated among the taxpayers who
+    // invested in the same dwelling by what each invested (art. 1.Cinco
+    // DLeg 1/2010): the slot's part of each dwelling's limit (the whole
+    // where no row noted a dwelling).
+    Moneda limiteRenovables() {
+        const std::vector<PagoVivienda> pagos = PagosPorVivienda(l, 3504);
+        if (pagos.empty()) return a.maximaRenovables;
+        Moneda limite;
+        for (const PagoVivienda& p : pagos) limite += Redondear2(a.maximaRenovables * p.parteDelLimite);
+        return minimo(limite, a.maximaRenovables);
     }
 
     const DeduccionesMurcia& a;

@@ -392,6 +392,7 @@ private:
             f.sumar(2976, x);
             f.sumar(2974, x);
             c(2977) = noHabitual ? 2 : 1;
+            AnotarPagoVivienda(f, 2974, f.texto(QStringLiteral("RefCatastralValencia")), x, noHabitual ? 2 : 1);
             if (catastro) f.ponerContador(2979);
             else c(2969) = 1;
             f.sumar(3424, x);
@@ -1380,9 +1381,7 @@ private:
                 c(2973) = c(2980);
                 r -= c(2980);
             }
-            const double p = c(2978) == 100 || conjunta ? 1 : 0.5;
-            l.limitar(2974, Redondear2(v.maximaRenovables * p));
-            c(2974) = Redondear2(c(2974) * (c(2977) == 1 ? v.porcentajeRenovablesHabitual : v.porcentajeRenovables));
+            c(2974) = renovablesPorVivienda();
             if (r < c(2974)) {
                 c(2975) = c(2974) - r;
                 c(2973) += r;
@@ -1391,6 +1390,18 @@ private:
             }
             if (c(2974) > 0) c(3420) = c(2973);
         }
+    }
+
+    // The installations of 2024: a base of at most 8.800 for each dwelling,
+    // shared among its payers by what each paid (art. 4.Uno.o Ley 13/1997),
+    // at the rate of the habitual dwelling or of another.
+    Moneda renovablesPorVivienda() {
+        Moneda deduccion;
+        for (const PagoVivienda& p : PagosPorVivienda(l, 2974)) {
+            const Moneda base = minimo(p.importe, Redondear2(v.maximaRenovables * p.parteDelLimite));
+            deduccion += Redondear2(base * (p.clase == 1 ? v.porcentajeRenovablesHabitual : v.porcentajeRenovables));
+        }
+        return deduccion;
     }
 
     // Temporary aid, shared among its holders and limited by the quota.
