@@ -453,6 +453,9 @@ const FilaDisposicion kDisposicionDedAuto[] = {
     C(139, "Alquiler de vivienda menores de 36 años al 15%"),
     C(146, "Alquiler de vivienda menores de 36 años al 20%"), C(160, "Resto alquileres de vivienda"),
     C(287, "Tipo de alquiler"), C(288, "Residencia habitual zonas rurales"), C(205, "Código municipio"),
+    N("Residencia habitual zonas rurales: 1 intensa despoblación, menos de 2.000 habitantes; 2 intensa, de 2.000 a "
+      "4.999; 3 extrema despoblación, menos de 2.000; 4 extrema, de 2.000 a 4.999; 5 riesgo de despoblación, menos "
+      "de 2.000; 6 riesgo, de 2.000 a 4.999; 7 zona rural intermedia agrícola, menos de 2.000"),
     G("Castilla-La Mancha: vivienda y donaciones", 3),
     C(289, "Por adquisición / rehabilitación vivienda habitual zonas rurales"), C(362, "Código municipio"),
     C(302, "Gastos en intereses por financiación ajena de primera vivienda habitual"),

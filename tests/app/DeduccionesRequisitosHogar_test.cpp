@@ -287,3 +287,33 @@ TEST(DeduccionesRequisitosHogar, MurciaConciliacionConHijoMenorDe12YRendimientos
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 2005, k.conjunta}, {"A_", 2005, k.el}}), "") << k.codigo;
     }
 }
+
+// Castilla-La Mancha, residence in a rural area (box 747, Parte 2, pp.
+// 248-250): a part of the regional gross quota by the zone of the
+// municipality, every zone the page names: intense depopulation 20 % and 15
+// %, extreme 25 % and 20 %, at risk of depopulation 15 % and 10 % (below
+// 2.000 inhabitants, and from 2.000 to 5.000), an intermediate farming area
+// 15 %. A single taxpayer of 40 earning 20000 (liquidable base 18000):
+// regional gross quota 1182,75 + 12 % of 5550 less 9,5 % of the minimum
+// 5550 (Parte 1, p. 1240), 1321,50. Kind 1: 264,30; kind 5: 198,23
+// (198,225); kind 6: 132,15; kind 7: 198,23; a kind the page does not name
+// (8): nothing.
+TEST(DeduccionesRequisitosHogar, CastillaLaManchaZonasRurales) {
+    const struct {
+        const char* codigo;
+        int zona;
+        const char* deduccion;
+    } casos[] = {{"ZONA1", 1, "264.30"}, {"ZONA5", 5, "198.23"}, {"ZONA6", 6, "132.15"}, {"ZONA7", 7, "198.23"},
+                 {"ZONA8", 8, ""}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.solteroConFila(k.codigo, "07", "1984-03-01", 20000,
+                         {{q("TipoMunicipioHabitualMancha"), importe(k.zona)}, {q("CMuniHabitualMancha"), importe(45001)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 48, "1321.50"}, {"A_", 747, k.deduccion}}), "") << k.codigo;
+}

@@ -256,6 +256,7 @@ DeduccionesCastillaLaMancha castillaLaMancha() {
     m.baseMaximaAlquilerCompartido = 1500;
     m.baseMaximaViviendaRural = 12000;
     m.porcentajeViviendaRural = 0.15;
+    m.porcentajeResidenciaRural = {0.20, 0.15, 0.25, 0.20, 0.15, 0.10, 0.15};
     m.importeMonoparental = 200;
     m.interesesMaximo = 100;
     m.interesesMaximoRentaBaja = 150;

@@ -288,6 +288,12 @@ struct DeduccionesCastillaLaMancha {
     // Rural areas.
     Moneda baseMaximaViviendaRural;
     double porcentajeViviendaRural = 0;
+    // Residence in a rural area (box 747), the rate of the regional gross
+    // quota by the kind of the municipality (TipoMunicipioHabitualMancha
+    // 1 to 7): intense depopulation below 2.000 inhabitants and from 2.000
+    // to 5.000, extreme depopulation the same, risk of depopulation the
+    // same, and an intermediate farming area below 2.000.
+    std::array<double, 7> porcentajeResidenciaRural{};
     // Single parent and interest.
     Moneda importeMonoparental;       // box 2929
     Moneda interesesMaximo;           // box 3214 ...

@@ -139,17 +139,16 @@ void filaCastillaLaMancha(FilaAutonomica& f) {
     const Moneda rural = f.importe(QStringLiteral("TipoMunicipioHabitualMancha"));
     if (rural > 0) {
         f.poner(3466, f.importe(QStringLiteral("CMuniHabitualMancha")));
-        struct Zona {
-            int tipo;
-            double porcentaje;
-            int casilla;
-        };
-        static constexpr Zona zonas[] = {{1, 0.20, 2923}, {2, 0.15, 2924}, {3, 0.25, 2925}, {4, 0.20, 2926}};
-        for (const Zona& z : zonas)
-            if (rural == z.tipo) {
-                f.poner(747, Moneda(z.porcentaje));
-                f.poner(z.casilla, 1);
-            }
+        // Every zone of art. 12 bis Ley 8/2013 and its additional provision
+        // (kinds 1 to 7); kinds 1 to 4 have a mark of their own.
+        const std::array<double, 7>& porcentajes = a.porcentajeResidenciaRural;
+        const double tipo = rural.d();
+        if (tipo == std::floor(tipo) && tipo <= static_cast<double>(porcentajes.size())) {
+            const int zona = static_cast<int>(tipo);
+            f.poner(747, Moneda(porcentajes[static_cast<std::size_t>(zona - 1)]));
+            static constexpr int kMarcas[] = {2923, 2924, 2925, 2926};
+            if (zona <= 4) f.poner(kMarcas[zona - 1], 1);
+        }
     }
 
     if (f.positivo(QStringLiteral("VHabitualRuralesMancha"))) {
