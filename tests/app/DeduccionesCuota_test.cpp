@@ -622,6 +622,54 @@ TEST(DeduccionesCuotaCalculadas, InversionDeBeneficiosDeLaActividad) {
     }
 }
 
+// The limits of the business-investment deductions "se aplican sobre la
+// cuota que resulte de minorar la suma de las cuotas íntegras, estatal y
+// autonómica, en el importe total de las deducciones por inversión en
+// empresas de nueva o reciente creación y por actuaciones para la protección
+// y difusión del Patrimonio Histórico" (Manual práctico de Renta 2024, Parte
+// 1, p. 1296). A salary of 60000: base 58000, full quotas 2 x (8580.75 -
+// 527.25) = 16107 (community 07, the state's brackets in both halves); a
+// deduction of 20000 for hiring workers with a disability (box 1685, 25 %
+// limit). With 20000 invested in a new company (50 %, 10000 in box 71) the
+// limit is 25 % of 6107: 1526.75 applied (boxes 501 and 1686), 18473.25
+// pending (1687); the state half 8053.50 - 10000 - 763.38 leaves nothing and
+// the regional one 8053.50 - 763.38: result 7290.12 (box 98). Without the
+// new company, 25 % of 16107: 4026.75 applied, 15973.25 pending.
+TEST(DeduccionesCuotaCalculadas, LimiteDeInversionesSinEmpresasNuevas) {
+    const struct Caso {
+        const char* codigo;
+        bool empresaNueva;
+        const char *c71, *c501, *c1687, *c98;
+    } casos[] = {
+        {"EN1", true, "10000.00", "1526.75", "18473.25", "7290.12"},
+        {"EN0", false, "", "4026.75", "15973.25", nullptr},
+    };
+    HogarDeduccionesCuota h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const Caso& k) {
+        const QString codigo = q(k.codigo);
+        h.empleado(codigo, 60000);
+        if (k.empresaNueva)
+            h.deduccion(codigo, "H-Empresas de nueva/reciente creación", {{q("ImporteGasto"), importe(20000)}});
+        h.deduccion(codigo, "M-Inversión empresarial",
+                    {{q("TipoInversion"), q("ED-Creación de empleo discapacitados")},
+                     {q("ImporteInversion"), importe(20000)}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 71, k.c71},
+                                            {"A_", 501, k.c501},
+                                            {"A_", 1686, k.c501},
+                                            {"A_", 1687, k.c1687}})
+                      .join(u'\n')
+                      .toStdString(),
+                  "");
+        if (k.c98) {
+            EXPECT_EQ(s.casilla(q(k.codigo), q("A_"), 98).toStdString(), k.c98);
+        }
+    }
+}
+
 // EU-residents deduction of a unit with two resident taxpayers, each filing
 // his own return: the difference between the quotas the unit paid and what
 // it would have paid jointly is shared between them in proportion to their

@@ -195,7 +195,12 @@ void AplicarDeduccionInversion(EstadoCalculo& e, int slot, Moneda cuotaIntegra, 
         z = noNegativo(minimo(c(f) - h - c(f + 2), s));
         s = noNegativo(s - z);
     }
-    const Moneda u = noNegativo(Redondear2(item.LimiteCuota * g) - acumuladoGrupo);
+    // The percentage falls on the state and regional full quotas less the
+    // deductions for investing in new companies and for the Historical
+    // Heritage only (arts. 68.2 and 69.2 LIRPF, 39 LIS): the others leave
+    // the quota the items may take, not the limit's base.
+    const Moneda baseLimite = noNegativo(cuotaIntegra - c(71) - c(72));
+    const Moneda u = noNegativo(Redondear2(item.LimiteCuota * baseLimite) - acumuladoGrupo);
     if (u < s) {
         z = s + z - u;
         s = u;

@@ -106,7 +106,10 @@ TEST_F(InversionesEmpresariales, AplicadoYPendiente) {
         double aplicado, pendiente;
     } casos[] = {
         {1000, 2000, 0.25, 3000, 0, 0, 3000},       // no quota left
-        {10000, 2000, 0.25, 3000, 0, 2000, 1000},   // G = 8000, group limit 2000
+        // G = 8000; the group's limit is 25 % of the full quota, which the
+        // dwelling deduction of box 68 does not lower (Manual práctico de
+        // Renta 2024, Parte 1, p. 1296): 2500.
+        {10000, 2000, 0.25, 3000, 0, 2500, 500},
         {10000, 2000, 0.25, 3000, 500, 500, 2500},  // as asked
         // The amount above what is left of the quota (2000) comes only out of
         // the part asked for: applied and pending add up to the item.
