@@ -210,6 +210,46 @@ TEST(ActividadesCalculo, ReduccionIrregularDeTodasLasActividadesDelAnio) {
               QStringList());
 }
 
+// The contributions of a professional to the mutual society that stands in
+// for the self-employed scheme are an expense "con el límite de la cuota
+// máxima por contingencias comunes", 16030.82 in 2024 (Manual práctico de
+// Renta 2024, Parte 1, p. 432: 0.283 x 4720.50 x 12), "el exceso podrá ser
+// objeto de reducción en la base imponible" (p. 432), which the adviser is
+// told. A lawyer with an income of 100000 and nothing else: in the normal
+// mode the base (box 185) is 100000 less what is deducted (box 282 of the
+// activity's line); in the simplified one 2000 less again, the most of the
+// hard-to-justify expenses (5 % of more than 40000, p. 447).
+TEST(ActividadesCalculo, MutualidadAlternativaHastaLaCuotaMaxima) {
+    const struct {
+        const char* modalidad;
+        double aportacion;
+        const char *c282, *c185;
+        bool aviso;
+    } casos[] = {
+        {"N-Normal", 20000, "16030.82", "83969.18", true},
+        {"N-Normal", 16030.82, "16030.82", "83969.18", false},
+        {"N-Normal", 12000, "12000.00", "88000.00", false},
+        {"S-Simplificada", 20000, "16030.82", "81969.18", true},
+        {"S-Simplificada", 12000, "12000.00", "86000.00", false},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.modalidad << " " << k.aportacion);
+        prueba::HogarPrueba h;
+        contribuyenteDe07(h, false);
+        fila(h, "Actividades Directas", {{q("Perceptor"), q("D-Declarante")},
+                                         {q("DescripcionActividad"), q("ABOGADO")},
+                                         {q("Modalidad"), q(k.modalidad)},
+                                         {q("IngresosExplotacion"), importe(100000)},
+                                         {q("MutuaAlternativas"), importe(k.aportacion)}});
+        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(kCodigoActividades, {{"A_", 282, k.c282}, {"A_", 185, k.c185}}).join(u'\n').toStdString(),
+                  "");
+        EXPECT_TRUE(s.avisoDeFila(q("A1: ATENCIÓN - En la actividad «ABOGADO», "),
+                                  k.aviso ? "«Aporta. mutualidades alternativas»" : ""));
+    }
+}
+
 // The yield per unit of a module as the build's reference database holds it:
 // what the modules screen's calculator multiplies the units by.
 Moneda precioDeLaTabla(const QString& epigrafe, int modulo) {

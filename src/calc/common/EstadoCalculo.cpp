@@ -115,6 +115,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     AportacionesPlanesConyuge.fill({});
     MinoradosAgrarios.clear();
     ReduccionesIrregularesActividad.clear();
+    MutualidadesAlternativas.fill({});
     BaseIrregularInmobiliaria.fill({});
     BaseIrregularInmobiliariaExcedida.fill({});
 }

@@ -566,6 +566,10 @@ struct EstadoCalculo {
     // rows of a pass gave each person, by slot and the person's letter: the
     // year's reductions are capped together.
     std::map<std::pair<int, QString>, Moneda> ReduccionesIrregularesActividad;
+    // The contributions to mutual societies standing in for the
+    // self-employed scheme that the direct-estimation rows of a pass took as
+    // expenses, by slot: the return's are capped together.
+    std::array<Moneda, SlotsCasillas> MutualidadesAlternativas{};
     // The net real-estate income of a pass that the 30 % reduction of
     // irregular income (art. 23.3 LIRPF) took, by slot: the year's base is
     // capped together.

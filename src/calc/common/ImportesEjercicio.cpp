@@ -244,6 +244,10 @@ ImportesEjercicio ImportesDelEjercicio() {
     // a year (art. 32.1).
     a.reduccionIrregular = 0.3;
     a.rendimientoIrregularMaximo = 300000;
+    // The highest contribution base of 2024 (4720.50 a month) at the rate for
+    // common contingencies (28.30 %), a year: 0.283 x 4720.50 x 12 (Orden
+    // PJC/51/2024, arts. 2 and 4).
+    a.mutualidadAlternativaMaxima = 16030.82;
     // Modules (annex II of the order of modules for 2024, instructions 2.3
     // and 2.4, and its additional provisions: the general reduction of 5
     // percent, Lorca, and the storms); irregular yields reduced at the rate

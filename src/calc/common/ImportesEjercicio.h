@@ -544,6 +544,10 @@ struct ImportesActividades {
     // rate on at most this much of them in the year, whatever the activities.
     double reduccionIrregular = 0;
     Moneda rendimientoIrregularMaximo;
+    // A mutual society standing in for the self-employed scheme is an
+    // expense up to that scheme's highest quota for common contingencies of
+    // the year (art. 30.2.1ª LIRPF).
+    Moneda mutualidadAlternativaMaxima;
 };
 
 // Movable capital and its value for the wealth tax.

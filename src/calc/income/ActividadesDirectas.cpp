@@ -2,7 +2,11 @@
 
 #include "calc/common/ContextoCalculo.h"
 #include "calc/common/ImportesEjercicio.h"
+#include "calc/common/ParadasCalculo.h"
 #include "calc/income/ActividadesInt.h"
+
+#include "base/FormatoEs.h"
+#include "datamodel/Disposicion.h"
 
 namespace vex::calc {
 
@@ -14,6 +18,7 @@ namespace {
 
 const QString kTablaDirectas = QStringLiteral("Actividades Directas");
 constexpr int kHojaDirectas = 14;
+constexpr int kMutualidad = 17;  // the element of MutuaAlternativas
 
 // Income items (elements 1 to 9) and expense items (11 to 35) in the order
 // of their positions; 36 and 37 are set apart.
@@ -102,9 +107,39 @@ private:
     // Expenses.
     void gastos() {
         for (int i = 0; i < 25; ++i) a[11 + i] = parte(kGastos[i]);
+        mutualidadAlternativa();
         a[36] = parte("GastosActividades") + parte("ConvenioColaboracion");
         a[37] = parte("OtrosGastos");
         for (int i = 11; i <= 37; ++i) a[48] += a[i];
+    }
+
+    // A mutual society standing in for the self-employed scheme is an
+    // expense up to that scheme's highest quota for common contingencies
+    // (art. 30.2.1ª LIRPF), once for the return's rows as the other limits
+    // of its deductible items (art. 84.2.1º). The excess may reduce the base
+    // in the part that covers the pension plans' contingencies, which the
+    // adviser types as the holder's own contribution.
+    void mutualidadAlternativa() {
+        Moneda& aportada = a[kMutualidad];
+        if (!(aportada > 0)) return;
+        const Moneda maxima = e.Constantes.importes->actividades.mutualidadAlternativaMaxima;
+        Moneda& deducida = e.MutualidadesAlternativas[static_cast<std::size_t>(slot)];
+        const Moneda queda = noNegativo(maxima - deducida);
+        if (aportada > queda) {
+            const QString columna = QString::fromLatin1(kGastos[kMutualidad - 11]);
+            AvisarPorColumna(
+                e, fila, kTablaDirectas, columna,
+                QStringLiteral("(%1)%2 pasa de %3, la cuota máxima por contingencias comunes de 2024, lo más que "
+                               "la declaración deduce como gasto (art. 30.2.1ª de la Ley 35/2006): no se han "
+                               "deducido %4. En la parte que cubra las contingencias de los planes de pensiones, ese "
+                               "exceso puede reducir la base si se anota en %5.")
+                    .arg(formatearImporte(importe(columna), 2),
+                         deducida > 0 ? QStringLiteral(" con las demás aportaciones de la declaración") : QString(),
+                         formatearImporte(maxima, 2), formatearImporte(aportada - queda, 2),
+                         CampoEnPantalla(QStringLiteral("Reducciones Base"), QStringLiteral("AportacionPersonal"))));
+            aportada = queda;
+        }
+        deducida += aportada;
     }
 
     // The net yield of the normal mode (with its provisions) or of the
