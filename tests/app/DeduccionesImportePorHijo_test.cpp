@@ -186,3 +186,33 @@ TEST(DeduccionesImportePorHijo, MadridAdopcionInternacionalConAmbosPadres) {
               "");
     EXPECT_EQ(prueba::distintas(s, "ADOPSOLA", {{"A_", 1507, "721.70"}}), "");
 }
+
+// Comunitat Valenciana, nursery (box 1608, pp. 481-482): "El 15 por 100 de
+// las cantidades satisfechas" with "El límite máximo de la deducción será de
+// 297 euros, por cada uno de los hijos". A single mother earning 20.000
+// (base 18.000, below the 27.000 of the whole limit) with twins born in 2023,
+// under three all the year, pays 4.000 in one row: 15 % is 600; for the two
+// children the row names the limit is 2 x 297 = 594; a row naming one child,
+// or none (a row of one child), keeps 297.
+TEST(DeduccionesImportePorHijo, ValenciaGuarderiaLimitePorCadaHijo) {
+    const struct {
+        const char* codigo;
+        int hijosFila;  // NumeroHijosGuarderiaValencia, 0 left empty
+        const char* deduccion;
+    } casos[] = {{"VGUA2", 2, "594.00"}, {"VGUA1", 1, "297.00"}, {"VGUA0", 0, "297.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "17", "1988-03-01", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+        h.salario(k.codigo, "D-Declarante", 20000);
+        for (int i = 0; i < 2; ++i) h.hijo(k.codigo, "2023-03-01", "D-Declarante");
+        prueba::Columnas fila = {{q("GuarderiaValencia"), importe(4000)}};
+        if (k.hijosFila > 0) fila.push_back({q("NumeroHijosGuarderiaValencia"), importe(k.hijosFila)});
+        h.autonomica(k.codigo, "17", "D-Declarante", ".", fila);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1608, k.deduccion}}), "") << k.codigo;
+}
+

@@ -856,7 +856,7 @@ struct DeduccionesValencia {
     double conciliacionMes = 0;            // work-life balance: per month (box 751)
     double porcentajeAlquiler = 0, porcentajeAlquilerUno = 0, porcentajeAlquilerDos = 0;  // 20, 25, 30 %
     Moneda limiteAlquiler, limiteAlquilerUno, limiteAlquilerDos;  // 800, 950, 1100: none, one or both conditions
-    Moneda limiteGuarderia;                // nursery, a year of 366 days
+    Moneda limiteGuarderia;                // nursery, a year of 366 days, per child
     double porcentajeGuarderia = 0;
     Moneda materialEscolar;                // per child (box 734)
     Moneda despoblamiento;                 // box 3028

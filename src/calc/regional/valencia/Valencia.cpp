@@ -413,14 +413,16 @@ private:
         }
     }
 
-    // Nursery: the limit by the days and by the income factor that an
-    // earlier pass left for the slot's person.
+    // Nursery: the limit of each child the row names (one when it names
+    // none), by the days and by the income factor that an earlier pass left
+    // for the slot's person.
     void guarderia() {
         if (!positivo("GuarderiaValencia")) return;
         const int b = c(2713) != 0 ? 2716 : 2712;
         c(b) = 2;
         if (!conyugeVivo || (individual && !k.CompensacionConyugesCalculo)) c(b) = Moneda();
-        double limite = v.limiteGuarderia.d();
+        const double hijos = std::max(F("NumeroHijosGuarderiaValencia").d(), 1.0);
+        double limite = v.limiteGuarderia.d() * hijos;
         if (!conjunta && conyugeVivo && share != 1) limite *= parteDeLaPareja(e, f.slot(), v.derechoGuarderia);
         const Moneda diasGuarderia = F("DiasGuarderiaValencia");
         if (diasGuarderia > 0) {
