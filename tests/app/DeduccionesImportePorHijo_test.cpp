@@ -216,3 +216,57 @@ TEST(DeduccionesImportePorHijo, ValenciaGuarderiaLimitePorCadaHijo) {
     for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1608, k.deduccion}}), "") << k.codigo;
 }
 
+// Aragón, birth of a child with a disability of 33 % or more (box 710, p.
+// 54: 200 a child, "se prorrateará por partes iguales" between those it
+// lives with) and birth of the first or second child in a municipality of
+// under 10.000 inhabitants (box 2020, p. 71: 100 the first, 150 the second,
+// 200 and 300 within bases of 23.000 apart and 35.000 jointly): "La
+// incompatibilidad está referida a un mismo hijo", the more favourable kept
+// for that child, and "en caso de declaración conjunta solo cabe aplicar una
+// de las deducciones" for it.
+//   A couple earning 30.000 each (bases 28.000 apart, 56.000 jointly: the
+//   lower amounts), their first two children born in 2024, the first with a
+//   disability, a row of both for each: for the first 200 against 100
+//   jointly and 100 against 50 apart, so box 710 keeps it; the second gives
+//   150 jointly and 75 apart in box 2020.
+//   A single mother earning 30.000 with a son of 2015 and two children born
+//   in 2024, the second child and then the third, who has the disability:
+//   the row of the second child and the third's 200 are for different
+//   children, 150 and 200.
+//   The same mother earning 20.000 (base 18.000: the doubled amounts) with
+//   a son of 2015 and a daughter with a disability born in 2024, her second
+//   child: 300 in box 2020 against 200 in box 710 for her, the 300 stays.
+TEST(DeduccionesImportePorHijo, AragonDiscapacidadYMunicipioPequenoPorCadaHijo) {
+    prueba::HogarRegional h;
+    h.matrimonio("ARAPRIM", "02", 30000, 30000);
+    h.hijo("ARAPRIM", "2024-02-01", ".", {{q("Discapacidad"), importe(33)}});
+    h.hijo("ARAPRIM", "2024-12-01");
+    for (const char* orden : {"1-Primer hijo", "2-Segundo hijo"})
+        h.autonomica("ARAPRIM", "02", "D-Declarante", "C-Cónyuge", {{q("HijosMunicipiosPequenosAragon"), q(orden)}});
+    const struct {
+        const char* codigo;
+        double salario;
+        bool dosNacidos;
+        const char *discapacidad, *municipio;
+    } solas[] = {{"ARATERC", 30000, true, "200.00", "150.00"}, {"ARASEGD", 20000, false, "", "300.00"}};
+    QStringList codigos{q("ARAPRIM")};
+    for (const auto& k : solas) {
+        h.contribuyente(k.codigo, "02", "1985-05-10", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+        h.salario(k.codigo, "D-Declarante", k.salario);
+        h.hijo(k.codigo, "2015-06-10", "D-Declarante");
+        if (k.dosNacidos) h.hijo(k.codigo, "2024-02-01", "D-Declarante");
+        h.hijo(k.codigo, "2024-12-01", "D-Declarante", {{q("Discapacidad"), importe(33)}});
+        h.autonomica(k.codigo, "02", "D-Declarante", ".", {{q("HijosMunicipiosPequenosAragon"), q("2-Segundo hijo")}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "ARAPRIM",
+                                {{"__", 710, "200.00"}, {"__", 2020, "150.00"},
+                                 {"A_", 710, "100.00"}, {"A_", 2020, "75.00"},
+                                 {"B_", 710, "100.00"}, {"B_", 2020, "75.00"}}),
+              "");
+    for (const auto& k : solas)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 710, k.discapacidad}, {"A_", 2020, k.municipio}}), "")
+            << k.codigo;
+}

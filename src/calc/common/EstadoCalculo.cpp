@@ -111,6 +111,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     AlquileresClaseCastillaLaMancha.fill({});
     LimiteEstudiosCanarias.fill({});
     for (auto& nacidos : NacidosConDiscapacidad) nacidos.clear();
+    HijosMunicipiosPequenosAragon.fill({});
     VentasBalearesPlantilla.fill({});
     AportacionesPlanesConyuge.fill({});
     MinoradosAgrarios.clear();

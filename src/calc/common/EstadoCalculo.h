@@ -543,11 +543,22 @@ struct EstadoCalculo {
     // individual return); the later child's boxes 2563 and 2564 show only the
     // last (Manual práctico de Renta 2024, Parte 2, p. 169).
     std::array<Moneda, SlotsCasillas> LimiteEstudiosCanarias{};
-    // The places among the slot's newborns of the year (1 the first read) of
-    // those with a disability of 33 or more: Galicia doubles the birth amount
-    // of "el nacido" with it, not of the first by order (Manual práctico de
-    // Renta 2024, Parte 2, p. 337).
-    std::array<std::vector<int>, SlotsCasillas> NacidosConDiscapacidad;
+    // The slot's newborns of the year with a disability of 33 or more: each
+    // one's place among the slot's newborns (1 the first read) and what
+    // Aragón's deduction for its birth (box 710) gave. Galicia doubles the
+    // birth amount of "el nacido" with it, not of the first by order (Manual
+    // práctico de Renta 2024, Parte 2, p. 337); Aragón's deduction excludes
+    // the one for a first or second child in a small municipality for the
+    // same child only (p. 71).
+    struct NacidoConDiscapacidad {
+        int lugar = 0;
+        Moneda deduccionAragon;
+    };
+    std::array<std::vector<NacidoConDiscapacidad>, SlotsCasillas> NacidosConDiscapacidad;
+    // Aragón's birth of the first and of the second child in a municipality
+    // of under 10.000 inhabitants, by slot: what the rows gave each (box 2020
+    // holds both).
+    std::array<std::array<Moneda, 2>, SlotsCasillas> HijosMunicipiosPequenosAragon{};
     // The yields of the sales of corporal goods produced in the Illes
     // Balears that go at the increased rate (an increase of staff), by slot;
     // box 3336 holds those of both rates. Each sale keeps its own rate.

@@ -186,16 +186,18 @@ private:
             }
             if (disc > 32) {
                 t_(1613, s_) += 1;
-                e_.NacidosConDiscapacidad[static_cast<std::size_t>(s_)].push_back(
-                    static_cast<int>(std::ceil(t_(1467, s_).d())));
                 // Aragón: prorated between the taxpayers the child lives with
                 // (Manual práctico de Renta 2024, Parte 2, p. 54).
+                Moneda aragon;
                 if (d_.altoRiesgoAragon) {
-                    t_(710, s_) += Redondear2(entreConvivientes(fam_.aragon.nacimientoDiscapacidadAltoRiesgo) * cuota);
+                    aragon = Redondear2(entreConvivientes(fam_.aragon.nacimientoDiscapacidadAltoRiesgo) * cuota);
                     t_(3023, s_) = 1;
                 } else {
-                    t_(710, s_) += Redondear2(entreConvivientes(fam_.aragon.nacimientoDiscapacidad) * cuota);
+                    aragon = Redondear2(entreConvivientes(fam_.aragon.nacimientoDiscapacidad) * cuota);
                 }
+                t_(710, s_) += aragon;
+                e_.NacidosConDiscapacidad[static_cast<std::size_t>(s_)].push_back(
+                    {static_cast<int>(std::ceil(t_(1467, s_).d())), aragon});
             }
         }
         // 7. Newborn items by community.

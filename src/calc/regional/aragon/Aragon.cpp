@@ -6,6 +6,7 @@
 #include "calc/regional/DerechoCompartido.h"
 #include "calc/regional/FilaAutonomica3.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace vex::calc::autonomicas {
@@ -146,15 +147,19 @@ private:
         f.sumarCompartido(1782, f.importe(q("ImporteBecasAragon")));
     }
 
-    // Children in small municipalities: the code's amount per child.
+    // Children in small municipalities: the code's amount per child, also
+    // kept by the child's order for the final stage.
     void hijosMunicipiosPequenos() {
         const QString codigo = LetraDeValor(f.texto(q("HijosMunicipiosPequenosAragon")));
         Moneda porHijo;
+        int orden = 0;
         if (codigo == QLatin1String("1")) {
             porHijo = a.hijoMunicipioPequeno1;
+            orden = 1;
             f.poner(2472, 1);
         } else if (codigo == QLatin1String("2")) {
             porHijo = a.hijoMunicipioPequeno2;
+            orden = 2;
             f.poner(2473, 1);
         }
         if (!(porHijo > 0)) return;
@@ -162,7 +167,9 @@ private:
         if (k.EstadoCivilDeclarante == EstadoCivil::Soltero || k.EstadoCivilDeclarante == EstadoCivil::Viudo) f.poner(2474, 1);
         if (f.deUnTitular()) f.poner(2474, 1);
         if (f.c(2474) == 0) f.poner(2474, 2);
-        f.sumarCompartido(2020, porHijo);
+        const Moneda importe = f.compartido(porHijo);
+        f.sumar(2020, importe);
+        f.estado().HijosMunicipiosPequenosAragon[static_cast<std::size_t>(f.slot())][orden - 1] += importe;
     }
 
     void economiaSocial() {
@@ -435,14 +442,18 @@ private:
     }
 
     // Children in small municipalities against box 710 of the family data:
-    // the two exclude each other for one child, "en caso de declaración
-    // conjunta solo cabe aplicar una de las deducciones" (Manual práctico de
-    // Renta 2024, Parte 2, p. 71), so one is kept, the larger, also when
-    // both come to the same amount.
+    // the two exclude each other "a un mismo hijo", and "en caso de
+    // declaración conjunta solo cabe aplicar una de las deducciones" for it
+    // (Manual práctico de Renta 2024, Parte 2, p. 71), so for each child
+    // with both one is kept, the larger, box 710's on a tie.
     void municipiosPequenos() {
-        if (pasa(c(190), a.rentaMunicipiosPequenos)) c(2020) = Moneda(2 * c(2020));
-        if (c(710) > 0 && c(2020) <= c(710)) cero({2020, 2472, 2473, 2474});
-        else if (c(710) < c(2020)) c(710) = Moneda();
+        std::array<Moneda, 2> porOrden = l.estado().HijosMunicipiosPequenosAragon[static_cast<std::size_t>(l.slot())];
+        if (pasa(c(190), a.rentaMunicipiosPequenos)) {
+            c(2020) = Moneda(2 * c(2020));
+            for (Moneda& x : porOrden) x = Moneda(2 * x);
+        }
+        unaPorHijo(porOrden);
+        if (c(2020) == 0) cero({2020, 2472, 2473, 2474});
         if (c(710) > 0) {
             const double v = c(710).d();
             auto en = [&](double a1, double a2) { return v == a1 || v == a2; };
@@ -456,6 +467,28 @@ private:
                 if (en(200, 240)) c(1406) = 1;
                 else if (en(400, 480)) c(1406) = 2;
                 else if (en(600, 720)) c(1406) = 3;
+            }
+        }
+    }
+
+    // Which newborn with a disability is the first or the second child: the
+    // newborns are read in the order they were born, after the older
+    // children, so the first of them is the first child when a row names a
+    // first child born in the year, else the second. Where one child has
+    // both deductions the smaller leaves its box.
+    void unaPorHijo(std::array<Moneda, 2>& porOrden) {
+        const int mayores = porOrden[0] > 0 ? 0 : 1;
+        for (const EstadoCalculo::NacidoConDiscapacidad& n :
+             l.estado().NacidosConDiscapacidad[static_cast<std::size_t>(l.slot())]) {
+            const int orden = n.lugar + mayores;
+            if (orden > 2 || !(porOrden[orden - 1] > 0)) continue;
+            Moneda& municipio = porOrden[orden - 1];
+            if (municipio <= n.deduccionAragon) {
+                c(2020) -= municipio;
+                c(orden == 1 ? 2472 : 2473) = Moneda();
+                municipio = Moneda();
+            } else {
+                c(710) -= n.deduccionAragon;
             }
         }
     }

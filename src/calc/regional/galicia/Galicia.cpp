@@ -255,8 +255,8 @@ private:
     // which of their children has it: the first ones.
     bool nacidoConDiscapacidad(int i) {
         if (!deFamilia) return i <= c(1613);
-        const std::vector<int>& nacidos = e.NacidosConDiscapacidad[static_cast<std::size_t>(l.slot())];
-        return std::find(nacidos.begin(), nacidos.end(), i) != nacidos.end();
+        const auto& nacidos = e.NacidosConDiscapacidad[static_cast<std::size_t>(l.slot())];
+        return std::any_of(nacidos.begin(), nacidos.end(), [i](const auto& n) { return n.lugar == i; });
     }
 
     void marcasNacimientos() {
