@@ -29,6 +29,7 @@ QString plantillaCampos() {
     elemento(QStringLiteral("W"), QStringLiteral("#0027#"));
     elemento(QStringLiteral("TIPO7"), QStringLiteral("#TIPO7#"));
     elemento(QStringLiteral("COTIZADEC"), QStringLiteral("#COTIZADEC#"));
+    elemento(QStringLiteral("ABONO"), QStringLiteral("#0630#"));
     for (int m = 1; m <= 12; ++m) {
         const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
         elemento(QStringLiteral("M") + mm, u'#' + mm + QStringLiteral("D#"));
@@ -201,6 +202,70 @@ TEST(Campos100, CodigosEspeciales) {
          nullptr, {{"V", ""}}},
         tipo7("E068 of kind 7 whose gain row is missing: nothing written, the element goes", false, ""),
         tipo7("E068 of kind 7 with its gain row", true, "1"),
+    };
+    for (const CasoCampo& c : casos) comprobar(c);
+}
+
+// Each special code that works out an amount files it as the agency's schema
+// writes a decimal (Renta2024.xsd: a point before at most two decimals) and
+// as the boxes give it, cents and sign kept: the element writer formats the
+// value once, so a code that handed it over already formatted ("9493.09")
+// had its point read as the thousands' and filed 949309. Each case a line of
+// the columns the installed layout gives the element named (100_Mat), its
+// boxes with cents, and the value worked out from the code's rule.
+TEST(Campos100, ImportesConCentimos) {
+    const auto linea = [](const char* codigo, const char* letra, int casilla, int casilla2 = 0, const char* codigoB = "") {
+        return campo({.codigo = QString::fromLatin1(codigo), .letra = QString::fromLatin1(letra), .casilla = casilla,
+                      .casilla2 = casilla2, .longitud = 13, .codigoB = QString::fromLatin1(codigoB)});
+    };
+    const auto caso = [](const char* por, Linea100 l, Casillas casillas, const char* esperado,
+                         const char* elemento = "V") {
+        return CasoCampo{por, {{64, {l}}}, std::move(casillas), nullptr, {{elemento, esperado}}};
+    };
+    const std::vector<CasoCampo> casos = {
+        // E074, the rest of the spouses' compensation ([0695]) beside its
+        // [0693] or [0694], and the regularisation's result beside box 562.
+        caso("E074 TCPP112: 9493.09 to pay", linea("E074", "N", 1535, 0, "1534"),
+             {{1535, Moneda(9493.09)}, {1534, Moneda(506.91)}}, "9493.09"),
+        caso("E074 TCNN112: -5506.91 to refund", linea("E074", "N", 1289, 0, "1288"),
+             {{1289, Moneda(-5506.91)}, {1288, Moneda(493.09)}}, "-5506.91"),
+        caso("E074 TCNN112: nothing left, 0 kept beside 1500.27 renounced", linea("E074", "N", 1289, 0, "1288"),
+             {{1288, Moneda(1500.27)}}, "0"),
+        caso("E074 REAUTORE: -489.07", linea("E074", "N", 171, 0, "562"), {{171, Moneda(-489.07)}, {562, Moneda(1)}},
+             "-489.07"),
+        // E076: the box of column 9 when both hold more than 0.
+        caso("E076: 1234.56", linea("E076", "N", 600, 601), {{600, Moneda(1)}, {601, Moneda(1234.56)}}, "1234.56"),
+        // E027: the sum of the two boxes (CEXGE1 52 + 58; F1EH 371 + 372, of
+        // a negative type); with the letter D the sum times 100 (TME, the
+        // average rate 174 + 1131).
+        caso("E027 CEXGE1: 1234.56 + 0.07", linea("E027", "N", 52, 58), {{52, Moneda(1234.56)}, {58, Moneda(0.07)}},
+             "1234.63"),
+        caso("E027 F1EH: -1234.56 + 0.01", linea("E027", "N", 371, 372), {{371, Moneda(-1234.56)}, {372, Moneda(0.01)}},
+             "-1234.55"),
+        caso("E027 TME: (0.1234 + 0.0001) x 100", linea("E027", "D", 174, 1131),
+             {{174, Moneda(0.1234)}, {1131, Moneda(0.0001)}}, "12.35"),
+        // E030: the box of column 9 less that of column 5.
+        caso("E030: -1234.51 - 5.00", linea("E030", "N", 601, 602), {{601, Moneda(5)}, {602, Moneda(-1234.51)}},
+             "-1239.51"),
+        // E033: the box of column 9, else that of column 5.
+        caso("E033: -0.07", linea("E033", "N", 601, 602), {{601, Moneda(3)}, {602, Moneda(-0.07)}}, "-0.07"),
+        // E080: the boxes of column 14 with their signs (B2RN 12 + 108; B2GD
+        // 1626 - 12 - 108).
+        caso("E080 B2RN: -1000.50 + 0.25", linea("E080", "N", 0, 198, "12+108"),
+             {{12, Moneda(-1000.5)}, {108, Moneda(0.25)}}, "-1000.25"),
+        caso("E080 B2GD: 1000.50 - 0.25 - 2000.00", linea("E080", "N", 0, 198, "1626-12-108"),
+             {{1626, Moneda(1000.5)}, {12, Moneda(0.25)}, {108, Moneda(2000)}}, "-999.75"),
+        // E015: what is paid (box 90, its first instalment 251, the second
+        // 172) and refunded (minus box 171).
+        caso("E015 ING_IMPORTE: 1234.57", linea("E015", "N", 3), {{90, Moneda(1234.57)}}, "1234.57"),
+        caso("E015 ING_IMPORTE_PF1: 740.74", linea("E015", "N", 4),
+             {{90, Moneda(1234.57)}, {160, Moneda(1)}, {251, Moneda(740.74)}, {172, Moneda(493.83)}}, "740.74"),
+        caso("E015 ING_IMPORTE_PF2: 493.83", linea("E015", "N", 5),
+             {{90, Moneda(1234.57)}, {160, Moneda(1)}, {251, Moneda(740.74)}, {172, Moneda(493.83)}}, "493.83"),
+        caso("E015 DEV_IMPORTE: 1488.62", linea("E015", "N", 9), {{90, Moneda(-1488.62)}, {99, Moneda(1488.62)}},
+             "1488.62"),
+        // E073: box 630 straight into its placeholder.
+        caso("E073: 1234.56", linea("E073", "N", 630), {{630, Moneda(1234.56)}}, "1234.56", "ABONO"),
     };
     for (const CasoCampo& c : casos) comprobar(c);
 }
