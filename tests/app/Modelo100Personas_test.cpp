@@ -509,6 +509,9 @@ TEST(Modelo100Personas, ConyugeConElNifDelDeclarante) {
 //   JF  both spouses paid 600 to a compulsory professional association;
 //   JG  he paid 212.05 and she 275.90 of legal defence in disputes with
 //       their employers;
+//   JT  a joint venture imputing a base of 3000.03 with 150.01 withheld,
+//       without holder (each spouse's half), and listed shares of both
+//       bought for 1000.01 and sold for 2000.04;
 //   JP  a shop let all year for 1000.01 and a flat at the disposal of its
 //       owners of a revised cadastral value of 60000.03, neither with a
 //       holder (each spouse's half);
@@ -523,6 +526,7 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
     prueba::HogarPrueba h;
     const char* nifs[][3] = {{"JF", "11111111H", "22222222J"},
                              {"JG", "16161616E", "17171717D"},
+                             {"JT", "18181818L", "19191919Y"},
                              {"JP", "33333333P", "44444444A"},
                              {"JD", "77777777B", "88888888Y"},
                              {"JR", "55555555K", "66666666Q"},
@@ -545,6 +549,15 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
                                                {q("Calcular"), prueba::kSi}});
     }
     const prueba::Columnas sinTitular = {{q("Perceptor1"), q(".")}, {q("Perceptor2"), q(".")}};
+    h.fila(q("Transparencia Fiscal"), {{q("Codigo"), q("JT")}, {q("Perceptor"), q(".")}, {q("Nif"), q("U12345678")},
+                                       {q("PeriodoImpositivo"), q("2-Ejer. cierre")},
+                                       {q("BaseImponible"), importe(3000.03)}, {q("Retencion"), importe(150.01)},
+                                       {q("Calcular"), prueba::kSi}});
+    h.fila(q("Ganancias Patrimoniales"),
+           {{q("Codigo"), q("JT")}, {q("Descripcion"), q("Telefónica")}, {q("Clase"), q("1-Acciones con cotización Ley 24/98")},
+            {q("Perceptor1"), q("D-Declarante")}, {q("Perceptor2"), q("C-Cónyuge")}, {q("ValorAdquisicion"), importe(1000.01)},
+            {q("ValorTransmision"), importe(2000.04)}, {q("FechaAdquisicion"), q("2018-02-01")},
+            {q("FechaTransmision"), q("2024-04-10")}, {q("AplicaPerdidas"), prueba::kSi}, {q("Calcular"), prueba::kSi}});
     h.fila(q("Capital Inmobiliario"),
            con({{q("Codigo"), q("JP")}, {q("TipoInmueble"), q("LA-Local / Vivienda arrendada sin reducción")},
                 {q("Titular"), q("P-Propietario")},
@@ -613,6 +626,14 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
     // her own 275.90), 187.95 of the 487.95 left out; 29787.95 + 29912.05
     // = 59700.00, and the joint return's deductible expenses of employment
     // on the results sheet (box 2084) are the two lines' 300.00.
+    // JT: the joint venture's base and withholding go to each spouse's own
+    // return by halves (a row without holder is both spouses'): his 1500.02
+    // (1500.015) and 75.01 (75.005), hers the rest of each, 1500.01 and
+    // 75.00, the whole 3000.03 and 150.01 of the joint return's [0265] and
+    // [0601] (the dictionary: the sums of [0259] and [0264]). The shares:
+    // his half of the sale 1000.02 and of the cost 500.01 (500.005) gains
+    // 500.01, hers the rest of each (1000.02 and 500.00) 500.02, the
+    // 1000.03 of [0339].
     // JP: each half of the rent is 500.005, the declarant's 500.01 and the
     // spouse's the rest, 500.00 (1000.01 whole); of the cadastral value
     // 30000.02 and 30000.01, each imputing 1.1 % (a revised value,
@@ -648,6 +669,12 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
         {"16161616E", "TPGDJ", {q("212.05"), q("87.95")}},
         {"16161616E", "TPRNP", {q("29787.95"), q("29912.05")}},
         {"16161616E", "SUMTPRNP", {q("59700.00")}},
+        {"18181818L", "F2EA", {q("1500.02"), q("1500.01")}},
+        {"18181818L", "F2TOTAL", {q("3000.03")}},
+        {"18181818L", "F2EG", {q("75.01"), q("75.00")}},
+        {"18181818L", "RET6", {q("150.01")}},
+        {"18181818L", "G2B_D", {q("500.01"), q("500.02")}},
+        {"18181818L", "G2B_RT0", {q("1000.03")}},
         {"33333333P", "C_RNR", {q("500.01"), q("500.00")}},
         {"33333333P", "RNCIT", {q("1000.01")}},
         {"33333333P", "C_VC", {q("30000.02"), q("30000.01")}},
@@ -680,3 +707,4 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
 }
 
 }  // namespace
+

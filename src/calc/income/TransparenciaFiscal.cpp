@@ -37,7 +37,10 @@ public:
     }
 
 private:
-    Moneda parte(const char* columna) const { return importe.parte(columna, coeficiente); }
+    // A column times the row's share; of a row without holder split between
+    // the spouses' own returns, the second half is what the first leaves of
+    // the whole, so that the halves add up to the joint return's amount.
+    Moneda parte(const char* columna) const { return e.ParteFila(coeficiente, importe(columna)); }
     Moneda codigo() const {
         return sinTitular ? 1 : actividades::codigoTitular(e, slot, persona, kTablaTransparencia, fila);
     }

@@ -241,10 +241,12 @@ void RepartirActividadesDirectas(ContextoCalculo& ctx, const Fila& fila, const Q
 
 void RepartirTransparenciaFiscal(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad) {
     const QString a = letra(fila, QStringLiteral("Perceptor"));
+    MitadesFila mitades;
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
         if (k <= 0) return;
         int copia = s;
+        const MitadFila mitad(ctx.estado, mitades.de(ctx.estado, k, s));
         ctx.trabajadores.renta->CalculoTransparenciaFiscal(ctx, fila, copia, k);
         pasada::vaciarAnexo(ctx, s, codigo);
     });
