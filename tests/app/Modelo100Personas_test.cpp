@@ -625,7 +625,9 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
     // (Parte 1, p. 161): his 212.05 whole, hers 300 - 212.05 = 87.95 (not
     // her own 275.90), 187.95 of the 487.95 left out; 29787.95 + 29912.05
     // = 59700.00, and the joint return's deductible expenses of employment
-    // on the results sheet (box 2084) are the two lines' 300.00.
+    // on the results sheet (box 2084) are the two lines' 300.00. Each payer's
+    // row keeps what was paid (GDJ, the agency's data-entry element), as the
+    // row holds it: 275.9 is 275.90.
     // JT: the joint venture's base and withholding go to each spouse's own
     // return by halves (a row without holder is both spouses'): his 1500.02
     // (1500.015) and 75.01 (75.005), hers the rest of each, 1500.01 and
@@ -666,6 +668,7 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
         {"11111111H", "TPCP", {q("500.00")}},
         {"11111111H", "TPRNP", {q("29500.00"), q("30000.00")}},
         {"11111111H", "SUMTPRNP", {q("59500.00")}},
+        {"16161616E", "GDJ", {q("212.05"), q("275.9")}},
         {"16161616E", "TPGDJ", {q("212.05"), q("87.95")}},
         {"16161616E", "TPRNP", {q("29787.95"), q("29912.05")}},
         {"16161616E", "SUMTPRNP", {q("59700.00")}},
