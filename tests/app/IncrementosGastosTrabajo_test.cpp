@@ -94,3 +94,75 @@ TEST(IncrementosGastosTrabajo, DentroDeLosRendimientosQueLosGeneran) {
         EXPECT_EQ(s.casilla(codigo, q("A_"), 185), q(k.c185));
     }
 }
+
+// In a joint return "el importe total del gasto deducible por ese concepto
+// será la cuantía que corresponda al contribuyente con mayor grado de
+// discapacidad, con el límite de la suma de los rendimientos netos del
+// trabajo" of the periods in which those with the right are active workers
+// with a disability (the agency's Manual práctico de Renta 2024, Parte 1, p.
+// 256); 3.500 from 33 % and 7.750 from 65 % (p. 255); the 2.000 of box 164
+// once for the unit (p. 254). A married couple of community 07 born in
+// 1980 and 1982, the joint taxation chosen, no social security: each row's
+// net yield is its income, listed in row order (his row or hers first).
+TEST(IncrementosGastosTrabajo, ElMayorGradoEnLaDeclaracionConjunta) {
+    struct Empleo {
+        const char* perceptor;
+        double ingresos;
+        bool incremento;  // «Reducción por discapacidad» «Sí aplica»
+    };
+    const struct Caso {
+        const char* codigo;
+        int suyo, deElla;  // degrees of the declarant and of the spouse
+        std::vector<Empleo> empleos;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+        const char* fuente;
+    } casos[] = {
+        // 30.000 - 2.000 - 7.750 = 20.250; his own 15.000 - 2.000 - 7.750,
+        // hers 15.000 - 2.000 - 3.500.
+        {"JM1", 70, 40, {{"D-Declarante", 15000, true}, {"C-Cónyuge", 15000, true}},
+         {{"__", 166, "7750.00"}, {"__", 123, "20250.00"}, {"A_", 166, "7750.00"}, {"A_", 123, "5250.00"},
+          {"B_", 166, "3500.00"}, {"B_", 123, "9500.00"}},
+         "he 70 %, she 40 %, his row first: the 7.750 of the greater degree"},
+        {"JM2", 70, 40, {{"C-Cónyuge", 15000, true}, {"D-Declarante", 15000, true}},
+         {{"__", 166, "7750.00"}, {"__", 123, "20250.00"}},
+         "the same with her row first"},
+        {"JM3", 40, 40, {{"D-Declarante", 15000, true}, {"C-Cónyuge", 15000, true}},
+         {{"__", 166, "3500.00"}, {"__", 123, "24500.00"}},
+         "both 40 %: 3.500 once, 30.000 - 2.000 - 3.500"},
+        // The rows with the increase yield 3.000 + 2.000 = 5.000, under the
+        // 7.750; her 20.000 of a job without it add nothing to the limit:
+        // 25.000 - 2.000 - 5.000 = 18.000.
+        {"JM4", 70, 40,
+         {{"D-Declarante", 3000, true}, {"C-Cónyuge", 2000, true}, {"C-Cónyuge", 20000, false}},
+         {{"__", 166, "5000.00"}, {"__", 123, "18000.00"}},
+         "within the sum of the net yields of the rows that give it"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        const QString codigo = q(k.codigo);
+        g.fila(q("Contribuyentes"), {{q("Codigo"), codigo},
+                                     {q("FechaNacimiento"), q("1980-05-10")},
+                                     {q("ComunidadAutonoma"), q("07")},
+                                     {q("EstadoCivil"), q("C-Casado")},
+                                     {q("TributacionIRPF"), q("C-Conjunta")},
+                                     {q("Discapacidad"), importe(k.suyo)}});
+        g.fila(q("MiembrosUF"), {{q("Codigo"), codigo},
+                                 {q("Parentesco"), q("Cónyuge")},
+                                 {q("FechaNacimiento"), q("1982-03-03")},
+                                 {q("NIF"), q("22222222J")},
+                                 {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q(".")},
+                                 {q("Discapacidad"), importe(k.deElla)},
+                                 {q("Calcular"), kSi}});
+        for (const Empleo& t : k.empleos)
+            g.fila(q("Rendimientos Trabajo"),
+                   {{q("Codigo"), codigo},
+                    {q("Calcular"), kSi},
+                    {q("Perceptor"), q(t.perceptor)},
+                    {q("Ingresos"), importe(t.ingresos)},
+                    {q("ClasesPasivas"), t.incremento ? q("0-Sí aplica") : q("1-No aplica")}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), k.casillas).join(QLatin1Char('\n')).toStdString(), "") << k.fuente;
+}

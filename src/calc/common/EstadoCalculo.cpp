@@ -119,6 +119,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     MutualidadesAlternativas.fill({});
     BaseIrregularInmobiliaria.fill({});
     BaseIrregularInmobiliariaExcedida.fill({});
+    MayorIncrementoDiscapacidad.fill({});
 }
 
 EmpleadorPrevision& EstadoCalculo::EmpleadorMiembro(int miembro, int slot, const QString& nif) {

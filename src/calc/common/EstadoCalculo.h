@@ -588,6 +588,10 @@ struct EstadoCalculo {
     // The positive part of that base left out above the cap, which a later
     // negative one gives back.
     std::array<Moneda, SlotsCasillas> BaseIrregularInmobiliariaExcedida{};
+    // The increase of the other expenses for an active worker with a
+    // disability of the slot's rows, the largest read so far: in a joint
+    // return the amount is that of the greatest degree (art. 19.2.f LIRPF).
+    std::array<Moneda, SlotsCasillas> MayorIncrementoDiscapacidad{};
     // Years 2019..2023 (index 0 = 2019).
     std::array<TablaCreciente<FilaPendiente, 8>, 5> PendientesEjercicio{
         TablaCreciente<FilaPendiente, 8>{5}, TablaCreciente<FilaPendiente, 8>{5},

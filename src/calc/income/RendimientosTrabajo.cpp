@@ -9,6 +9,8 @@
 #include "calc/common/RentasObligacion.h"
 #include "datamodel/FilaEnPantalla.h"
 
+#include <algorithm>
+
 namespace vex::calc {
 
 QString AvisoMasDeCincoRendimientos(const QString& persona) {
@@ -273,7 +275,10 @@ private:
     // are increased.
     bool conIncrementoDiscapacidad() const { return discapacidad > 32 && clasesPasivas != 1; }
 
-    // Increase of the other expenses for disabled workers.
+    // Increase of the other expenses for disabled workers. Several active
+    // workers with a disability in a joint return give the amount of the
+    // greatest degree, within the sum of their rows' net yields (art.
+    // 19.2.f LIRPF), whichever row comes last.
     void incrementoDiscapacidad() {
         if (conIncrementoDiscapacidad()) {
             W(772) = 1;
@@ -282,16 +287,12 @@ private:
                 W(772) = 2;
                 tope = topes.incrementoDiscapacidadGrave;
             }
+            Moneda& mayor = e.MayorIncrementoDiscapacidad[static_cast<std::size_t>(real)];
+            mayor = std::max(mayor, tope);
             R(2817) += rendimiento;
             const Moneda acumulado = R(2817);
-            if (acumulado < tope) {
-                if (R(166) < acumulado) {
-                    R(166) = acumulado;
-                    tope = acumulado;
-                }
-            } else {
-                R(166) = tope;
-            }
+            R(166) = minimo(mayor, acumulado);
+            tope = minimo(tope, acumulado);
         }
     }
 
