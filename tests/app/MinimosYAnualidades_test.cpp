@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <initializer_list>
 #include <string>
 
@@ -218,7 +220,11 @@ TEST(MinimosYAnualidades, DeduccionesFamiliaresHastaElMesDelFallecimiento) {
 // her own ("A_"). Art. 81 bis is shared the same way month by month while
 // both had the right to it (pp. 1511, 1512): for a son with a disability of
 // 40, January to March by halves (3 x 50) and April to December whole
-// (9 x 100), 1.050.
+// (9 x 100), 1.050. A son typed with «Convivencia» 2, the way such a
+// household was typed before the death's halves: the two who share him are
+// his parents, "el mínimo se prorrateará al 50 por 100 entre los dos
+// progenitores" (p. 1189), so the minimum is halved once and the adviser is
+// told; the year after the death the typed 2 is another person's half.
 TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerUnConyuge) {
     prueba::HogarPrueba h;
     const struct Caso {
@@ -229,6 +235,7 @@ TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerUnConyuge) {
         const char* minimo;      // box 60 of both returns
         const char* deduccion;   // box 393 of both returns
         const char* fuente;
+        int convivencia = 0;     // the son's «Convivencia» (0 blank)
     } casos[] = {
         {"V1", "2024-04-15", "2015-06-10", 0, "1200.00", "", "both had the right: 2.400 by halves (p. 184)"},
         {"V2", "2024-12-31", "2015-06-10", 0, "1200.00", "", "he died on 31 December: the same halves"},
@@ -238,6 +245,10 @@ TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerUnConyuge) {
         {"V5", "2024-04-15", "2024-08-01", 0, "5200.00", "",
          "born after his father's death, who had no right to him: hers whole, 2.400 + 2.800 (p. 1190)"},
         {"V6", "2024-04-15", "2010-03-03", 40, "1200.00", "1050.00", "halves, and art. 81 bis month by month"},
+        {"V7", "2024-04-15", "2015-06-10", 0, "1200.00", "", "Convivencia 2: the same halves, once (was 600)", 2},
+        {"V8", "2023-11-20", "2015-06-10", 0, "1200.00", "", "he died the year before: 2.400 / 2", 2},
+        {"V9", "2024-04-15", "2010-03-03", 40, "1200.00", "1050.00",
+         "Convivencia 2 with a disability: the halves and art. 81 bis as V6 (were 600 and 525)", 2},
     };
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
         g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H",
@@ -246,13 +257,23 @@ TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerUnConyuge) {
         prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
         miembro(g, k.codigo, "Cónyuge", "1968-02-02",
                 {{q("Nif"), q("22222222J")}, {q("FechaFallecimiento"), q(k.muerteMarido)}});
-        miembro(g, k.codigo, "Hijo/a", k.nacimiento, discapacidadDesde2015(k.discapacidad));
+        Columnas hijo = discapacidadDesde2015(k.discapacidad);
+        if (k.convivencia > 0) hijo.push_back({q("Convivencia"), importe(k.convivencia)});
+        miembro(g, k.codigo, "Hijo/a", k.nacimiento, hijo);
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)
         EXPECT_EQ(distintas(s, k.codigo, {{"__", 60, k.minimo}, {"A_", 60, k.minimo},
                                           {"__", 393, k.deduccion}, {"A_", 393, k.deduccion}}), "")
             << k.fuente;
+    // Once for each son whose typed 2 names his deceased father, none else.
+    const QString aviso = q("ya comparte el mínimo por mitades");
+    EXPECT_EQ(s.errores.count(aviso), 2) << s.errores.toStdString();
+    for (const char* codigo : {"V7", "V9"})
+        EXPECT_TRUE(s.errores.contains(
+            QRegularExpression(q(codigo) + q(": ATENCIÓN - En [^\\n]*«Convivencia»[^\\n]*") + aviso)))
+            << codigo << "\n"
+            << s.errores.toStdString();
 }
 
 // The order of the descendants leaves out only those "que, en su caso,

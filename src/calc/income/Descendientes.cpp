@@ -77,7 +77,7 @@ public:
           t(e.Casillas),
           cx(e.Contexto),
           importes(e.Constantes.importes->familia),
-          convivencia(familia::convivencia(f)),
+          convivencia(familia::convivenciaParaElMinimo(estado, f)),
           conyugeVivo(cx.ConyugeVivo) {}
 
     void calcular() {

@@ -46,6 +46,27 @@ bool nacimientoReciente(const Fila& f, int edad) { return edad < 3 && !(esOtros(
 
 int convivencia(const Fila& f) { return entero(f, QStringLiteral("Convivencia")); }
 
+// "Si fallece uno de los progenitores ... el mínimo se prorrateará al 50
+// por 100 entre los dos progenitores, siempre que el progenitor fallecido a
+// la fecha de su fallecimiento tuviese derecho al mínimo" (art. 61.1.ª
+// LIRPF): a household typed with Convivencia 2 for the same two parents
+// would halve twice.
+bool convivenciaConElFallecido(const EstadoCalculo& e, const Fila& f) {
+    if (convivencia(f) != 2 || !esDescendiente(f)) return false;
+    if (LetraPerceptor(f.texto(QStringLiteral("Perceptor"))) != QLatin1String(".")) return false;
+    const ContextoContribuyente& k = e.Contexto;
+    const QDate muerte = k.FallecimientoConyuge.isValid() ? k.FallecimientoConyuge : k.FinPeriodoDeclarante;
+    if (!muerte.isValid()) return false;
+    const QDate nacimiento = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
+    if (!nacimiento.isValid() || nacimiento > muerte) return false;
+    const int edad = edadAlDevengo(f, EjercicioFiscal - nacimiento.year(), muerte);
+    return !(entero(f, QStringLiteral("Discapacidad")) < 33 && edad > 24);
+}
+
+int convivenciaParaElMinimo(const EstadoCalculo& e, const Fila& f) {
+    return convivenciaConElFallecido(e, f) ? 0 : convivencia(f);
+}
+
 Moneda importe(const Fila& f, const QString& columna) { return ImporteFila(f, QStringLiteral("MiembrosUF"), columna); }
 
 Moneda rentasPropias(const EstadoCalculo& e, const Fila& f) {
@@ -128,7 +149,7 @@ public:
         // "rentas anuales ... superiores a 8.000 euros": at 8000 the
         // disability minimum and the deduction for the dependant are due.
         conRentasBajas_ = !(rentas_ > rentasMaximas);
-        conv_ = familia::convivencia(f);
+        conv_ = familia::convivenciaParaElMinimo(e, f);
         comunidad_ = e.Contexto.ComunidadCalculo;
         conyugeVivo_ = e.Contexto.ConyugeVivo;
         conyugeFallecido_ = e.Contexto.FallecimientoConyuge.isValid();
@@ -138,6 +159,12 @@ public:
     }
 
     void calcular() {
+        if (familia::convivenciaConElFallecido(e_, f_))
+            AvisarPorColumna(e_, f_, QStringLiteral("MiembrosUF"), QStringLiteral("Convivencia"),
+                             QStringLiteral("es 2, y el otro progenitor, fallecido en el ejercicio, ya comparte el "
+                                            "mínimo por mitades (Manual práctico de Renta 2024, Parte 1, pp. 184 y "
+                                            "1189): se divide una sola vez. Déjelo vacío si nadie más con derecho "
+                                            "al mínimo convive con él."));
         for (int s = 0; s < NumeroSlots && e_.hayDeclaracion(s); ++s) {
             // The family of each return as it stood on its date of accrual
             // (Manual práctico de Renta 2024, Parte 1, pp. 1187, 1193, 1194):

@@ -40,6 +40,14 @@ bool enTutela(const Fila& f);
 bool nacimientoReciente(const Fila& f, int edad);
 // Convivencia: the number of people who share the member's minimum; 0 when empty.
 int convivencia(const Fila& f);
+// A Convivencia of 2 typed for a descendant of both spouses in a code where
+// one of them died in the year with the right to its minimum: the two who
+// share it are the parents, whose halves the death already gives.
+bool convivenciaConElFallecido(const EstadoCalculo& e, const Fila& f);
+// Convivencia as the minimums and the deduction for dependants with a
+// disability divide by it: 0 (not shared beyond the parents' halves) when
+// it names the deceased parent (convivenciaConElFallecido).
+int convivenciaParaElMinimo(const EstadoCalculo& e, const Fila& f);
 // An amount of the member row; an empty one counts 0, a text that is no
 // amount stops the code naming the column and the row.
 Moneda importe(const Fila& f, const QString& columna);
