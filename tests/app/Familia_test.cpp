@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 using namespace vex;
 using prueba::Columnas;
@@ -289,6 +290,84 @@ TEST(Familia, HijoConDeclaracionPropiaDeMasDe1800) {
         EXPECT_EQ(f.casilla("A_", 393), "");
         EXPECT_EQ(f.casilla("__", 60), "2400.00");
         EXPECT_EQ(f.casilla("H1", 61), "5550.00");
+    }
+}
+
+// The family unit of a married couple is the spouses and "a. Los hijos
+// menores ... b. Los hijos mayores de edad incapacitados judicialmente" (or
+// with a disability) on 31 December (Manual práctico de Renta 2024, Parte 1,
+// pp. 157-159): a daughter of 22 without a disability is none of it, beside
+// a son of 10 too. Her rows and her base reductions stay out of the joint
+// return, which keeps her minimum only on the tests of every return: no
+// return of her own "con rentas superiores a 1.800 euros", her income being
+// her net yields before their reductions but art. 18's (p. 1188), so her
+// salary less the 2.000 of art. 19.2.f, without art. 20's reduction. A
+// married couple of community 07 with salaries of 40.000 and 20.000 and no
+// social security, a son born in 2014, and a daughter with her own return
+// («Presentar renta» «Hijo 1»), her salary and her pension scheme on rows of
+// «1-Hijo». The descendant minimum (box 60) is 2.400 for the first child by
+// age, 2.700 for the second (p. 1190); each spouse's return takes half.
+TEST(Familia, HijosFueraDeLaUnidadFamiliar) {
+    struct Caso {
+        const char* codigo;
+        const char* nacimientoElla;
+        int discapacidad;
+        double salario, plan;  // her salary and her own contributions to a pension scheme
+        const char* nacimientoEl;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+        bool fuera;  // the adviser is told her rows are out of the joint return
+        const char* fuente;
+    } casos[] = {
+        {"UF1", "2002-02-02", 0, 20000, 1000, "2014-04-04",
+         {{"__", 3, "60000.00"}, {"__", 28, ""}, {"__", 60, "2400.00"}, {"A_", 60, "1200.00"},
+          {"H1", 3, "20000.00"}, {"H1", 28, "1000.00"}},
+         true, "22, 18.000 in her own return: out of the joint's yields, reductions and minimum (were 80.000, 1.000, 5.100)"},
+        {"UF2", "2002-02-02", 0, 5000, 0, "2014-04-04",
+         {{"__", 3, "60000.00"}, {"__", 60, "2400.00"}, {"A_", 60, "1200.00"}, {"H1", 3, "5000.00"}},
+         true, "22, 5.000 - 2.000 = 3.000 above 1.800 (were 65.000, 5.100 and 2.550)"},
+        {"UF3", "2002-02-02", 0, 3800, 0, "2014-04-04",
+         {{"__", 3, "60000.00"}, {"__", 60, "5100.00"}, {"A_", 60, "2550.00"}},
+         true, "22, 3.800 - 2.000 = 1.800, not above it: her minimum stays, her salary out (was 63.800)"},
+        {"UF4", "2007-02-02", 0, 5000, 0, "2014-04-04",
+         {{"__", 3, "65000.00"}, {"__", 60, "5100.00"}},
+         false, "17: a minor of the unit, her salary and her minimum in the joint return"},
+        {"UF5", "2002-02-02", 40, 5000, 0, "2014-04-04",
+         {{"__", 3, "65000.00"}, {"__", 60, "5100.00"}},
+         false, "22 with a disability of 40, living with both: of the unit"},
+        {"UF6", "2002-02-02", 0, 5000, 0, "2000-04-04",
+         {{"__", 3, "60000.00"}, {"__", 60, "2400.00"}},
+         true, "every child of age: the son of 24 alone takes the first child's 2.400"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        HogarFamilia f(k.codigo);
+        f.contribuyente("1980-05-10", "07", "C-Casado");
+        f.miembro("Cónyuge", q("1982-03-03"), {{q("NIF"), q("22222222J")}});
+        f.miembro("Hijo/a", q(k.nacimientoEl));
+        f.miembro("Hijo/a", q(k.nacimientoElla),
+                  {{q("Nombre"), q("Eva")},
+                   {q("ImprimeRenta"), q("1-Hijo")},
+                   {q("Discapacidad"), importe(k.discapacidad)},
+                   {q("FechaInicioDiscapacidad"), k.discapacidad > 0 ? q("2015-01-01") : QVariant()}});
+        f.trabajo("D-Declarante", 40000);
+        f.trabajo("C-Cónyuge", 20000);
+        f.trabajo("1-Hijo", k.salario);
+        if (k.plan > 0)
+            f.h.fila(q("Reducciones Base"), {{q("Codigo"), q(k.codigo)},
+                                             {q("Perceptor"), q("1-Hijo")},
+                                             {q("AportacionPersonal"), importe(k.plan)},
+                                             {q("Calcular"), q("Sí")}});
+        const prueba::SalidaCalculo s = f.calcular();
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(q(k.codigo), k.casillas).join(QLatin1Char('\n')).toStdString(), "");
+        // Once, naming her, however many of her rows there are.
+        EXPECT_EQ(s.errores.count(q("no cuentan en la declaración conjunta")), k.fuera ? 1 : 0)
+            << s.errores.toStdString();
+        if (k.fuera) {
+            EXPECT_TRUE(s.errores.contains(q(": ATENCIÓN - Las filas del miembro de la unidad familiar «Eva» "
+                                             "(«1-Hijo») no cuentan en la declaración conjunta")))
+                << s.errores.toStdString();
+        }
     }
 }
 

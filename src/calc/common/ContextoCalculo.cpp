@@ -20,29 +20,37 @@ ContextoCalculo::~ContextoCalculo() = default;
 
 namespace {
 
-// The joint return of the survivors of a spouse who died in the year leaves
-// out the deceased's share: "los restantes miembros podrán optar por la
-// tributación conjunta, pero sin incluir las rentas del fallecido" (Manual
-// práctico de Renta 2024, Parte 1, p. 182; arts. 13 and 14.4 LIRPF). A row
-// of hers and his is half hers; a row of both spouses ("." twice) stays
-// hers whole, as in her own return.
-double parteSinConyugeFallecido(const QString& a, const QString& b) {
-    const QString c = LetraTitular(TitularDeclaracion::conyuge());
-    if (a != c && b != c) return 1.0;
-    const QString otro = a == c ? b : a;
-    return otro == QLatin1String(".") ? 0.0 : 0.5;
+// A holder whose share the joint return leaves out: a spouse who died in
+// the year, "los restantes miembros podrán optar por la tributación
+// conjunta, pero sin incluir las rentas del fallecido" (Manual práctico de
+// Renta 2024, Parte 1, p. 182; arts. 13 and 14.4 LIRPF), and a member with a
+// return of her own who is no part of the family unit (art. 82 LIRPF).
+bool fueraDeLaConjunta(const EstadoCalculo& e, const QString& letra) {
+    if (letra == LetraTitular(TitularDeclaracion::conyuge())) return e.Contexto.FallecimientoConyuge.isValid();
+    return letra.size() == 1 && letra.at(0).isDigit() && e.MiembrosFueraDeLaUnidad.contains(letra);
+}
+
+// The joint return's part of a row: a row of one of them and somebody of the
+// unit is half the other's; a row of nobody ("." twice) stays whole, as in
+// the individual returns.
+double parteDeLaUnidad(const EstadoCalculo& e, const QString& a, const QString& b) {
+    const bool fueraA = fueraDeLaConjunta(e, a);
+    const bool fueraB = fueraDeLaConjunta(e, b);
+    if (!fueraA && !fueraB) return 1.0;
+    if (fueraA && fueraB) return 0.0;
+    return (fueraA ? b : a) == QLatin1String(".") ? 0.0 : 0.5;
 }
 
 }  // namespace
 
 double CoeficientePerceptor(const EstadoCalculo& e, const QString& letra1, const QString& letra2, int slot) {
     const bool conjunta = e.ClasesDeclaracion[slot] == ClaseDeclaracion::Conjunta;
-    if (conjunta && !e.Contexto.FallecimientoConyuge.isValid()) return 1.0;
+    if (conjunta && !e.Contexto.FallecimientoConyuge.isValid() && e.MiembrosFueraDeLaUnidad.isEmpty()) return 1.0;
     const QString a = LetraPerceptor(letra1);
     // A second holder who is the first again holds nothing more: the row is
     // the first's alone.
     const QString b = MismoTitular(letra1, letra2) ? QStringLiteral(".") : LetraPerceptor(letra2);
-    if (conjunta) return parteSinConyugeFallecido(a, b);
+    if (conjunta) return parteDeLaUnidad(e, a, b);
     const TitularDeclaracion persona = e.PersonasDeclaracion[slot];
     if (a == QLatin1String(".") && b == QLatin1String(".")) {
         if (!e.Contexto.ConyugeVivo && persona == Persona::Declarante) return 1.0;

@@ -120,6 +120,8 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     BaseIrregularInmobiliaria.fill({});
     BaseIrregularInmobiliariaExcedida.fill({});
     MayorIncrementoDiscapacidad.fill({});
+    MiembrosFueraDeLaUnidad.clear();
+    MiembrosFueraDeLaUnidadAvisados.clear();
 }
 
 EmpleadorPrevision& EstadoCalculo::EmpleadorMiembro(int miembro, int slot, const QString& nif) {

@@ -588,6 +588,12 @@ struct EstadoCalculo {
     // The positive part of that base left out above the cap, which a later
     // negative one gives back.
     std::array<Moneda, SlotsCasillas> BaseIrregularInmobiliariaExcedida{};
+    // The digits of the members filing a return of their own who are no part
+    // of the family unit (art. 82 LIRPF: an adult child without a
+    // disability, an ascendant): the joint return takes none of their rows.
+    QString MiembrosFueraDeLaUnidad;
+    // Those of them whose rows the adviser was told of in the pass.
+    QString MiembrosFueraDeLaUnidadAvisados;
     // The increase of the other expenses for an active worker with a
     // disability of the slot's rows, the largest read so far: in a joint
     // return the amount is that of the greatest degree (art. 19.2.f LIRPF).
@@ -676,9 +682,10 @@ struct EstadoCalculo {
     // joint return, 1 the declarant's, 2 the spouse's, 3 a member's.
     Lista<Moneda, 4> RendimientoActividadPrevio;
     // The income of each family member's own return as the pass before left
-    // it (box 190, its general and savings bases), by the member row's
-    // Contador, kept through the passes of a code: a member who files with
-    // more than the limit gives no minimum in the others' returns.
+    // it (its general and savings bases with the reduction of art. 20 given
+    // back), by the member row's Contador, kept through the passes of a code:
+    // a member who files with more than the limit gives no minimum in the
+    // others' returns.
     std::map<qint64, Moneda> RentasDeclaracionMiembro;
 
     ContextoContribuyente Contexto;

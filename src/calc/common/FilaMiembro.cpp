@@ -1,12 +1,40 @@
 #include "calc/common/FilaMiembro.h"
 
+#include "calc/common/EjercicioFiscal.h"
 #include "calc/common/Fila.h"
 #include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc {
 
+namespace {
+
+constexpr int kMayoriaDeEdad = 18;
+constexpr int kDiscapacidadHijoDeLaUnidad = 33;
+// OtrasFiliaciones of "2-Hijo incapacitado mayor de edad".
+constexpr char kLetraHijoIncapacitado[] = "2";
+
+}  // namespace
+
 QDate FechaMiembro(const Fila& f, const QString& columna) {
     return FechaDeFila(f, QStringLiteral("MiembrosUF"), columna);
+}
+
+bool HijoDeLaUnidadFamiliar(const Fila& f) {
+    if (f.primeraLetra(QStringLiteral("Parentesco")) != QLatin1String("H")) return false;
+    // "La determinación de los miembros de la unidad familiar se realizará
+    // atendiendo a la situación existente el día 31 de diciembre".
+    QDate dia(EjercicioFiscal, 12, 31);
+    if (const QDate muerte = FechaMiembro(f, QStringLiteral("FechaFallecimiento")); muerte.isValid() && muerte < dia)
+        dia = muerte;
+    const QDate nacimiento = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
+    int edad = 0;
+    if (nacimiento.isValid()) {
+        const bool antesDelCumpleanos = nacimiento.month() > dia.month() ||
+                                        (nacimiento.month() == dia.month() && nacimiento.day() > dia.day());
+        edad = dia.year() - nacimiento.year() - (antesDelCumpleanos ? 1 : 0);
+    }
+    return edad < kMayoriaDeEdad || f.entero(QStringLiteral("Discapacidad")) >= kDiscapacidadHijoDeLaUnidad ||
+           f.primeraLetra(QStringLiteral("OtrasFiliaciones")) == QLatin1String(kLetraHijoIncapacitado);
 }
 
 }  // namespace vex::calc

@@ -149,6 +149,7 @@ public:
         // "rentas anuales ... superiores a 8.000 euros": at 8000 the
         // disability minimum and the deduction for the dependant are due.
         conRentasBajas_ = !(rentas_ > rentasMaximas);
+        deLaUnidad_ = HijoDeLaUnidadFamiliar(f);
         conv_ = familia::convivenciaParaElMinimo(e, f);
         comunidad_ = e.Contexto.ComunidadCalculo;
         conyugeVivo_ = e.Contexto.ConyugeVivo;
@@ -192,8 +193,12 @@ private:
         return familia::rentasPropias(e_, f_) > fam_.rentasDeclaracionPropia;
     }
 
-    // A. The joint return takes every member whole.
+    // A. The joint return takes every member of the family unit whole; one
+    // who is none of it (an adult child without a disability, an ascendant)
+    // on the tests of arts. 58 to 61 LIRPF, as the individual returns do:
+    // her income is hers, not the unit's.
     void conjuntaSlot(int s) {
+        if (!deLaUnidad_ && excluido_) return;
         aplica_ = true;
         if (descendiente_) {
             if (!(disc_ < 33 && edad_ > 24)) {
@@ -594,8 +599,8 @@ private:
             if (a_.cuotaDiscapacidad == 1) a_.cuotaDiscapacidad = Moneda(1.0 / n);
             if (a_.segundaCuota == 1) a_.segundaCuota = Moneda(1.0 / n);
         }
-        // The joint return never excludes a member.
-        if (conjunta || !excluido_) {
+        // The joint return never excludes a member of the family unit.
+        if ((conjunta && deLaUnidad_) || !excluido_) {
             const Moneda canarias = fam_.canarias.discapacidad;
             if (comunidad_ == Comunidad::Canarias && a_.canarias > 0) {
                 t_(1579, s) += a_.canarias;
@@ -703,6 +708,7 @@ private:
     bool excluido_ = false;
     bool conRentasBajas_ = false;
     int conv_ = 0;
+    bool deLaUnidad_ = false;  // a child of the family unit (HijoDeLaUnidadFamiliar)
     Comunidad comunidad_ = Comunidad::Ninguna;
     bool conyugeVivo_ = false;
     bool conyugeFallecido_ = false;  // the spouse takes part and died in the year

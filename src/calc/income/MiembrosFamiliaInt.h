@@ -55,7 +55,8 @@ Moneda importe(const Fila& f, const QString& columna);
 // amount and read the same way.
 int entero(const Fila& f, const QString& columna);
 // The member's own income: the one typed (RentasAnuales) or what the return
-// this program prepares for him adds up (its box 190), whichever is higher.
+// this program prepares for him adds up (its bases, art. 20's reduction
+// given back), whichever is higher.
 Moneda rentasPropias(const EstadoCalculo& e, const Fila& f);
 
 // The member's age on `devengo`, the date of accrual of a return (invalid:

@@ -143,9 +143,9 @@ void identificacionDeclarante(ContextoContribuyente& k, const Fila& c) {
 }
 
 // What the children of the code make of a parent alone (art. 82.1.2ª LIRPF):
-// Individual without children, HijosMayores with only adults without a
-// disability, SinDefinir (a household that may file jointly) with a minor
-// or a disabled one. Any end but a retried lock or a stop of the code keeps
+// Individual without children, HijosMayores with none of the family unit
+// (adults without a disability), SinDefinir (a household that may file
+// jointly) with a minor or a disabled one. Any end but a retried lock or a stop of the code keeps
 // the modality reached.
 Modalidad modalidadDeLosHijos(ContextoCalculo& ctx, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
@@ -153,7 +153,7 @@ Modalidad modalidadDeLosHijos(ContextoCalculo& ctx, const QString& codigo) {
     const QString sql = QStringLiteral(
         "SELECT \"FechaNacimiento\", CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\", "
         "\"Discapacidad\", \"FechaFallecimiento\", \"NifOtroPadre\", \"ApeNomOtroPadre\", \"NifGuarderia\", "
-        "\"RentasAnuales\", \"ImprimeRenta\", \"Contador\" "
+        "\"RentasAnuales\", \"ImprimeRenta\", \"Contador\", \"Parentesco\", \"OtrasFiliaciones\" "
         "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND letra_valor(\"Parentesco\") = 'H' ORDER BY \"Contador\"");
     ConReintentoCalculo(QString(), QStringLiteral("Procedimiento de hijos sin cónyuge"), QString(), [&] {
         modalidad = Modalidad::Individual;
@@ -166,8 +166,7 @@ Modalidad modalidadDeLosHijos(ContextoCalculo& ctx, const QString& codigo) {
             const QString fecha = f.texto(QStringLiteral("FechaNacimiento"));
             if (f.enBlanco(QStringLiteral("FechaNacimiento")) || fecha.startsWith(QStringLiteral("00"))) continue;
             if (f.entero(QStringLiteral("AñoNacimiento")) > EjercicioFiscal) continue;  // not yet born in the year
-            const int edad = EjercicioFiscal - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
-            if (f.entero(QStringLiteral("Discapacidad")) < 32 && edad > 17) {
+            if (!HijoDeLaUnidadFamiliar(f)) {
                 modalidad = Modalidad::HijosMayores;
             } else {
                 modalidad = Modalidad::SinDefinir;
@@ -497,7 +496,11 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     if (marcador > QLatin1String("0") && marcador < QLatin1String("9")) {
         digito = marcador.toInt();
         const int discapacidad = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
-        for (int m = 1; m <= 7; ++m)
+        // One who is no part of the family unit is no member of its joint
+        // return: her rows and reductions are her own return's alone.
+        const bool deLaUnidad = HijoDeLaUnidadFamiliar(f);
+        if (!deLaUnidad) e.MiembrosFueraDeLaUnidad += marcador;
+        for (int m = 1; m <= 7 && (deLaUnidad || !e.esConjunta(0)); ++m)
             if (e.MiembrosDeclaracion(m, 0).vacia()) {
                 e.MiembrosDeclaracion(m, 0) = PersonaFila::miembro(digito);
                 e.DiscapacidadesDeclaracion(m, 0) = discapacidad;

@@ -41,6 +41,20 @@ Titular titularDe(const EstadoCalculo& e, const PersonaFila& p) {
     return Titular::Ausente;
 }
 
+// A row of a member who is no part of the family unit, in a code with a
+// joint return: the adviser is told once which member's rows it leaves out.
+void avisarFueraDeLaUnidad(EstadoCalculo& e, const QString& texto, const QString& letra) {
+    if (!e.esConjunta(0) || letra.size() != 1 || !e.MiembrosFueraDeLaUnidad.contains(letra) ||
+        e.MiembrosFueraDeLaUnidadAvisados.contains(letra))
+        return;
+    e.MiembrosFueraDeLaUnidadAvisados += letra;
+    e.avisar(QStringLiteral("ATENCIÓN - Las filas %1 («%2») no cuentan en la declaración conjunta, sólo en la suya: no "
+                            "es hijo menor de edad ni con discapacidad, los únicos que forman con los cónyuges la "
+                            "unidad familiar (art. 82 LIRPF; Manual práctico de Renta 2024, Parte 1, p. 157). Su "
+                            "mínimo se aplica en la conjunta con los requisitos de las individuales.")
+                 .arg(DeFila(PersonaEnPantalla(PersonaFila::deLetra(letra))), texto));
+}
+
 // The holder columns of each table of the pass. The rows of an employment,
 // a base reduction or a pending amount whose holder is no known letter are
 // left out; any other row goes on to its dispatcher, which gives a holder
@@ -154,6 +168,7 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
         }
     }
     for (qsizetype i = 0; i < columnas_.size(); ++i) {
+        if (titulares[i] == Titular::Presente) avisarFueraDeLaUnidad(e, fila.texto(columnas_[i]).trimmed(), letras[i]);
         if (titulares[i] != Titular::Ausente && titulares[i] != Titular::Desconocido) continue;
         // What becomes of its share: the joint return takes every row whole,
         // but for the share of a spouse who died in the year, which goes in

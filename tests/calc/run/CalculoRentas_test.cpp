@@ -240,15 +240,15 @@ TEST(CalcularRentas, SinTablasNoDevuelveElOkDelLlamador) {
     EXPECT_TRUE(r.empty());
 }
 
-// Two members who file take slots 3 and 4 of a joint household; the spouse's
-// employment detail of the joint return must not land in, nor wipe, the
-// return of the member in slot 4.
+// Two members who file take slots 3 and 4 of a joint household (minors,
+// members of the family unit); the spouse's employment detail of the joint
+// return must not land in, nor wipe, the return of the member in slot 4.
 TEST(RutinaPrincipal, ElDetalleConjuntoNoPisaLaDeclaracionDeUnMiembro) {
     Datos d;
     d.contribuyente(QStringLiteral("C1"), QStringLiteral("1970-05-10"), QStringLiteral("C-Conjunta"));
     d.miembro(QStringLiteral("C1"), QStringLiteral("Cónyuge"), QStringLiteral("."), QStringLiteral("1972-01-01"));
-    d.miembro(QStringLiteral("C1"), QStringLiteral("Hijo/a"), QStringLiteral("1"), QStringLiteral("2000-01-01"));
-    d.miembro(QStringLiteral("C1"), QStringLiteral("Hijo/a"), QStringLiteral("2"), QStringLiteral("2001-01-01"));
+    d.miembro(QStringLiteral("C1"), QStringLiteral("Hijo/a"), QStringLiteral("1"), QStringLiteral("2010-01-01"));
+    d.miembro(QStringLiteral("C1"), QStringLiteral("Hijo/a"), QStringLiteral("2"), QStringLiteral("2011-01-01"));
     d.trabajo(QStringLiteral("C1"), QStringLiteral("C-Cónyuge"), 1000);
     d.trabajo(QStringLiteral("C1"), QStringLiteral("2"), 500);
     int ok = -1;
