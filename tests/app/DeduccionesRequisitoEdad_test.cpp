@@ -210,3 +210,51 @@ TEST(DeduccionesRequisitoEdad, AlquilerDelTitularEnConjunta) {
                   "")
             << k.codigo;
 }
+
+// Where the page says one spouse's age is enough, a couple's joint return
+// takes the whole rent whoever of them holds the contract. He is 30 earning
+// 20000 (base 18000), she 40 without income:
+// - Extremadura, rent of the habitual dwelling (box 440, Parte 2, pp.
+//   318-319): 30 % with at most 1.000; "En caso de tributación conjunta, el
+//   requisito de la edad deberá cumplirlo, al menos, uno de los cónyuges".
+//   Her contract of 3000: 900 jointly (was nothing), nothing in her return;
+//   with both of 40: nothing.
+// - Cantabria, rent of the young (box 1594, Parte 2, pp. 197-198): 10 %,
+//   "600 euros anuales en tributación conjunta, siendo preciso para ello
+//   que, al menos, uno de los declarantes reúna los requisitos", the rent
+//   above a tenth of the income (1800). A contract of both of 6000: 600
+//   jointly (was 300, the half of the young one), his return 10 % of his
+//   3000, 300, hers nothing.
+TEST(DeduccionesRequisitoEdad, UnConyugeJovenBastaEnConjunta) {
+    const struct {
+        const char* codigo;
+        const char* comunidad;
+        const char* columna;
+        const char *titular1, *titular2;
+        double renta;
+        const char* nacimientoEl;
+        int casilla;
+        const char *conjunta, *el;
+    } casos[] = {
+        {"EXTELLA", "10", "GastosAlquilerNormalExtremadura", "C-Cónyuge", ".", 3000, "1994-03-01", 440, "900.00", ""},
+        {"EXTNADIE", "10", "GastosAlquilerNormalExtremadura", "C-Cónyuge", ".", 3000, "1984-03-01", 440, "", ""},
+        {"CANAMBOS", "06", "AlquilerCantabria", "D-Declarante", "C-Cónyuge", 6000, "1994-03-01", 1594, "600.00",
+         "300.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, k.comunidad, k.nacimientoEl, "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1984-05-01");
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.autonomica(k.codigo, k.comunidad, k.titular1, k.titular2, {{q(k.columna), importe(k.renta)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo,
+                                    {{"__", k.casilla, k.conjunta}, {"A_", k.casilla, k.el}, {"B_", k.casilla, ""}}),
+                  "")
+            << k.codigo;
+}

@@ -36,19 +36,21 @@ protected:
 
 }  // namespace
 
-// Rent of a couple's joint return: kept whole when both qualify, halved when
-// only one does (36 is no longer young, 64 is not yet old).
+// Rent of a couple's joint return: kept whole when one of them qualifies
+// (36 is no longer young, 64 is not yet old).
 TEST_F(Cantabria, AlquilerSegunLaEdad) {
     struct Caso {
         int edadD, edadC;
         double alquiler, esperado;
         const char* fuente;
     } casos[] = {
-        {30, 40, 6000, 3000, "30 / 40: only the declarant, half"},
+        {30, 40, 6000, 6000, "30 / 40: only the declarant, whole"},
         {30, 34, 6000, 6000, "30 / 34: both, whole"},
         {40, 40, 6000, 0, "40 / 40: nobody"},
-        {30, 36, 100.01, 50.005, "100.01 halved at four decimals"},
-        {65, 64, 6000, 3000, "65 is old, 64 is not"},
+        {36, 40, 100.01, 0, "36 is no longer young"},
+        {40, 35, 100.01, 100.01, "the spouse of 35 alone, whole"},
+        {65, 40, 6000, 6000, "65 is old"},
+        {64, 40, 6000, 0, "64 is not yet old"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);

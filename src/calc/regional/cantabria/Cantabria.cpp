@@ -13,9 +13,10 @@ bool califica(const DeduccionesCantabria& a, int edad, int discapacidad) {
 }
 
 // The rent of a row, kept for the people of the slot who qualify by age or
-// disability; in a couple's joint return half of it when only one does.
+// disability; a couple's joint return keeps it whole when one of them does
+// (art. 2.1 DLeg 62/2008).
 void alquilerCantabria(FilaAutonomica& f, const DeduccionesCantabria& a) {
-    Moneda importe = f.compartido(f.importe(QStringLiteral("AlquilerCantabria")));
+    const Moneda importe = f.compartido(f.importe(QStringLiteral("AlquilerCantabria")));
     if (!(importe > 0)) return;
     const ContextoContribuyente& k = f.contribuyente();
     const bool declarante = califica(a, k.EdadDeclarante, k.DiscapacidadDeclarante);
@@ -23,10 +24,7 @@ void alquilerCantabria(FilaAutonomica& f, const DeduccionesCantabria& a) {
     const TitularDeclaracion p = f.persona();
     bool alguno = false;
     if (p.conjunta()) {
-        const bool conConyuge = k.ConyugeVivo;
-        alguno = declarante || (conConyuge && conyuge);
-        // Unrounded: the half stays at four decimals.
-        if (conConyuge && declarante != conyuge) importe = Moneda(importe.d() / 2);
+        alguno = declarante || (k.ConyugeVivo && conyuge);
     } else if (p == Persona::Declarante) {
         alguno = declarante;
     } else if (p == Persona::Conyuge) {
@@ -195,14 +193,20 @@ void finalCantabria(LiquidacionAutonomica& l) {
     c(1159) = Moneda(c(2577) * a.importeMiembro);
 
     // Rent: only what exceeds the set part of the taxable bases counts. A
-    // joint return takes it from each spouse's individual return.
+    // joint return takes it from each spouse's individual return, and with it
+    // the part of the rows' rent of a spouse who does not qualify, for one
+    // qualifying spouse is enough (art. 2.1 DLeg 62/2008).
     if (l.esConjunta()) {
-        c(1594) = Moneda();
+        const Moneda filas = c(1594);
+        Moneda propias;
+        Moneda deAmbos;
         for (int r : {1, 2}) {
             TotalPersona& t = l.totales(r);
+            deAmbos += t.ImporteAutonomicoIndividual();
             if (Redondear2(t.BaseImponibleDeclaracion() * a.parteBaseAlquiler) < t.ImporteAutonomicoIndividual())
-                c(1594) += t.ImporteAutonomicoIndividual();
+                propias += t.ImporteAutonomicoIndividual();
         }
+        c(1594) = propias > 0 ? propias + noNegativo(filas - deAmbos) : Moneda();
         l.limitar(1594, a.baseMaximaAlquilerConjunta);
         c(1136) = Redondear2(c(1594) * a.porcentajeAlquiler);
         c(1594) = c(1136);

@@ -34,6 +34,10 @@ void alquilerExtremadura(FilaAutonomica2& f, const DeduccionesExtremadura& x, in
     TotalPersona& d = f.estado().TotalesPersona[1];
     TotalPersona& c = f.estado().TotalesPersona[2];
     const TitularDeclaracion persona = f.persona();
+    // In a couple's joint return one spouse under 36 is enough for the age
+    // (art. 9 DLeg 1/2018), whoever holds the row.
+    const bool jovenEnConjunta = persona.conjunta() && k.ConyugeVivo &&
+                                 (k.EdadDeclarante < x.edadJovenAlquiler || edadConyuge < x.edadJovenAlquiler);
     bool elegible = false;
     if (persona == Persona::Declarante) {
         if (declarante) {
@@ -49,16 +53,16 @@ void alquilerExtremadura(FilaAutonomica2& f, const DeduccionesExtremadura& x, in
         const Moneda mitad = Redondear2(l.d() / 2);
         f.RepartirSegunPerceptores({[&] {
                                         if (declarante) d.AlquilerPersona = l;
-                                        elegible = declarante;
+                                        elegible = declarante || jovenEnConjunta;
                                     },
                                     [&] {
                                         if (conyuge) c.AlquilerPersona = l;
-                                        elegible = conyuge;
+                                        elegible = conyuge || jovenEnConjunta;
                                     },
                                     [&] {
                                         if (declarante) d.AlquilerPersona = mitad;
                                         if (conyuge) c.AlquilerPersona = mitad;
-                                        elegible = declarante || conyuge;
+                                        elegible = declarante || conyuge || jovenEnConjunta;
                                     }});
     }
     if (!elegible && numerosa < 1) return;
