@@ -165,8 +165,10 @@ TEST(DeduccionesValencianasCalculadas, TramoDeRentaSobreElLimite) {
 // outlay on it (p. 513), "el 20 por 100 para los primeros 150 euros y el 25
 // por 100 para el resto"; to other cultural, scientific or sporting ends (p.
 // 514) 25 %, but "los primeros 150 euros ... 20 por 100" for a taxpayer with
-// the state deduction for donations (Ley 49/2002). 1000 of each, within 30 %
-// of the base of 28500 (p. 519): 30 + 850 x 25 % = 242.50, or 250.
+// the state deduction for donations (Ley 49/2002), "prevista en el artículo
+// 68.3.a)": not the 10 % of the other foundations (68.3.b). 1000 of each,
+// within 30 % of the base of 28500 (p. 519): 30 + 850 x 25 % = 242.50, or
+// 250.
 TEST(DeduccionesValencianasCalculadas, DonativosCulturalesPorTramos) {
     prueba::HogarPrueba h;
     contribuyenteValenciano(h, q("C1"), 30500);
@@ -182,12 +184,21 @@ TEST(DeduccionesValencianasCalculadas, DonativosCulturalesPorTramos) {
                                     {q("ImporteGasto"), importe(100)},
                                     {q("DonacionesEjerAnterior"), q("No")},
                                     {q("Calcular"), kSi}});
-    const prueba::SalidaCalculo s = h.calcular({q("C1"), q("C2")});
+    contribuyenteValenciano(h, q("C3"), 30500);
+    filaValenciana(h, q("C3"), {{q("DonacionesUsoComodatoValencia"), importe(1000)}});
+    h.fila(q("Deducciones Cuota"), {{q("Codigo"), q("C3")},
+                                    {q("ClaseDeduccion"), q("B-Donaciones a fundaciones(10%)")},
+                                    {q("Perceptor1"), q("D-Declarante")},
+                                    {q("Perceptor2"), q(".")},
+                                    {q("ImporteGasto"), importe(100)},
+                                    {q("Calcular"), kSi}});
+    const prueba::SalidaCalculo s = h.calcular({q("C1"), q("C2"), q("C3")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_EQ(s.casilla(q("C1"), q("A_"), 1238), q("242.50"));
     EXPECT_EQ(s.casilla(q("C1"), q("A_"), 1239), q("242.50"));
     EXPECT_EQ(s.casilla(q("C1"), q("A_"), 1547), q("250.00"));
     EXPECT_EQ(s.casilla(q("C2"), q("A_"), 1547), q("242.50"));
+    EXPECT_EQ(s.casilla(q("C3"), q("A_"), 1547), q("250.00"));
 }
 
 // Families with two or more descendants (Manual práctico de Renta 2024,

@@ -680,6 +680,8 @@ private:
     // the conservation donations and the owners' conservation take 20 % of
     // their first 150 and 25 % of the rest; the other cultural ends 25 %, or
     // the same scale for a taxpayer with the state deduction for donations
+    // to the entities of Ley 49/2002 (boxes 257 and 835; not the 10 % of the
+    // other foundations, box 832: art. 4.Uno.s Ley 13/1997)
     // (Manual práctico de Renta 2024, Parte 2, pp. 511 to 514 and 519).
     void donativos() {
         Moneda limite = std::max(Redondear2(c(167) * v.limiteDonativos), Moneda());
@@ -689,7 +691,7 @@ private:
             c(n) = escala(v, c(n));
         }
         l.limitar(1547, limite);
-        if (c(257) > 0 || c(835) > 0 || c(832) > 0) c(1547) = escala(v, c(1547));
+        if (c(257) > 0 || c(835) > 0) c(1547) = escala(v, c(1547));
         else porcentaje(1547, v.porcentajeDonativos);
     }
 
