@@ -891,6 +891,10 @@ struct FilaPareja {
 //   "con sujeción al límite de 500 euros anuales por contribuyente". 5000 of
 //   both: 500 of each 2500's 500, 1000 jointly; 5000 of his: 500 jointly and
 //   in his return.
+// - Canarias, illness (box 1578, p. 193): 12 %; above 60.500 of joint bases
+//   "el límite de deducción será de 150 euros por contribuyente". A couple
+//   earning 40000 each (bases 38000, 76000 jointly) paying 2000 each: 240
+//   each apart (within 500), 150 + 150 jointly (was one 150).
 TEST(DeduccionesLimitePorDeclaracion, LimitesPorContribuyenteEnConjunta) {
     const struct {
         const char* codigo;
@@ -899,6 +903,7 @@ TEST(DeduccionesLimitePorDeclaracion, LimitesPorContribuyenteEnConjunta) {
         std::vector<FilaPareja> filas;
         int casilla;
         const char *conjunta, *el, *ella;
+        double salario = 30000;  // each
     } casos[] = {
         {"CLICADA", "11", "InversionClimatizacionGalicia", {{"D-Declarante", ".", 6000}, {"C-Cónyuge", ".", 6000}},
          1718, "560.00", "280.00", "280.00"},
@@ -913,11 +918,13 @@ TEST(DeduccionesLimitePorDeclaracion, LimitesPorContribuyenteEnConjunta) {
         {"SSAMBOS", "05", "CuotasSSCanarias", {{"D-Declarante", "C-Cónyuge", 5000}}, 3446, "1000.00", "500.00",
          "500.00"},
         {"SSEL", "05", "CuotasSSCanarias", {{"D-Declarante", ".", 5000}}, 3446, "500.00", "500.00", ""},
+        {"ENFCADA", "05", "GastosEnfermedadCanarias", {{"D-Declarante", ".", 2000}, {"C-Cónyuge", ".", 2000}}, 1578,
+         "300.00", "240.00", "240.00", 40000},
     };
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
-        h.matrimonio(k.codigo, k.comunidad, 30000, 30000);
+        h.matrimonio(k.codigo, k.comunidad, k.salario, k.salario);
         for (const FilaPareja& f : k.filas)
             h.autonomica(k.codigo, k.comunidad, f.titular1, f.titular2, {{q(k.columna), importe(f.importe)}});
         codigos << q(k.codigo);

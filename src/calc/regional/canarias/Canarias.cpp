@@ -839,16 +839,15 @@ private:
     // Illness: 12 % of the expenses, at most 500 apart (or 600) and 700
     // jointly; above the income limits "el límite de deducción será de 150
     // euros por contribuyente" (Manual práctico de Renta 2024, Parte 2,
-    // p. 193): a limit of the deduction, not of the expenses. The joint
-    // return keeps one 150, the page not saying whose expenses a second
-    // would take.
+    // p. 193): a limit of the deduction, each spouse's on his own expenses
+    // in the joint return (art. 16 ter DLeg 1/2009).
     void enfermedad() {
-        if (c(1578) > 0) {
+        if (c(1578) > 0 && !pasa) {
+            c(1578) = PorcentajePorContribuyente(l, 1578, a.porcentajeEnfermedad, a.maximaEnfermedadSinRenta);
+        } else if (c(1578) > 0) {
             c(1578) = Redondear2(c(1578) * a.porcentajeEnfermedad);
             Moneda tope = a.maximaEnfermedadConjunta;
-            if (!pasa) {
-                tope = a.maximaEnfermedadSinRenta;
-            } else if (individual) {
+            if (individual) {
                 tope = a.maximaEnfermedad;
                 const bool mayor =
                     (persona == Persona::Declarante &&
