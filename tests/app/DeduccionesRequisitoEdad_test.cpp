@@ -258,3 +258,40 @@ TEST(DeduccionesRequisitoEdad, UnConyugeJovenBastaEnConjunta) {
                   "")
             << k.codigo;
 }
+
+// Castilla-La Mancha, interest on the first dwelling of a taxpayer under 40
+// (box 3214, Parte 2, pp. 247-248): 100 % of the interest, "Límite por
+// contribuyente" 150 up to 25.000 of joint bases (12.500 apart) and 100
+// above; "La deducción corresponderá al contribuyente que haya satisfecho las
+// cantidades". He is 30 earning 20000 (base 18000), she without income:
+// - she 45, his interest 100 and hers 300: 100 jointly (was 150, his limit
+//   lent to her interest), 100 in his return (above 12.500: 100);
+// - she 34, his 200 and hers 50: 150 + 50, 200 jointly (was 250); his
+//   return 100, hers 50.
+TEST(DeduccionesRequisitoEdad, InteresesDeCadaJovenEnConjunta) {
+    const struct {
+        const char* codigo;
+        const char* nacimientoElla;
+        double suyos, deElla;
+        const char *conjunta, *el, *ella;
+    } casos[] = {
+        {"INTMAYOR", "1979-05-01", 100, 300, "100.00", "100.00", ""},
+        {"INTJOVEN", "1990-05-01", 200, 50, "200.00", "100.00", "50.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "07", "1994-03-01", "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, k.nacimientoElla);
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.autonomica(k.codigo, "07", "D-Declarante", ".", {{q("InteresesMancha"), importe(k.suyos)}});
+        h.autonomica(k.codigo, "07", "C-Cónyuge", ".", {{q("InteresesMancha"), importe(k.deElla)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 3214, k.conjunta}, {"A_", 3214, k.el}, {"B_", 3214, k.ella}}),
+                  "")
+            << k.codigo;
+}

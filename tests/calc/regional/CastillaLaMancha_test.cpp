@@ -167,7 +167,7 @@ TEST_F(CastillaLaMancha, EtapaFinal) {
 }
 
 // Interest of the first dwelling: 150 a young spouse under the rent income
-// limits, 100 above them.
+// limits, 100 above them, each on his own half of the 1000 of both.
 TEST_F(CastillaLaMancha, Intereses) {
     struct Caso {
         int edadD, edadC;
@@ -185,6 +185,8 @@ TEST_F(CastillaLaMancha, Intereses) {
         conjunta(k.edadD, k.edadC);
         c(185) = k.base;
         c(3213) = 1000;
+        c(3213, 1) = 500;
+        c(3213, 2) = 500;
         final(0);
         EXPECT_EQ(c(3214), Moneda(k.esperado));
     }

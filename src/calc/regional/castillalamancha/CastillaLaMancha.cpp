@@ -482,19 +482,28 @@ private:
                 }
             }
         }
+        // Interest on the first dwelling of a taxpayer under 40, at most the
+        // table's limit "por contribuyente" (art. 12 Ley 8/2013): in a joint
+        // return each young spouse's own interest apart.
         if (c(3213) > 0) {
             Moneda limite = rentaAlquiler(w) ? a.interesesMaximoRentaBaja : a.interesesMaximo;
             const bool declaranteJoven = k.EdadDeclarante < a.edadJovenIntereses;
             const bool conyugeJoven = vivo && k.EdadConyuge < a.edadJovenIntereses;
-            if (persona.conjunta()) {
-                if (declaranteJoven && conyugeJoven) limite = Moneda(2 * limite.d());
-                if (!declaranteJoven && !conyugeJoven) limite = Moneda();
-            } else if (persona == Persona::Declarante) {
-                if (!declaranteJoven) limite = Moneda();
-            } else if (persona == Persona::Conyuge) {
-                if (k.EdadConyuge >= a.edadJovenIntereses) limite = Moneda();
+            if (persona.conjunta() && vivo) {
+                const EstadoCalculo& e = l.estado();
+                auto propios = [&](Persona p, bool joven) {
+                    const int s = slotIndividualDe(e, p);
+                    return joven && s >= 0 ? std::min(e.Casillas(3213, s), limite) : Moneda();
+                };
+                c(3214) = propios(Persona::Declarante, declaranteJoven) + propios(Persona::Conyuge, conyugeJoven);
+            } else {
+                if (persona.conjunta() || persona == Persona::Declarante) {
+                    if (!declaranteJoven) limite = Moneda();
+                } else if (persona == Persona::Conyuge) {
+                    if (k.EdadConyuge >= a.edadJovenIntereses) limite = Moneda();
+                }
+                c(3214) = std::min(c(3213), limite);
             }
-            c(3214) = std::min(c(3213), limite);
         }
     }
 
