@@ -382,6 +382,9 @@ TEST(LimitesPrevisionSocial, DeportistasEnLaDeclaracionConjunta) {
 // persona"). In the joint return each limit is the participant's or
 // contributor's (p. 162: "aplicados individualmente por cada partícipe,
 // aportante"), so the 24250 is each disabled person's, not the return's.
+// A person with a disability (65 %; p. 1160) who contributes to her own
+// scheme and to a relative's: "se consideran incompatibles" (p. 1162); the
+// page does not say which goes, so the larger stays and the adviser is told.
 // Box 42, the reduction, in the joint return and in each one's own.
 TEST(LimitesPrevisionSocial, DiscapacidadPorPersonaEnLaDeclaracionConjunta) {
     constexpr const char* kHermano = "65656565Y";
@@ -403,6 +406,15 @@ TEST(LimitesPrevisionSocial, DiscapacidadPorPersonaEnLaDeclaracionConjunta) {
         // first, so in his own return his share is what her 20000 leave:
         // 24250 - 20000 = 4250 (p. 1163), though his 10000 fit his own (B.b).
         {"DX3", 65, 20000, "", 0, kNifEsposa, 10000, "24250.00", "4250.00", "20000.00"},
+        // Her own 5000 and 3000 to their son's scheme: her own stay; with
+        // his 10000 to the son's, 15000 (were 18000 and 8000).
+        {"DX4", 65, 5000, kNifHijo, 3000, kNifHijo, 10000, "15000.00", "10000.00", "5000.00"},
+        // Her own 2000 and 3000 to the son's: the 3000 stay.
+        {"DX5", 65, 2000, kNifHijo, 3000, kNifHijo, 10000, "13000.00", "10000.00", "3000.00"},
+        // At 40 % she is no person with a disability for these schemes: her
+        // own 5000 go to the general ones (box 28), her 3000 to the son's
+        // are a relative's.
+        {"DX6", 40, 5000, kNifHijo, 3000, kNifHijo, 10000, "13000.00", "10000.00", "3000.00"},
     };
     const prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&](const prueba::HogarPrueba& h, const Caso& k) {
@@ -428,6 +440,18 @@ TEST(LimitesPrevisionSocial, DiscapacidadPorPersonaEnLaDeclaracionConjunta) {
             EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 42, k.propiaD}}).join(u'\n').toStdString(), "") << k.codigo;
         }
     }
+    // Once for each wife who contributes to both, naming what stays.
+    EXPECT_EQ(s.errores.count(QStringLiteral("son incompatibles")), 2) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("DX4: ATENCIÓN - Las aportaciones de una persona con discapacidad "
+                                                  "a su propio sistema de previsión social y a los de parientes con "
+                                                  "discapacidad son incompatibles (Manual práctico de Renta 2024, "
+                                                  "Parte 1, p. 1162): el miembro de la unidad familiar sin nombre reduce "
+                                                  "sólo las que hace a su propio sistema (5.000,00), las mayores, y no "
+                                                  "las que hace a los de sus parientes (3.000,00).")))
+        << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("reduce sólo las que hace a los de sus parientes (3.000,00), las "
+                                                  "mayores, y no las que hace a su propio sistema (2.000,00).")))
+        << s.errores.toStdString();
 }
 
 // A married couple, he with a salary of 60000, she of 40000, and their son,

@@ -681,10 +681,12 @@ TEST(Modelo100DonativosPensiones, ExcesosAnterioresFueraDelLimiteDelAno) {
 //   D2 the same wife and her own 1500 in a couple filing individually: her
 //      return has a base of 0, so nothing is reduced, but the contributions
 //      are filed for the years to come;
-//   D3 a wife disabled at 70 % earning 30000 and filing individually, who
-//      paid 6000 into her own scheme and 1000 into her husband's, disabled
-//      at 65 %: a line of each person with a disability, hers with her own
-//      6000 under her NIF, his with the 1000 under his; 7000 reduced.
+//   D3 a wife disabled at 70 % earning 30000 and filing individually, whose
+//      employer paid 6000 into her scheme and who paid 1000 into her
+//      husband's, disabled at 65 % (her own contributions would not reduce
+//      beside these: the agency's manual, Parte 1, p. 1162): a line of each
+//      person with a disability, hers with the 6000 under her NIF, his with
+//      the 1000 under his; 7000 reduced.
 // Each contribution is within its limit (24250 a person, 10000 a relative)
 // and the joint base (24600 after the 3400 of joint taxation, more with the
 // son's salary) leaves room for the 4000 in all.
@@ -721,8 +723,12 @@ TEST(Modelo100DonativosPensiones, PlanesDePersonasConDiscapacidad) {
     h.fila(q("Contribuyentes"), prueba::contribuyente("D3", "76767676R", {{q("EstadoCivil"), q("C-Casado")},
                                                                         {q("Discapacidad"), importe(70)}}));
     miembro("D3", "Cónyuge", "79797979P", 65, ".");
-    prueba::trabajo(h, "D3", "D-Declarante", 30000, 4000);
-    aportacion("D3", "D-Declarante", {{q("AportacionPersonal"), importe(6000)}});
+    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q("D3")},
+                                       {q("Perceptor"), q("D-Declarante")},
+                                       {q("Ingresos"), importe(30000)},
+                                       {q("Retencion"), importe(4000)},
+                                       {q("PlanesPensionEmpresarial"), importe(6000)},
+                                       {q("Calcular"), prueba::kSi}});
     aportacion("D3", "D-Declarante", {{q("NifMinusvalido"), q("79797979P")}, {q("AportacionMinusvalido"), importe(1000)}});
     const QStringList codigos = {q("D1"), q("D2"), q("D3")};
     const prueba::SalidaCalculo calculo = h.calcular(codigos);

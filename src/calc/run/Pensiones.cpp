@@ -5,6 +5,7 @@
 // of the same return already holds that line, the member's line is built in
 // the scratch line and stored as a line of the kind's auxiliary sheet, so no
 // member's line is ever written over another's.
+#include "base/FormatoEs.h"
 #include "calc/common/CodigoNif.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
@@ -318,6 +319,39 @@ ConcurrenciaDiscapacidad concurrenciaDiscapacidad(const EstadoCalculo& e, int sl
             Redondear2(noNegativo(p.discapacidadMaxima - de.propias) * a.importe / de.parientes);
     }
     return r;
+}
+
+// A person with a disability who contributes both to her own schemes and to
+// those of relatives with a disability: "se consideran incompatibles" (the
+// agency's Manual práctico de Renta 2024, Parte 1, p. 1162; DA 10ª.2 and art.
+// 53.1.b LIRPF let only the relatives join them). The page does not say
+// which goes: the larger of the year's two stays, her own when they are
+// equal, and the adviser is told. Done for every slot not yet liquidated, so
+// that each return reads the others' contributions as they count.
+void incompatiblesConDiscapacidad(EstadoCalculo& e, int desde) {
+    for (int s = desde; s < NumeroSlots && e.hayDeclaracion(s); ++s)
+        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m) {
+            if (!conDiscapacidadGrave(e, m, s)) continue;
+            Moneda& propia = e.AportacionPersonalMiembro(m, s);
+            Moneda& empresa = e.AportacionPersonalEmpresaMiembro(m, s);
+            Moneda& pariente1 = e.AportacionMinusvalidoMiembro(1, m, s);
+            Moneda& pariente2 = e.AportacionMinusvalidoMiembro(2, m, s);
+            const Moneda propias = propia + empresa;
+            const Moneda aParientes = pariente1 + pariente2;
+            if (!(propias > 0) || !(aParientes > 0)) continue;
+            const bool quedanPropias = !(aParientes > propias);
+            if (quedanPropias) pariente1 = pariente2 = Moneda();
+            else propia = empresa = Moneda();
+            const QString suyas = QStringLiteral("las que hace a su propio sistema (%1)").arg(formatearImporte(propias, 2));
+            const QString deParientes =
+                QStringLiteral("las que hace a los de sus parientes (%1)").arg(formatearImporte(aParientes, 2));
+            e.avisar(QStringLiteral("ATENCIÓN - Las aportaciones de una persona con discapacidad a su propio sistema "
+                                    "de previsión social y a los de parientes con discapacidad son incompatibles "
+                                    "(Manual práctico de Renta 2024, Parte 1, p. 1162): %1 reduce sólo %2, las "
+                                    "mayores, y no %3.")
+                         .arg(PersonaEnPantalla(e.MiembrosDeclaracion(m, s)), quedanPropias ? suyas : deParientes,
+                              quedanPropias ? deParientes : suyas));
+        }
 }
 
 // One line of each person with a disability (the agency's form, boxes
@@ -1010,6 +1044,7 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
 // ---------------------------------------------------------------------------
 
 void CalcularPensiones(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo) {
+    incompatiblesConDiscapacidad(ctx.estado, slot);
     ConcurrenciaDiscapacidad concurrencia = concurrenciaDiscapacidad(ctx.estado, slot);
     for (int j = 1; j <= 7 && !ctx.estado.MiembrosDeclaracion(j, slot).vacia(); ++j)
         PensionesMiembro(ctx, slot, j, modalidad, codigo, concurrencia).calcular();

@@ -432,34 +432,59 @@ TEST_F(Pensiones, LineaDeDiscapacidadDeOtroMiembro) {
 TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
     // A declarant with a disability of 70 % pays 6000 into her own scheme and
     // 1000 into that of her spouse, disabled at 65 % (the row of Contador 7
-    // names him): each person with a disability has a line of her own (art.
-    // 53 LIRPF: the person's own contributions within 24250, a relative's
-    // within 10000). Hers names no row (the declarant's own NIF) and holds
-    // her 6000; the other names his row and holds the 1000. A base of 28000
-    // reduces both: 7000.
-    const auto declarante = [&] {
+    // names him). A person with a disability cannot reduce both: "se
+    // consideran incompatibles las aportaciones que efectúe la propia persona
+    // con discapacidad partícipe a su propio plan ... y al mismo tiempo la
+    // realización por parte de este de aportaciones a sistemas de previsión
+    // social constituidos a favor de otras personas con discapacidad" (the
+    // agency's Manual práctico de Renta 2024, Parte 1, p. 1162). The page
+    // does not say which goes: the larger, her own 6000, stays on her line,
+    // which names no row (her own NIF); the 1000 neither reduce nor stand on
+    // a line, and the adviser is told. A base of 28000 reduces 6000.
+    const auto declarante = [&](double propia) {
         nuevo();
         trabajo(1, 0, 30000);
         c(132) = 28000;
         e.DiscapacidadesDeclaracion(1, 0) = 70;
-        e.AportacionPersonalMiembro(1, 0) = 6000;
+        e.AportacionPersonalMiembro(1, 0) = propia;
         e.AportacionMinusvalidoMiembro(1, 1, 0) = 1000;
         e.ContadorMinusvalidoMiembro(1, 1, 0) = 7;
     };
-    declarante();
+    declarante(6000);
     pensiones();
     const std::pair<int, double> esperadas[] = {
-        {1513, 2}, {1514, 0}, {1515, 0}, {1516, 0}, {1517, 6000}, {1518, 0},    {1519, 0},
-        {1214, 2}, {1215, 7}, {1216, 0}, {1217, 0}, {1218, 0},    {1219, 1000}, {1220, 0},
-        {1821, 6000}, {684, 7000}, {42, 7000},
+        {1513, 2}, {1514, 0}, {1515, 0}, {1516, 0}, {1517, 6000}, {1518, 0}, {1519, 0},
+        {1214, 0}, {1215, 0}, {1219, 0}, {1821, 6000}, {684, 6000}, {42, 6000},
     };
     for (auto [casilla, importe] : esperadas) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
-    EXPECT_EQ(e.AvisoCalculo, QString());
+    EXPECT_EQ(e.AvisoCalculo,
+              "ATENCIÓN - Las aportaciones de una persona con discapacidad a su propio sistema de previsión social y "
+              "a los de parientes con discapacidad son incompatibles (Manual práctico de Renta 2024, Parte 1, p. "
+              "1162): el declarante reduce sólo las que hace a su propio sistema (6.000,00), las mayores, y no las "
+              "que hace a los de sus parientes (1.000,00).");
 
-    // With 500 more into the scheme of a second relative (Contador 9) the
-    // return has no third line: the two relatives' contributions, 1500, go
-    // together on the second one's, and a warning says so, naming the two
-    // rows as the screen of the base reductions shows them. Reduced: 7500.
+    // Her own 500 beside 1000 to her spouse's scheme and 800 to a son's
+    // (Contador 9): the relatives' 1800 stay, each person on a line of her
+    // own, the first one's row at 1514, the second's at 1215; 1800 reduced.
+    declarante(500);
+    e.AportacionMinusvalidoMiembro(2, 1, 0) = 800;
+    e.ContadorMinusvalidoMiembro(2, 1, 0) = 9;
+    pensiones();
+    const std::pair<int, double> parientes[] = {
+        {1513, 2}, {1514, 7}, {1517, 0}, {1518, 1000}, {1214, 2}, {1215, 9}, {1219, 800},
+        {1821, 0}, {684, 1800}, {42, 1800},
+    };
+    for (auto [casilla, importe] : parientes) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
+    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("reduce sólo las que hace a los de sus parientes (1.800,00), "
+                                                      "las mayores, y no las que hace a su propio sistema (500,00).")))
+        << e.AvisoCalculo.toStdString();
+
+    // No contribution of her own this year, but 6000 of 2022 still to reduce
+    // (p. 1163, C), beside 1000 to the spouse's scheme and 500 to the son's:
+    // her line holds the 6000, and the return has no third line, so the two
+    // relatives' contributions, 1500, go together on the second one's, and a
+    // warning says so, naming the two rows as the screen of the base
+    // reductions shows them. Reduced: 7500.
     vex::prueba::CarpetaPrueba carpeta;
     db::BaseDatos bd;
     bd.crear(carpeta.ruta(QStringLiteral("r.mdb")));
@@ -469,12 +494,13 @@ TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
     const PantallasDelCodigo pantallas([&](const QString& tabla) {
         return db::leerFilas(bd, QStringLiteral("SELECT * FROM %1 ORDER BY Contador").arg(db::BaseDatos::citar(tabla)));
     });
-    declarante();
+    declarante(0);
+    anterior(2022, QStringLiteral("D"), QStringLiteral("PLM"), 6000);
     e.AportacionMinusvalidoMiembro(2, 1, 0) = 500;
     e.ContadorMinusvalidoMiembro(2, 1, 0) = 9;
     pensiones();
     const std::pair<int, double> tresPersonas[] = {
-        {1513, 2}, {1514, 0}, {1517, 6000}, {1214, 2}, {1215, 9}, {1219, 1500}, {684, 7500}, {42, 7500},
+        {1513, 2}, {1514, 0}, {1515, 6000}, {1517, 0}, {1214, 2}, {1215, 9}, {1219, 1500}, {684, 7500}, {42, 7500},
     };
     for (auto [casilla, importe] : tresPersonas) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
     EXPECT_EQ(e.AvisoCalculo,
