@@ -695,10 +695,7 @@ TEST(DeduccionesLimitePorDeclaracion, AsturiasLimitesPorContribuyenteEnConjunta)
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const auto& k : casos)
-        EXPECT_EQ(prueba::distintas(s, k.codigo,
-                                    {{"__", k.casilla, k.conjunta}, {"A_", k.casilla, k.el}, {"B_", k.casilla, k.ella}}),
-                  "")
-            << k.codigo;
+        EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, k.casilla, k.conjunta, k.el, k.ella), "") << k.codigo;
 }
 
 // Asturias, emancipation of the young (pp. 113-114): "100 por 100 de los
@@ -932,10 +929,7 @@ TEST(DeduccionesLimitePorDeclaracion, LimitesPorContribuyenteEnConjunta) {
     const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const auto& k : casos)
-        EXPECT_EQ(prueba::distintas(s, k.codigo,
-                                    {{"__", k.casilla, k.conjunta}, {"A_", k.casilla, k.el}, {"B_", k.casilla, k.ella}}),
-                  "")
-            << k.codigo;
+        EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, k.casilla, k.conjunta, k.el, k.ella), "") << k.codigo;
 }
 
 // Canarias, works adapting the habitual dwelling for a disability (box 753,
@@ -977,8 +971,7 @@ TEST(DeduccionesLimitePorDeclaracion, CanariasAdecuacionPorDiscapacidadPorContri
     const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const auto& k : casos)
-        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 753, k.conjunta}, {"A_", 753, k.el}, {"B_", 753, k.ella}}), "")
-            << k.codigo;
+        EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, 753, k.conjunta, k.el, k.ella), "") << k.codigo;
 }
 
 // The limit of one dwelling that its payers share by what each paid.
@@ -1050,9 +1043,7 @@ TEST(DeduccionesLimitePorDeclaracion, LimiteDeUnaViviendaSegunLoPagado) {
     EXPECT_EQ(prueba::distintas(s, "MURSOLO", {{"A_", 3504, "7000.00"}, {"A_", 1606, "4969.90"}, {"A_", 3505, "2030.10"}}),
               "");
     for (const auto& k : casos)
-        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 2974, k.conjunta}, {"A_", 2974, k.el}, {"B_", 2974, k.ella}}),
-                  "")
-            << k.codigo;
+        EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, 2974, k.conjunta, k.el, k.ella), "") << k.codigo;
 }
 
 // A regional deduction whose cap is shared with, or lowered by, the state

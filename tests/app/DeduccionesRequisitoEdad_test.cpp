@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 using namespace vex;
 using prueba::importe;
 using prueba::q;
@@ -161,11 +163,44 @@ TEST(DeduccionesRequisitoEdad, ValenciaDeporteMayorDe75ODiscapacidad65) {
     }
 }
 
+namespace {
+
+// A couple's rent: he born on `nacimientoEl` earning 20000 (base 18000), she
+// born on `nacimientoElla` without income, filing jointly, with one row of
+// the community's rent; her own return takes nothing.
+struct AlquilerDePareja {
+    const char* codigo;
+    const char* comunidad;
+    const char* columna;
+    const char *titular1, *titular2;
+    double renta;
+    const char *nacimientoEl, *nacimientoElla;
+    int casilla;
+    const char *conjunta, *el;
+};
+
+void comprobarAlquileres(std::initializer_list<AlquilerDePareja> casos) {
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const AlquilerDePareja& k : casos) {
+        h.contribuyente(k.codigo, k.comunidad, k.nacimientoEl, "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, k.nacimientoElla);
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.autonomica(k.codigo, k.comunidad, k.titular1, k.titular2, {{q(k.columna), importe(k.renta)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const AlquilerDePareja& k : casos)
+        EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, k.casilla, k.conjunta, k.el, ""), "") << k.codigo;
+}
+
+}  // namespace
+
 // In a joint return the age a rent deduction asks of the tenant is that of
 // the spouse on the contract, and of each spouse for his half of a contract
-// of both, where the page does not say one spouse's is enough. A couple, he
-// of 30 earning 20000 (base 18000), she of 46 without income, filing
-// jointly:
+// of both, where the page does not say one spouse's is enough. He is 30, she
+// 46:
 // - Madrid, rent of the habitual dwelling (box 1508, Parte 2, pp. 370-371):
 //   30 % of the rent, at most 1.237,20, "El contribuyente debe tener menos
 //   de 40 años", the rent above 20 % of the bases (3600). Her contract of
@@ -177,86 +212,40 @@ TEST(DeduccionesRequisitoEdad, ValenciaDeporteMayorDe75ODiscapacidad65) {
 //   apart, which his 18000 passes). Her contract of 4000: nothing (was 450);
 //   his: 450 jointly; one of both of 2000: 15 % of his 1000, 150.
 TEST(DeduccionesRequisitoEdad, AlquilerDelTitularEnConjunta) {
-    const struct {
-        const char* codigo;
-        const char* comunidad;
-        const char* columna;
-        const char *titular1, *titular2;
-        double renta;
-        int casilla;
-        const char *conjunta, *el;
-    } casos[] = {
-        {"MADELLA", "12", "AlquilerViviendaMadrid", "C-Cónyuge", ".", 6000, 1508, "", ""},
-        {"MADEL", "12", "AlquilerViviendaMadrid", "D-Declarante", ".", 6000, 1508, "1237.20", "1237.20"},
-        {"MADAMBOS", "12", "AlquilerViviendaMadrid", "D-Declarante", "C-Cónyuge", 8000, 1508, "1200.00", "1200.00"},
-        {"CLMELLA", "07", "AlquilerNormalMancha", "C-Cónyuge", ".", 4000, 1790, "", ""},
-        {"CLMEL", "07", "AlquilerNormalMancha", "D-Declarante", ".", 4000, 1790, "450.00", ""},
-        {"CLMAMBOS", "07", "AlquilerNormalMancha", "D-Declarante", "C-Cónyuge", 2000, 1790, "150.00", ""},
-    };
-    prueba::HogarRegional h;
-    QStringList codigos;
-    for (const auto& k : casos) {
-        h.contribuyente(k.codigo, k.comunidad, "1994-03-01", "C-Casado", "C-Conjunta");
-        h.conyuge(k.codigo, "1978-05-01");
-        h.salario(k.codigo, "D-Declarante", 20000);
-        h.autonomica(k.codigo, k.comunidad, k.titular1, k.titular2, {{q(k.columna), importe(k.renta)}});
-        codigos << q(k.codigo);
-    }
-    const prueba::SalidaCalculo s = h.calcular(codigos);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const auto& k : casos)
-        EXPECT_EQ(prueba::distintas(s, k.codigo,
-                                    {{"__", k.casilla, k.conjunta}, {"A_", k.casilla, k.el}, {"B_", k.casilla, ""}}),
-                  "")
-            << k.codigo;
+    const char* const madrid = "AlquilerViviendaMadrid";
+    const char* const mancha = "AlquilerNormalMancha";
+    comprobarAlquileres({
+        {"MADELLA", "12", madrid, "C-Cónyuge", ".", 6000, "1994-03-01", "1978-05-01", 1508, "", ""},
+        {"MADEL", "12", madrid, "D-Declarante", ".", 6000, "1994-03-01", "1978-05-01", 1508, "1237.20", "1237.20"},
+        {"MADAMBOS", "12", madrid, "D-Declarante", "C-Cónyuge", 8000, "1994-03-01", "1978-05-01", 1508, "1200.00",
+         "1200.00"},
+        {"CLMELLA", "07", mancha, "C-Cónyuge", ".", 4000, "1994-03-01", "1978-05-01", 1790, "", ""},
+        {"CLMEL", "07", mancha, "D-Declarante", ".", 4000, "1994-03-01", "1978-05-01", 1790, "450.00", ""},
+        {"CLMAMBOS", "07", mancha, "D-Declarante", "C-Cónyuge", 2000, "1994-03-01", "1978-05-01", 1790, "150.00", ""},
+    });
 }
 
 // Where the page says one spouse's age is enough, a couple's joint return
-// takes the whole rent whoever of them holds the contract. He is 30 earning
-// 20000 (base 18000), she 40 without income:
+// takes the whole rent whoever of them holds the contract. She is 40:
 // - Extremadura, rent of the habitual dwelling (box 440, Parte 2, pp.
 //   318-319): 30 % with at most 1.000; "En caso de tributación conjunta, el
 //   requisito de la edad deberá cumplirlo, al menos, uno de los cónyuges".
-//   Her contract of 3000: 900 jointly (was nothing), nothing in her return;
-//   with both of 40: nothing.
+//   Her contract of 3000, he 30: 900 jointly (was nothing), nothing in her
+//   return; he 40 too: nothing.
 // - Cantabria, rent of the young (box 1594, Parte 2, pp. 197-198): 10 %,
 //   "600 euros anuales en tributación conjunta, siendo preciso para ello
 //   que, al menos, uno de los declarantes reúna los requisitos", the rent
-//   above a tenth of the income (1800). A contract of both of 6000: 600
-//   jointly (was 300, the half of the young one), his return 10 % of his
-//   3000, 300, hers nothing.
+//   above a tenth of the income (1800). A contract of both of 6000, he 30:
+//   600 jointly (was 300, the half of the young one), his return 10 % of
+//   his 3000, 300, hers nothing.
 TEST(DeduccionesRequisitoEdad, UnConyugeJovenBastaEnConjunta) {
-    const struct {
-        const char* codigo;
-        const char* comunidad;
-        const char* columna;
-        const char *titular1, *titular2;
-        double renta;
-        const char* nacimientoEl;
-        int casilla;
-        const char *conjunta, *el;
-    } casos[] = {
-        {"EXTELLA", "10", "GastosAlquilerNormalExtremadura", "C-Cónyuge", ".", 3000, "1994-03-01", 440, "900.00", ""},
-        {"EXTNADIE", "10", "GastosAlquilerNormalExtremadura", "C-Cónyuge", ".", 3000, "1984-03-01", 440, "", ""},
-        {"CANAMBOS", "06", "AlquilerCantabria", "D-Declarante", "C-Cónyuge", 6000, "1994-03-01", 1594, "600.00",
-         "300.00"},
-    };
-    prueba::HogarRegional h;
-    QStringList codigos;
-    for (const auto& k : casos) {
-        h.contribuyente(k.codigo, k.comunidad, k.nacimientoEl, "C-Casado", "C-Conjunta");
-        h.conyuge(k.codigo, "1984-05-01");
-        h.salario(k.codigo, "D-Declarante", 20000);
-        h.autonomica(k.codigo, k.comunidad, k.titular1, k.titular2, {{q(k.columna), importe(k.renta)}});
-        codigos << q(k.codigo);
-    }
-    const prueba::SalidaCalculo s = h.calcular(codigos);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const auto& k : casos)
-        EXPECT_EQ(prueba::distintas(s, k.codigo,
-                                    {{"__", k.casilla, k.conjunta}, {"A_", k.casilla, k.el}, {"B_", k.casilla, ""}}),
-                  "")
-            << k.codigo;
+    const char* const extremadura = "GastosAlquilerNormalExtremadura";
+    comprobarAlquileres({
+        {"EXTELLA", "10", extremadura, "C-Cónyuge", ".", 3000, "1994-03-01", "1984-05-01", 440, "900.00", ""},
+        {"EXTNADIE", "10", extremadura, "C-Cónyuge", ".", 3000, "1984-03-01", "1984-05-01", 440, "", ""},
+        {"CANAMBOS", "06", "AlquilerCantabria", "D-Declarante", "C-Cónyuge", 6000, "1994-03-01", "1984-05-01", 1594,
+         "600.00", "300.00"},
+    });
 }
 
 // Castilla-La Mancha, interest on the first dwelling of a taxpayer under 40
@@ -291,7 +280,5 @@ TEST(DeduccionesRequisitoEdad, InteresesDeCadaJovenEnConjunta) {
     const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const auto& k : casos)
-        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 3214, k.conjunta}, {"A_", 3214, k.el}, {"B_", 3214, k.ella}}),
-                  "")
-            << k.codigo;
+        EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, 3214, k.conjunta, k.el, k.ella), "") << k.codigo;
 }

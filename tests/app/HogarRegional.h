@@ -20,6 +20,13 @@ inline std::string distintas(const SalidaCalculo& s, const char* codigo,
     return s.distintas(q(codigo), esperadas).join(QLatin1Char('\n')).toStdString();
 }
 
+// The same for box `casilla` of a couple's three returns: the joint one, his
+// and hers.
+inline std::string distintasEnLasTres(const SalidaCalculo& s, const char* codigo, int casilla, const char* conjunta,
+                                      const char* el, const char* ella) {
+    return distintas(s, codigo, {{"__", casilla, conjunta}, {"A_", casilla, el}, {"B_", casilla, ella}});
+}
+
 struct HogarRegional : HogarPrueba {
     // The taxpayer `codigo` of community `comunidad` ("01"), born on
     // `nacimiento`; `estadoCivil` and `tributacion` as the screen stores
