@@ -90,6 +90,28 @@ TEST(DeduccionesCompatibles, AndaluciaAlquilerViviendaYConyugeDiscapacitado) {
                                           {"B_", 1859, ""}}), "");
 }
 
+// Andalucía (Parte 2, p. 46): 100 "por el cónyuge ... que no sea declarante
+// del IRPF" with a disability of 65 or more, lost when that spouse applied
+// the deduction for taxpayers with a disability. A declarant earning 20000
+// (base 18000, within 25000) whose wife has a disability of 65: without
+// income she files no return and applies nothing, so his return takes 100;
+// earning 14000 she files and applies her own, so it takes none. The joint
+// return, where she applies her own, keeps none in both.
+TEST(DeduccionesCompatibles, AndaluciaConyugeDiscapacitadoQueNoDeclara) {
+    prueba::HogarRegional h;
+    for (const char* codigo : {"CDSIN", "CDCON"}) {
+        h.contribuyente(codigo, "01", "1984-01-01", "C-Casado", ".");
+        h.conyuge(codigo, "1985-01-01", {{q("Discapacidad"), importe(65)}});
+        h.salario(codigo, "D-Declarante", 20000);
+        h.autonomica(codigo, "01", "D-Declarante", ".", {{q("ConyugeDiscapacitadoAndalucia"), kSi}});
+    }
+    h.salario("CDCON", "C-Cónyuge", 14000);
+    const prueba::SalidaCalculo s = h.calcular({q("CDSIN"), q("CDCON")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "CDSIN", {{"__", 1859, ""}, {"A_", 1859, "100.00"}, {"B_", 1859, ""}}), "");
+    EXPECT_EQ(prueba::distintas(s, "CDCON", {{"__", 1859, ""}, {"A_", 1859, ""}, {"B_", 1859, ""}}), "");
+}
+
 // Comunitat Valenciana (Parte 2, p. 501): the rent of the habitual dwelling
 // asks "que el contribuyente no tenga derecho en el mismo período impositivo
 // a deducción alguna por inversión en vivienda habitual". A tenant of 40

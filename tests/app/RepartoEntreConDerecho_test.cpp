@@ -2,8 +2,8 @@
 // those who have the right to it: a spouse whose own base (or age) leaves
 // the other without the right takes the whole amount, or the whole limit, in
 // his own return (Manual práctico de Renta 2024, Parte 2, each row's page).
-// Each household is a married couple of the community, both with a salary,
-// the deduction's row, child or title of both; its twin with both spouses
+// Each household is a married couple of the community, both with a salary
+// (one of 0: none), the deduction's row, child or title of both; its twin with both spouses
 // entitled keeps the halves. Every household is checked in its three
 // returns: joint ("__"), his ("A_") and hers ("B_").
 //
@@ -51,6 +51,7 @@ struct Matrimonio {
     const char* tributacion = ".";          // "I-Individual": the spouses file apart
     double guarderia = 0;  // the nursery paid for each child (Murcia)
     double discapacidadHijos = 0;  // the children's degree of disability
+    const char* noContribuyente = "No";  // the spouse's row: "Sí" she is no taxpayer
 };
 
 void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
@@ -71,6 +72,7 @@ void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
                              {q("Parentesco"), q("Cónyuge")},
                              {q("FechaNacimiento"), q(k.nacidaElla)},
                              {q("NIF"), q("22222222J")},
+                             {q("ConyugeNoContribuyente"), q(k.noContribuyente)},
                              {q("Calcular"), kSi}});
     for (const char* nacimiento : k.hijos) {
         if (!nacimiento) break;
@@ -84,10 +86,11 @@ void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
                                  {q("Calcular"), kSi}});
     }
     for (const auto& [perceptor, salario] : {std::pair{"D-Declarante", k.salarioEl}, std::pair{"C-Cónyuge", k.salarioElla}})
-        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), codigo},
-                                           {q("Perceptor"), q(perceptor)},
-                                           {q("Ingresos"), importe(salario)},
-                                           {q("Calcular"), kSi}});
+        if (salario > 0)
+            h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), codigo},
+                                               {q("Perceptor"), q(perceptor)},
+                                               {q("Ingresos"), importe(salario)},
+                                               {q("Calcular"), kSi}});
     if (!*k.tabla) return;
     prueba::Columnas fila = {{q("Codigo"), codigo},
                              {q("Perceptor1"), q("D-Declarante")},
@@ -557,6 +560,89 @@ TEST(RepartoEntreConDerecho, LaConjuntaNoSeDivide) {
         // The title without its number of ascendants: the spouses' own.
         {"AN9", "01", 15000, 14000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 0, 775, "200.00",
          "100.00", "100.00", "Andalucía, familia numerosa sin número de ascendientes (p. 43)"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+}
+
+// "Que ambos padres realicen una actividad por cuenta propia o ajena": with
+// the wife without income of any kind (no salary, no activity), no return
+// of the couple takes the child care; with both working each takes what the
+// page gives. Child care in Castilla y León (pp. 269-270: 100 % of the
+// nursery up to 1320 "tanto en tributación individual como conjunta", base
+// less the minimums within 18900 / 31500): 2000 paid for a child of 2022
+// give 1320 jointly and each half, 1000, apart. Galicia (p. 342: 30 %, at
+// most 400 for one child of three or less, prorated): 3000 give 400 and 200
+// + 200 (the bases as in GA4). Extremadura's care of children up to 14 (pp.
+// 312-313: 10 %, at most 400 a family unit, "es necesario que la actividad
+// ejercida sea remunerada"): 3000 for a child of 2018 give 300 and 150 +
+// 150. Madrid's domestic employee for a child under three (pp. 383-384: 25
+// % of 2000 of contributions, at most 463.95; the employer "y, en su caso,
+// el otro progenitor del hijo menor de 3 años ... deben realizar una
+// actividad"), his row: 463.95 jointly and in his return.
+TEST(RepartoEntreConDerecho, AmbosProgenitoresTrabajan) {
+    const Matrimonio casos[] = {
+        {"CL1", "08", 15000, 0, "Autonomicas08", {{"CuidadoHijosLeon", 2000}, {"EmpleadaHogarLeon", 0, "No"}},
+         {"2022-06-01"}, "", 0, 1500, "", "", "", "Castilla y León, guardería, ella sin actividad (p. 270)"},
+        {"CL2", "08", 15000, 14000, "Autonomicas08", {{"CuidadoHijosLeon", 2000}, {"EmpleadaHogarLeon", 0, "No"}},
+         {"2022-06-01"}, "", 0, 1500, "1320.00", "1000.00", "1000.00", "Castilla y León, guardería, ambos trabajan (p. 270)"},
+        {"GA5", "11", 22000, 0, "Autonomicas11", {{"CuidadoHijosMenoresGalicia", 3000}}, {"2022-06-01"}, "", 0, 1146, "",
+         "", "", "Galicia, cuidado de hijos, ella sin actividad (p. 342)"},
+        {"GA6", "11", 22000, 18000, "Autonomicas11", {{"CuidadoHijosMenoresGalicia", 3000}}, {"2022-06-01"}, "", 0, 1146,
+         "400.00", "200.00", "200.00", "Galicia, cuidado de hijos, ambos trabajan (p. 342)"},
+        {"EX3", "10", 15000, 0, "Autonomicas10", {{"CuidadoHjjosMenoresExtremadura", 3000}}, {"2018-06-01"}, "", 0, 1798,
+         "", "", "", "Extremadura, cuidado de hijos, ella sin actividad (p. 312)"},
+        {"EX4", "10", 15000, 14000, "Autonomicas10", {{"CuidadoHjjosMenoresExtremadura", 3000}}, {"2018-06-01"}, "", 0,
+         1798, "300.00", "150.00", "150.00", "Extremadura, cuidado de hijos, ambos trabajan (p. 312)"},
+        {"MA1", "12", 15000, 0, "", {}, {"2022-06-01"}, "", 0, 1081, "", "", "",
+         "Madrid, empleada de hogar, ella sin actividad (p. 384)"},
+        {"MA2", "12", 15000, 14000, "", {}, {"2022-06-01"}, "", 0, 1081, "463.95", "463.95", "",
+         "Madrid, empleada de hogar, ambos trabajan (p. 384)"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Matrimonio& k) {
+        anadir(h, k);
+        if (QString::fromUtf8(k.comunidad) == q("12"))
+            h.fila(q("Autonomicas12"), {{q("Codigo"), q(k.codigo)},
+                                        {q("Perceptor1"), q("D-Declarante")},
+                                        {q("Perceptor2"), q(".")},
+                                        {q("CuidadoHijosMenoresMadrid"), importe(2000)},
+                                        {q("Calcular"), kSi}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+}
+
+// A spouse who files no return takes no share of what a page divides among
+// declarants: marked as no taxpayer, she leaves the husband the whole, her
+// own return nothing; the twins of both filing are VA2 and MU9. Valencia's
+// birth (p. 475: "cuando más de un contribuyente declarante tenga derecho
+// ... se prorrateará"; p. 480: "no se toman en consideración a efectos del
+// prorrateo las personas que no presenten declaración"): 300 his. The large
+// family of the general category (pp. 478-479: 330, bases within 27000 /
+// 44000, prorated when its members "convivan con más de un contribuyente
+// declarante"): 330 his, 165 + 165 when both file. Murcia's school books
+// (p. 414: "en el caso de que uno de los contribuyentes con derecho ... no
+// presente declaración por no estar obligado el otro ... puede aplicarla en
+// su totalidad"): a wife with no income files none, so his return takes the
+// whole 120.
+TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
+    const Matrimonio casos[] = {
+        {"VA26", "17", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 1453, "300.00", "300.00", "",
+         "Valencia, nacimiento, ella no contribuyente (p. 480)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"VA27", "17", 15000, 14000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 1441, "330.00",
+         "330.00", "", "Valencia, familia numerosa, ella no contribuyente (p. 479)", "1990-03-01", "1991-05-01", ".", 0,
+         0, "Sí"},
+        {"VA28", "17", 15000, 14000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 1441, "330.00",
+         "165.00", "165.00", "Valencia, familia numerosa, ambos declaran (p. 479)"},
+        // Murcia's birth (p. 415: "por mitad" when the parents "sean
+        // declarantes con derecho"): 100 his, 50 + 50 in MU2.
+        {"MU11", "13", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 1824, "100.00", "100.00", "",
+         "Murcia, nacimiento, ella no contribuyente (p. 415)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"MU10", "13", 15000, 0, "Autonomicas13", {{"GastoLibrosMurcia", 200}}, {"2015-03-10"}, "", 0, 1605, "120.00",
+         "120.00", "", "Murcia, libros de texto, ella sin rentas (p. 414)"},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);

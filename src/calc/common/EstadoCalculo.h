@@ -508,6 +508,7 @@ struct EstadoCalculo {
         QDate nacimiento;
         bool hijo = false;
         int edad = 0;
+        bool deAmbos = false;  // in a spouse's own return, a descendant of both spouses
     };
     std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
     // The other spouse's own descendants read so far, by the individual

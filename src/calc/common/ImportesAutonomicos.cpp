@@ -87,6 +87,9 @@ DeduccionesAndalucia andalucia() {
     a.derechoNacimiento.baseMaxima = a.rentaIndividual;
     a.derechoAdopcionInternacional.baseMaxima = a.rentaIndividualAltas;
     a.derechoFamiliaNumerosa.baseMaxima = a.rentaIndividual;
+    // The spouse with a disability "que no sea declarante": one with no
+    // income files none (art. 17 Ley 5/2021).
+    a.derechoConyugeDiscapacitado.sinRentasNoDeclara = true;
     return a;
 }
 
@@ -158,6 +161,10 @@ DeduccionesGalicia galicia() {
     g.derechoCuidado.base = RequisitosDerecho::Base::ImponibleMenosMinimos;
     g.derechoCuidado.baseMaxima = g.rentaIndividualCuidado;
     g.derechoCuidado.baseMaximaIncluida = false;
+    // "Que ambos padres realicen una actividad por cuenta propia o ajena",
+    // for children of three or less (art. 5.Cinco).
+    g.derechoCuidado.ambosProgenitoresConActividad = true;
+    g.derechoCuidado.hijosMenoresDe = 4;
     g.derechoAlquiler.baseMaxima = g.rentaAlquiler;
     g.derechoAlquiler.baseMaximaIncluida = false;
     g.derechoAlquiler.edadMenorDe = g.edadJovenAlquiler;
@@ -370,6 +377,9 @@ DeduccionesMurcia murcia() {
     // family or not (p. 414).
     m.derechoLibros.baseMaxima = m.rentaLibrosIndividual;
     m.derechoLibrosNumerosa.baseMaxima = m.rentaLibrosNumerosaIndividual;
+    // "Si uno de los contribuyentes con derecho ... no presente declaración
+    // por no estar obligado", the other applies it whole (art. 1.Cuatro).
+    m.derechoLibros.sinRentasNoDeclara = m.derechoLibrosNumerosa.sinRentasNoDeclara = true;
     // The care of descendants asks income from work or an activity of the
     // holder of the home and of the spouse (p. 417: "que ambos obtengan
     // rendimientos del trabajo o de actividades económicas"); the bases are
@@ -756,6 +766,12 @@ DeduccionesMadrid madrid() {
     m.porcentajeCuidadoNumerosa = 0.4;
     m.maximaCuidado = 463.95;
     m.maximaCuidadoNumerosa = 618.6;
+    // The employer and the other parent of the child under three work for
+    // at least 183 days of the year (art. 11 bis).
+    m.derechoCuidado.ambosProgenitoresConActividad = true;
+    m.derechoCuidado.hijosMenoresDe = 3;
+    m.discapacidadCuidado = 33;
+    m.edadCuidado = 65;
     m.porcentajeCotizadas = 0.2;
     m.maximaCotizadas = 10310;  // shares of the alternative market: 20 % up to 10.310
     m.porcentajeNuevas = 0.4;
@@ -861,6 +877,9 @@ DeduccionesExtremadura extremadura() {
     x.porcentajeCuidado = 0.1;
     x.maximaCuidado = 400;
     x.maximaCuidadoCompartida = 200;
+    // Both parents of the children up to 14 work, paid (art. 6).
+    x.derechoCuidado.ambosProgenitoresConActividad = true;
+    x.derechoCuidado.hijosMenoresDe = 15;
     x.porcentajeViviendaPequena = 0.15;
     x.baseMaximaInteresesJovenes = 1000;
     x.porcentajeInteresesJovenes = 0.25;
@@ -926,6 +945,10 @@ DeduccionesCastillaLeon castillaLeon() {
     l.maximaGuarderia = 1320;
     l.porcentajeCuidado = 0.3;
     l.maximaCuidado = 322;
+    // Both parents of the children under four work, for themselves or for
+    // others (art. 5.1).
+    l.derechoCuidado.ambosProgenitoresConActividad = true;
+    l.derechoCuidado.hijosMenoresDe = 4;
     l.baseMaximaVivienda = 10000;
     l.porcentajeVivienda = 0.15;
     l.importeAdopcion = 3625;

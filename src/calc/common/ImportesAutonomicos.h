@@ -53,6 +53,14 @@ struct RequisitosDerecho {
     bool familiaNumerosa = false;
     // The person earns income from work or from an economic activity.
     bool conRendimientosTrabajoOActividad = false;
+    // Both parents of the children the deduction is for (younger than
+    // hijosMenoresDe) work, for themselves or for others: the one who
+    // applies and the other parent, when that parent is the spouse.
+    bool ambosProgenitoresConActividad = false;
+    int hijosMenoresDe = 0;
+    // A spouse with no income to declare counts as one who files no return
+    // (not only one who is no taxpayer).
+    bool sinRentasNoDeclara = false;
 };
 
 // The habitual-dwelling deduction of the transitional regime as the
@@ -120,6 +128,7 @@ struct DeduccionesAndalucia {
     RequisitosDerecho derechoNacimiento;             // birth or adoption (boxes 428 and 784)
     RequisitosDerecho derechoAdopcionInternacional;  // box 426
     RequisitosDerecho derechoFamiliaNumerosa;        // box 775
+    RequisitosDerecho derechoConyugeDiscapacitado;   // box 1859: a spouse who files no return
 };
 
 // Galicia (Decreto Legislativo 1/2011, de 28 de julio, texto refundido de las
@@ -703,6 +712,9 @@ struct DeduccionesMadrid {
     Moneda rentaPorMiembro;                // household income per member
     double porcentajeCuidado = 0, porcentajeCuidadoNumerosa = 0;
     Moneda maximaCuidado, maximaCuidadoNumerosa;
+    RequisitosDerecho derechoCuidado;      // what both parents of a child under three must have (box 1081)
+    int discapacidadCuidado = 0;           // its other circumstances: a disability from this degree ...
+    int edadCuidado = 0;                   // ... or a spouse of this age
     double porcentajeCotizadas = 0;        // shares of listed companies
     Moneda maximaCotizadas;
     double porcentajeNuevas = 0;           // shares of new companies
@@ -784,6 +796,7 @@ struct DeduccionesExtremadura {
     Moneda importeEmpleado;
     double porcentajeCuidado = 0;
     Moneda maximaCuidado, maximaCuidadoCompartida;
+    RequisitosDerecho derechoCuidado;      // what both parents must have for the child care (box 1798)
     double porcentajeViviendaPequena = 0;  // part of the regional quota (box 3192)
     Moneda baseMaximaInteresesJovenes;
     double porcentajeInteresesJovenes = 0;
@@ -820,6 +833,7 @@ struct DeduccionesCastillaLeon {
     Moneda maximaGuarderia;
     double porcentajeCuidado = 0;
     Moneda maximaCuidado;
+    RequisitosDerecho derechoCuidado;      // what both parents must have for the child care (box 1500)
     Moneda baseMaximaVivienda;
     double porcentajeVivienda = 0;
     Moneda importeAdopcion;
@@ -948,6 +962,7 @@ struct DeduccionesValencia {
     RequisitosDerecho derechoConciliacion; // work and family life of two mothers (box 751)
     RequisitosDerecho derechoAlquilerActividad;  // rent of a dwelling for an activity (box 1138)
     RequisitosDerecho derechoVehiculo;     // a new vehicle's maximum base (box 1875)
+    RequisitosDerecho derechoFamiliaNumerosa;  // large or one-parent family (box 1441): the declarants it lives with
 };
 
 // Illes Balears (community 04), Decreto Legislativo 1/2014, de 6 de junio,

@@ -101,7 +101,7 @@ public:
         e.CuotasMinimoDescendientes[slot].push_back(
             {cuotaMinimo(), familia::nacimientoReciente(f, edad), familia::rentasPropias(e, f),
              edad < 18 || discapacidad > 32, f.texto(QStringLiteral("NIF")).trimmed().toUpper(), nacimiento,
-             hijo && !fallecido, edad});
+             hijo && !fallecido, edad, modo == 1});
         otroProgenitor();
         if (edad == 0 && comunidad == Comunidad::CastillaLeon && !familia::enTutela(f)) nacimientoCastillaLeon();
     }

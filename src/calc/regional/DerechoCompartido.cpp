@@ -77,7 +77,72 @@ std::vector<Moneda> partesDeLaCasilla(const LiquidacionAutonomica& l, int casill
     return PartesPorContribuyente(e, l.slot(), casilla);
 }
 
+// A spouse's own return of one who files none: it takes no share.
+bool sinParte(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
+    return deConyugeConOtro(e, slot) && !EsDeclarante(e, personaDe(e, slot), r);
+}
+
+// The person's income as the duty to file counts it, in one return.
+bool sinRentasEn(const RentasObligacion& r) {
+    for (const auto& [pagador, importe] : r.TrabajoPorPagador)
+        if (importe != 0) return false;
+    return r.CapitalConRetencion == 0 && r.InmobiliariasImputadas == 0 && r.LetrasYAyudas == 0 &&
+           r.OtrasRentas == 0 && r.Perdidas == 0;
+}
+
+// Whether the person has no income of any kind in the household's returns.
+bool sinRentas(const EstadoCalculo& e, Persona persona) {
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
+        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m)
+            if (e.MiembrosDeclaracion(m, s) == persona && !sinRentasEn(e.RentasObligacionMiembro(m, s))) return false;
+    return true;
+}
+
+// A son or daughter of the person alone (the other parent is no member of
+// the unit) among the children the requirements name.
+bool hijoSoloDe(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
+    const int slot = slotIndividualDe(e, persona);
+    if (slot < 0) return false;
+    for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(slot)])
+        if (d.hijo && !d.deAmbos && (r.hijosMenoresDe == 0 || d.edad < r.hijosMenoresDe)) return true;
+    return false;
+}
+
+// The parent works, and so does the other parent of a child the deduction
+// is for: the spouse, unless one such child is this parent's alone (whose
+// other parent the unit does not hold).
+bool progenitorConOtroActivo(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
+    if (!ConActividad(e, persona)) return false;
+    if (!e.Contexto.ConyugeVivo) return true;
+    const Persona otra = persona == Persona::Declarante ? Persona::Conyuge : Persona::Declarante;
+    return ConActividad(e, otra) || hijoSoloDe(e, persona, r);
+}
+
 }  // namespace
+
+bool ConActividad(const EstadoCalculo& e, Persona persona) {
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
+        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m)
+            if (e.MiembrosDeclaracion(m, s) == persona &&
+                e.RendimientoTrabajoMiembro(m, s) + e.RendimientoActividadMiembro(m, s) > 0)
+                return true;
+    return false;
+}
+
+bool EsDeclarante(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
+    if (persona == Persona::Conyuge && e.Contexto.ConyugeNoContribuyenteMarca == QLatin1String("0")) return false;
+    return !(r.sinRentasNoDeclara && sinRentas(e, persona));
+}
+
+bool CumplenAmbosProgenitores(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
+    if (!r.ambosProgenitoresConActividad) return true;
+    const TitularDeclaracion& p = e.personaSlot(slot);
+    if (e.esConjunta(slot))
+        return progenitorConOtroActivo(e, Persona::Declarante, r) ||
+               (e.Contexto.ConyugeVivo && progenitorConOtroActivo(e, Persona::Conyuge, r));
+    if (p == Persona::Declarante || p == Persona::Conyuge) return progenitorConOtroActivo(e, personaDe(e, slot), r);
+    return true;
+}
 
 bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
     const ContextoContribuyente& k = e.Contexto;
@@ -85,6 +150,8 @@ bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerec
     if (!declarante && (persona != Persona::Conyuge || !k.ConyugeVivo)) return false;
     const int slot = slotIndividualDe(e, persona);
     if (slot < 0) return false;
+    if (!EsDeclarante(e, persona, r)) return false;
+    if (r.ambosProgenitoresConActividad && !progenitorConOtroActivo(e, persona, r)) return false;
     const TotalPersona& t = e.TotalesPersona[declarante ? 1 : 2];
     const int edad = declarante ? k.EdadDeclarante : k.EdadConyuge;
     const int discapacidad = declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
@@ -104,8 +171,15 @@ bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosD
     return deConyugeConOtro(e, slot) && TieneDerecho(e, otraDe(e, slot), r);
 }
 
+const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot) {
+    return e.TotalesPersona[otraDe(e, slot) == Persona::Declarante ? 1 : 2];
+}
+
+int SlotDelOtroConyuge(const EstadoCalculo& e, int slot) { return slotIndividualDe(e, otraDe(e, slot)); }
+
 double ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
     if (!deConyugeConOtro(e, slot)) return 1.0;
+    if (sinParte(e, slot, r)) return 0.0;
     return tomaEntero(e, slot, r) ? 1.0 : 0.5;
 }
 
@@ -115,6 +189,7 @@ double ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r) 
 
 double CoeficienteConDerecho(const FilaAutonomica& f, const RequisitosDerecho& r) {
     const bool deAmbos = f.coeficiente() == 0.5 && f.titulares().deAmbosONadie();
+    if (deAmbos && sinParte(f.estado(), f.slot(), r)) return 0.0;
     return deAmbos && tomaEntero(f.estado(), f.slot(), r) ? 1.0 : f.coeficiente();
 }
 
@@ -124,9 +199,11 @@ Moneda CompartidoConDerecho(const FilaAutonomica& f, Moneda importe, const Requi
 
 void CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& r) {
     const EstadoCalculo& e = l.estado();
-    if (!tomaEntero(e, l.slot(), r)) return;
+    const bool entero = tomaEntero(e, l.slot(), r);
+    const bool nada = sinParte(e, l.slot(), r);
+    if (!entero && !nada) return;
     for (const EstadoCalculo::MitadDeAmbos& m : e.MitadesDeAmbos[static_cast<std::size_t>(l.slot())])
-        if (m.casilla == casilla) l.c(casilla) += m.importe;
+        if (m.casilla == casilla) l.c(casilla) += entero ? m.importe : -m.importe;
 }
 
 double FactorEdadTitulares(const FilaAutonomica& f, int edad) {

@@ -37,6 +37,18 @@
 //   f.sumar(428, CompartidoConDerecho(f, hijos, a.derechoNacimiento, 200));
 //   CompletarMitadesDeAmbos(l, 784, a.derechoNacimiento);                 // 100 becomes 200
 //
+// Who counts as a declarant: a spouse marked as no taxpayer files no return,
+// so takes no share of what a page divides among declarants (her own return
+// takes none of it) and leaves the other the whole; where a page speaks of
+// a spouse not bound to file, one with no income to declare is one too
+// (RequisitosDerecho::sinRentasNoDeclara).
+//
+// What a page asks of both parents ("que ambos padres realicen una
+// actividad por cuenta propia o ajena"): the registration with the social
+// security is not kept, so income from work or an activity stands for it;
+// the other parent is the spouse, unless a child the deduction is for is
+// the applicant's alone (RequisitosDerecho::ambosProgenitoresConActividad).
+//
 // The spouse's community of residence is not kept: a spouse living in
 // another community counts as living in the declarant's.
 //
@@ -67,16 +79,38 @@
 namespace vex::calc::autonomicas {
 
 // Whether `persona` (the declarant or the spouse) has the right by the
-// requirements, in an individual return of the code.
+// requirements, in an individual return of the code: a declarant who meets
+// them, with the other parent working where they ask both.
 bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& requisitos);
+
+// Whether `persona` earns income from work or an economic activity in any
+// return of the code (what stands for working, for oneself or for others).
+bool ConActividad(const EstadoCalculo& e, Persona persona);
+
+// Whether `persona` files a return: not the spouse marked as no taxpayer,
+// nor one with no income to declare where the requirements say so.
+bool EsDeclarante(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& requisitos);
+
+// Whether the slot meets what the requirements ask of both parents: true
+// when they ask nothing of both; in the joint return, when either spouse's
+// children meet it.
+bool CumplenAmbosProgenitores(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 
 // Whether the other spouse of the slot's person has it; false for any slot
 // but the declarant's or the spouse's own return with a living spouse.
 bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 
+// The other spouse of the slot's person (the spouse for the declarant's
+// return, the declarant for any other): the figures of that spouse's own
+// return in the pass before, and its slot (-1 none). A deduction whose
+// share hangs on what the other took reads them here.
+const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot);
+int SlotDelOtroConyuge(const EstadoCalculo& e, int slot);
+
 // The share of an amount or a limit of both spouses that the slot takes: 1 in
 // a spouse's own return when that spouse has the right and the other has not,
-// 1/2 in any other spouse's own return, 1 in any other return.
+// 0 in the own return of a spouse who files none, 1/2 in any other spouse's
+// own return, 1 in any other return.
 double ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 double ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos);
 
@@ -89,7 +123,8 @@ Moneda CompartidoConDerecho(const FilaAutonomica& f, Moneda importe, const Requi
                             double k = 1);
 
 // The halves of both spouses the family stage added to box `casilla` of the
-// slot, added again where ParteDeAmbos takes them whole.
+// slot, added again where ParteDeAmbos takes them whole, taken away where
+// it takes nothing.
 void CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& requisitos);
 
 // The part of the row whose holders are younger than `edad`: in the joint

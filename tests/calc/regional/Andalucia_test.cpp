@@ -64,6 +64,7 @@ TEST_F(Andalucia, AlquilerSegunLaEdad) {
 
 TEST_F(Andalucia, CampoPorCampo) {
     conjunta();
+    conSalarios();
     e.Contexto.DiscapacidadConyuge = 65;
     const Fila f = calc::prueba::fila({{"Contador", 8},
                                  {"Perceptor1", kDeclarante},

@@ -77,6 +77,17 @@ protected:
         individual(1, "D");
         individual(2, "C");
     }
+    // The declarant and the spouse of the returns made so far earn a salary
+    // (of 12000, 10000 net) in each, as the employment worker notes it: the
+    // work a deduction asks of the parents, and the income a declarant files.
+    void conSalarios() {
+        for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
+            for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m)
+                if (e.MiembrosDeclaracion(m, s) == Persona::Declarante || e.MiembrosDeclaracion(m, s) == Persona::Conyuge) {
+                    e.RendimientoTrabajoMiembro(m, s) = 10000;
+                    e.RentasObligacionMiembro(m, s).TrabajoPorPagador.push_back({QString(), Moneda(12000)});
+                }
+    }
     Moneda& c(int casilla, int s = 0) { return e.Casillas(casilla, s); }
 
     // Runs a table of cases, each on a fresh state: its "antes" boxes written

@@ -132,6 +132,7 @@ TEST_F(CastillaLeon, EtapaFinal) {
     };
     comprobar(casos, [&](const Caso& k) {
         if (k.conjunta) conjunta();
+        conSalarios();
         e.Contexto.SexoDeclarante = QString::fromLatin1(k.sexo);
         trabajador->CalcularAutonomiasGeneral(ctx, 0, Comunidad::CastillaLeon, 0, Modalidad::Individual);
     });

@@ -102,6 +102,7 @@ TEST_F(Extremadura, ReglasFinales) {
         {0, {{1798, 0, 3000}, {17, 0, 1}}, {{1798, 0, 300}}, "child care: 10 %, limit 400"},
     };
     comprobar(casos, [&](const Caso& k) {
+        conSalarios();
         e.Contexto.DiscapacidadDeclarante = k.discapacidad;
         trabajador->CalcularAutonomiasPrevio(ctx, 0, Comunidad::Extremadura, Modalidad::Individual);
     });

@@ -239,6 +239,7 @@ TEST_F(Galicia, EtapaFinal) {
         SCOPED_TRACE(k.fuente);
         nuevo();
         if (k.hogar.conjunta) conjunta();
+        conSalarios();
         e.Contexto.DiscapacidadDeclarante = k.hogar.discD;
         e.Contexto.CategoriaFamiliaNumerosaCalculo = k.hogar.categoriaFamiliaNumerosa;
         e.Contexto.FechaCaducidadFamiliaNumerosa = QString::fromLatin1(k.hogar.caducidad);

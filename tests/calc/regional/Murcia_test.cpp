@@ -57,6 +57,7 @@ TEST_F(Murcia, ViviendaDeJovenes) {
 
 TEST_F(Murcia, NacimientosLibrosEInternet) {
     conjunta();
+    conSalarios();
     fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"HijosNacidosEjerMurcia", 1},
           {"OrdenHijosNacidosMurcia", 2}, {"GastoLibrosMurcia", 50}, {"InternetMurcia", 1500}});
     // Births: 200 whole in the joint return, 100 in each spouse's.

@@ -73,9 +73,12 @@ void filaAndalucia(FilaAutonomica& f) {
     if (f.si(QStringLiteral("ConyugeDiscapacitadoAndalucia"))) {
         f.poner(1859, a.importeConyugeDiscapacitado);
         const TitularDeclaracion p = f.persona();
+        // A spouse with a disability of her own applies the taxpayers' own
+        // deduction, unless she files no return.
         const bool conyugeDiscapacitado = k.DiscapacidadConyuge >= a.discapacidad;
+        const bool declara = EsDeclarante(f.estado(), Persona::Conyuge, a.derechoConyugeDiscapacitado);
         if ((p.conjunta() && k.ConyugeVivo && conyugeDiscapacitado) ||
-            (p == Persona::Declarante && conyugeDiscapacitado) || p == Persona::Conyuge)
+            (p == Persona::Declarante && conyugeDiscapacitado && declara) || p == Persona::Conyuge)
             f.poner(1859, 0);
     }
 
@@ -83,17 +86,6 @@ void filaAndalucia(FilaAutonomica& f) {
 
     if (f.positivo(QStringLiteral("DonacionEcologicaAndalucia")))
         f.sumarCompartido(3176, f.importe(QStringLiteral("DonacionEcologicaAndalucia")));
-}
-
-// True when the declarant or the spouse has employment or activity income of
-// its own in the joint return or in one of the spouses' returns.
-bool trabaja(const EstadoCalculo& e, Persona persona) {
-    for (int s = 0; s <= 2; ++s)
-        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m)
-            if (e.MiembrosDeclaracion(m, s) == persona &&
-                e.RendimientoTrabajoMiembro(m, s) + e.RendimientoActividadMiembro(m, s) > 0)
-                return true;
-    return false;
 }
 
 // True when a descendant gives the minimum for descendants in the joint
@@ -307,7 +299,7 @@ private:
         const EstadoCalculo& e = l.estado();
         const bool sinRentas = c(5) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0;
         const bool trabajan =
-            trabaja(e, Persona::Declarante) && (!k.ConyugeVivo || trabaja(e, Persona::Conyuge));
+            ConActividad(e, Persona::Declarante) && (!k.ConyugeVivo || ConActividad(e, Persona::Conyuge));
         const bool mayor = k.EdadDeclarante >= a.edadAyudaDomestica ||
                            (k.ConyugeVivo && k.EdadConyuge >= a.edadAyudaDomestica);
         if (sinRentas || !((trabajan && hijosConMinimo(e)) || mayor)) {

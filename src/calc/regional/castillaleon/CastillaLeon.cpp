@@ -4,6 +4,7 @@
 #include "calc/common/Fila.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 
 #include <QDate>
 
@@ -350,8 +351,10 @@ private:
         c(1483) = Redondear2(c(1483) * x.porcentajeDonativos);
     }
 
-    // 3. Child care and young people's dwelling under the income limits.
+    // 3. Child care and young people's dwelling under the income limits;
+    // the child care only while both parents work.
     void cuidadoYViviendaJovenes() {
+        if (!CumplenAmbosProgenitores(l.estado(), l.slot(), x.derechoCuidado)) c(1500) = c(743) = Moneda();
         pasa = l.RentaPorDebajo(c(190) - c(1726), x.rentaIndividual, x.rentaConjunta);
         if (pasa) {
             if (c(418) == 1) {

@@ -29,8 +29,7 @@ bool paroEnLaConjunta(const EstadoCalculo& e) {
 // Renta 2024, Parte 2, p. 298: "excedan del 10 por 100 de los rendimientos
 // netos del contribuyente"), those of his return in the pass before.
 bool otroSuperaUmbral(const EstadoCalculo& e, int slot, const DeduccionesCataluna& a, Moneda parteDelOtro) {
-    const TotalPersona& otro = e.TotalesPersona[e.personaSlot(slot) == Persona::Declarante ? 2 : 1];
-    return Redondear2(otro.RendimientosNetos * a.porcentajeUmbralAlquiler) < parteDelOtro;
+    return Redondear2(TotalesDelOtroConyuge(e, slot).RendimientosNetos * a.porcentajeUmbralAlquiler) < parteDelOtro;
 }
 
 // The share of a rent row the slot takes: "dividir la cantidad resultante de
@@ -204,7 +203,7 @@ private:
     bool otroArrendatarioConDerecho() const {
         const TitularDeclaracion persona = l.persona();
         if (l.esConjunta() || !(persona == Persona::Declarante || persona == Persona::Conyuge)) return false;
-        const TotalPersona& otro = l.estado().TotalesPersona[persona == Persona::Declarante ? 2 : 1];
+        const TotalPersona& otro = TotalesDelOtroConyuge(l.estado(), l.slot());
         return otro.Casilla1414 > 0 && OtroConyugeTieneDerecho(l.estado(), l.slot(), a.derechoAlquiler) &&
                otroSuperaUmbral(l.estado(), l.slot(), a, otro.Casilla1414);
     }

@@ -14,8 +14,7 @@ namespace {
 // bases of the municipality of his own return (box 3193 of 1: below 3.000
 // inhabitants), none for a large family living in a small one.
 const RequisitosDerecho& derechoFamiliar(const EstadoCalculo& e, int slot, const DeduccionesExtremadura& x) {
-    const TotalPersona& otro = e.TotalesPersona[e.personaSlot(slot) == Persona::Declarante ? 2 : 1];
-    if (otro.Casilla3193 != 1) return x.derechoFamiliar;
+    if (TotalesDelOtroConyuge(e, slot).Casilla3193 != 1) return x.derechoFamiliar;
     return e.Contexto.CategoriaFamiliaNumerosaCalculo > 0 ? x.derechoFamiliarSinLimite : x.derechoFamiliarRural;
 }
 
@@ -221,9 +220,10 @@ private:
         }
     }
 
-    // 6. Child care, capped per family unit; a large family of a small
-    // municipality has no income limit (p. 313).
+    // 6. Child care, capped per family unit, while both parents work; a
+    // large family of a small municipality has no income limit (p. 313).
     void cuidadoHijos() {
+        if (!CumplenAmbosProgenitores(l.estado(), l.slot(), x.derechoCuidado)) c(1798) = Moneda();
         if (l.RentaPorDebajo(ingresos, x.rentaIndividualRural, x.rentaConjuntaRural) ||
             (numerosa > 0 && c(3193) == 1)) {
             if (c(1620) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0) c(1798) = Moneda();
@@ -246,10 +246,9 @@ private:
     // the pass before, above 0) and the two amounts pass it; then prorated
     // by what each paid (box 2610 of each return, at the rate).
     Moneda limiteCuidadoProgenitor() {
-        const bool declarante = persona == Persona::Declarante;
-        TotalPersona& otro = declarante ? cy : d;
-        const int slotOtro = slotIndividualDe(l.estado(), declarante ? Persona::Conyuge : Persona::Declarante);
-        if (!(otro.ImporteAutonomicoIndividual() > 0) || slotOtro < 0) return x.maximaCuidado;
+        const TotalPersona& otro = TotalesDelOtroConyuge(l.estado(), l.slot());
+        const int slotOtro = SlotDelOtroConyuge(l.estado(), l.slot());
+        if (!(otro.ImporteAutonomicoC > 0) || slotOtro < 0) return x.maximaCuidado;
         const Moneda propio = c(1798);
         const Moneda suyo = Redondear2(l.estado().Casillas(2610, slotOtro) * x.porcentajeCuidado);
         const Moneda ambos = propio + suyo;
@@ -381,8 +380,7 @@ private:
     // base, which a large family living in a small municipality is not held
     // to (p. 320).
     bool otroArrendatarioConDerecho() {
-        const bool declarante = persona == Persona::Declarante;
-        const TotalPersona& otro = declarante ? cy : d;
+        const TotalPersona& otro = TotalesDelOtroConyuge(l.estado(), l.slot());
         if (otro.AlquilerPersona == 0) return false;
         return OtroConyugeTieneDerecho(l.estado(), l.slot(), x.derechoAlquiler) ||
                (numerosa > 0 && otro.Casilla3193 == 1);

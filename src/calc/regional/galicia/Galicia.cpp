@@ -318,6 +318,8 @@ private:
 
     // Child care and dependants.
     void cuidadoYDependientes() {
+        // The child care only while both parents work.
+        if (!CumplenAmbosProgenitores(l.estado(), l.slot(), g.derechoCuidado)) c(1146) = Moneda();
         c(2626) = c(1601);
         c(2625) = c(1146);
         if (l.RentaPorDebajo(w, g.rentaIndividualCuidado, g.rentaConjuntaCuidado)) {

@@ -234,6 +234,12 @@ public:
 
 private:
     Moneda limiteHogar(double n) const { return Moneda(m.rentaPorMiembro * n); }
+    bool soloPorMenorDeTres() {
+        const int discapacidad = m.discapacidadCuidado;
+        const bool conyuge = k.ConyugeVivo && (k.DiscapacidadConyuge >= discapacidad || k.EdadConyuge >= m.edadCuidado);
+        return HijosConMinimo(l.estado(), l.slot(), m.derechoCuidado.hijosMenoresDe) > 0 && c(3002) == 0 &&
+               c(1143) == 0 && k.DiscapacidadDeclarante < discapacidad && !conyuge;
+    }
     // The unit's bases "no supere" 30.930 times its `n` members: the limit
     // itself passes (Manual práctico de Renta 2024, Parte 2, pp. 376 to 389).
     bool fueraDelLimiteDeMiembros(double n) const { return hogar > limiteHogar(n); }
@@ -321,8 +327,13 @@ private:
         }
     }
 
-    // 7. Child care.
+    // 7. Child care. Where a child under three is all the household shows
+    // (no relative or taxpayer of its other circumstances: an ascendant, a
+    // person with a disability, a spouse of 65), the employer and the other
+    // parent work.
     void cuidadoHijos() {
+        if (soloPorMenorDeTres() && !CumplenAmbosProgenitores(l.estado(), l.slot(), m.derechoCuidado))
+            c(1081) = Moneda();
         if (c(1081) > 0) {
             c(2825) = c(182);
             if (hogar > limiteHogar(c(2825).d())) c(1081) = Moneda();

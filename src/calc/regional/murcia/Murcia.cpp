@@ -68,8 +68,9 @@ void libros(FilaAutonomica& f, const DeduccionesMurcia& a) {
     // Prorated only between the spouses with the right (Manual práctico de
     // Renta 2024, Parte 2, p. 414): a row of both is whole for the only one.
     const RequisitosDerecho& derecho = k.CategoriaFamiliaNumerosaCalculo > 0 ? a.derechoLibrosNumerosa : a.derechoLibros;
-    const bool mitad = separado || (f.coeficiente() != 1 && conyugeVivo(k) && !f.persona().conjunta() &&
-                                    CoeficienteConDerecho(f, derecho) != 1);
+    const bool deConyuge = f.coeficiente() != 1 && conyugeVivo(k) && !f.persona().conjunta();
+    if (deConyuge && CoeficienteConDerecho(f, derecho) == 0) return;
+    const bool mitad = separado || (deConyuge && CoeficienteConDerecho(f, derecho) != 1);
     const Moneda importe = mitad ? a.importeLibrosMitad : a.importeLibros;
     f.sumar(1605, importe);
     f.poner(2665, f.c(679));
@@ -311,7 +312,7 @@ private:
         Moneda bases = c(190);
         const TitularDeclaracion p = l.persona();
         if (!conjunta && conyugeVivo(l.contribuyente()) && (p == Persona::Declarante || p == Persona::Conyuge))
-            bases += l.totales(p == Persona::Declarante ? 2 : 1).Casilla190;
+            bases += TotalesDelOtroConyuge(l.estado(), l.slot()).Casilla190;
         return bases;
     }
 

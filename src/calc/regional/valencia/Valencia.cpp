@@ -940,9 +940,9 @@ private:
             if (repetida) {
                 a = 2 * a;
                 if (individual && conyugeVivo) c(2702) = 2 * c(1467);
-            } else if (individual && conyugeVivo && parteNacimiento() == 1) {
+            } else if (individual && conyugeVivo) {
                 // The family stage counted half of each child of the couple.
-                a = 2 * a;
+                a = Redondear2(2 * parteNacimiento() * a.d());
             }
             c(1453) += a;
             if ((conjunta || !conyugeVivo) && c(2704) == 0) c(2704) = 1;
@@ -1035,8 +1035,10 @@ private:
         const Moneda copia2 = r2.CopiaCasilla1441();
         double p = 1;
         if (individual && conyugeVivo) {
-            p = 0.5;
-            if ((persona == Persona::Declarante && copia2 == 0) || (persona == Persona::Conyuge && copia1 == 0)) p = 1;
+            // Prorated among the declarants it lives with (p. 479).
+            p = ParteDeAmbos(l, v.derechoFamiliaNumerosa);
+            if (p == 0.5 && ((persona == Persona::Declarante && copia2 == 0) || (persona == Persona::Conyuge && copia1 == 0)))
+                p = 1;
         } else if (l.modalidad() == Modalidad::Conjunta) {
             p = 0.5;
             if (copia1 != 0 || copia2 != 0 || (!conyugeVivo && copia0 > 0)) p = 1;
