@@ -596,6 +596,11 @@ TEST(RepartoEntreConDerecho, AmbosProgenitoresTrabajan) {
          "", "", "", "Extremadura, cuidado de hijos, ella sin actividad (p. 312)"},
         {"EX4", "10", 15000, 14000, "Autonomicas10", {{"CuidadoHjjosMenoresExtremadura", 3000}}, {"2018-06-01"}, "", 0,
          1798, "300.00", "150.00", "150.00", "Extremadura, cuidado de hijos, ambos trabajan (p. 312)"},
+        // Valencia's nursery (p. 481: "que los padres ... que convivan con el
+        // menor desarrollen actividades por cuenta propia o ajena"): none in
+        // any return, his own included (VA6: both work, 297 and 148.50 each).
+        {"VA29", "17", 15000, 0, "Autonomicas17", {{"GuarderiaValencia", 3000}}, {"2023-05-01"}, "", 0, 1608, "", "",
+         "", "Valencia, guardería, ella sin actividad (p. 481)"},
         {"MA1", "12", 15000, 0, "", {}, {"2022-06-01"}, "", 0, 1081, "", "", "",
          "Madrid, empleada de hogar, ella sin actividad (p. 384)"},
         {"MA2", "12", 15000, 14000, "", {}, {"2022-06-01"}, "", 0, 1081, "463.95", "463.95", "",

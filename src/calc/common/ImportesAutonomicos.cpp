@@ -1095,6 +1095,11 @@ DeduccionesValencia valencia() {
     hasta30000.baseMaxima = v.hastaFI.individual;
     hasta30000.baseMaximaIncluida = false;
     v.derechoNacimiento = v.derechoGuarderia = v.derechoAlquiler = hasta30000;
+    // The nursery of children under three asks "que los padres ... que
+    // convivan con el menor desarrollen actividades por cuenta propia o
+    // ajena" (art. 4.Uno.e).
+    v.derechoGuarderia.ambosProgenitoresConActividad = true;
+    v.derechoGuarderia.hijosMenoresDe = 3;
     // So do the multiple birth (p. 476) and the child with a disability (p.
     // 478), shared "por partes iguales" only when both parents have the right.
     v.derechoPartoMultiple = v.derechoHijoDiscapacidad = hasta30000;

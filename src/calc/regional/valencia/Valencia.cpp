@@ -1206,17 +1206,10 @@ private:
         }
     }
 
-    // The nursery needs income from work or an activity of its parents.
+    // The nursery needs income from work or an activity of the parents who
+    // live with the child, in every return.
     void guarderia() {
-        if (c(1608) > 0) {
-            const Moneda b1 = r1.SegundoImporteAutonomicoIndividual();
-            const Moneda b2 = r2.SegundoImporteAutonomicoIndividual();
-            if (individual) {
-                if ((persona == Persona::Declarante && b1 == 0) || (persona == Persona::Conyuge && b2 == 0)) c(1608) = Moneda();
-            } else if (b1 == 0 || (conyugeVivo && b2 == 0)) {
-                c(1608) = Moneda();
-            }
-        }
+        if (!CumplenAmbosProgenitores(e, l.slot(), v.derechoGuarderia)) c(1608) = Moneda();
     }
 
     void ascendientes() {
