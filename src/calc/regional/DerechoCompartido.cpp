@@ -62,11 +62,16 @@ Persona otraDe(const EstadoCalculo& e, int slot) {
     return personaDe(e, slot) == Persona::Declarante ? Persona::Conyuge : Persona::Declarante;
 }
 
+// A share of what two divide goes to a declarant who has the right.
+bool conParte(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
+    return EsDeclarante(e, persona, r) && TieneDerecho(e, persona, r);
+}
+
 // A spouse's own return that takes an amount of both whole: its person has
 // the right and the other has not. Where neither has it, nothing changes
 // (the return's own limits leave it nothing).
 bool tomaEntero(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
-    return deConyugeConOtro(e, slot) && !TieneDerecho(e, otraDe(e, slot), r) && TieneDerecho(e, personaDe(e, slot), r);
+    return deConyugeConOtro(e, slot) && !conParte(e, otraDe(e, slot), r) && conParte(e, personaDe(e, slot), r);
 }
 
 // Each taxpayer's part of box `casilla`; none when the slot's own box is
@@ -150,7 +155,6 @@ bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerec
     if (!declarante && (persona != Persona::Conyuge || !k.ConyugeVivo)) return false;
     const int slot = slotIndividualDe(e, persona);
     if (slot < 0) return false;
-    if (!EsDeclarante(e, persona, r)) return false;
     if (r.ambosProgenitoresConActividad && !progenitorConOtroActivo(e, persona, r)) return false;
     const TotalPersona& t = e.TotalesPersona[declarante ? 1 : 2];
     const int edad = declarante ? k.EdadDeclarante : k.EdadConyuge;
@@ -168,7 +172,7 @@ bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerec
 }
 
 bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
-    return deConyugeConOtro(e, slot) && TieneDerecho(e, otraDe(e, slot), r);
+    return deConyugeConOtro(e, slot) && conParte(e, otraDe(e, slot), r);
 }
 
 const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot) {

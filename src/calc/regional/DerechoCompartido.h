@@ -79,8 +79,8 @@
 namespace vex::calc::autonomicas {
 
 // Whether `persona` (the declarant or the spouse) has the right by the
-// requirements, in an individual return of the code: a declarant who meets
-// them, with the other parent working where they ask both.
+// requirements, in an individual return of the code: the other parent
+// works too where they ask it of both.
 bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& requisitos);
 
 // Whether `persona` earns income from work or an economic activity in any
@@ -96,8 +96,9 @@ bool EsDeclarante(const EstadoCalculo& e, Persona persona, const RequisitosDerec
 // children meet it.
 bool CumplenAmbosProgenitores(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 
-// Whether the other spouse of the slot's person has it; false for any slot
-// but the declarant's or the spouse's own return with a living spouse.
+// Whether the other spouse of the slot's person takes a share: a declarant
+// (EsDeclarante) who has the right; false for any slot but the declarant's
+// or the spouse's own return with a living spouse.
 bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 
 // The other spouse of the slot's person (the spouse for the declarant's
