@@ -3,6 +3,8 @@
 // with the results database it leaves, and the text of the PDFs it writes.
 #pragma once
 
+#include "db/BaseDatos.h"
+#include "platform/Programa.h"
 #include "platform/Rutas.h"
 #include "support/DatosPrueba.h"
 #include "support/ResultadosGuardados.h"
@@ -14,6 +16,8 @@
 #include <QString>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace vex::prueba {
 
@@ -25,6 +29,29 @@ inline QString ficheroBDTemporal() { return rutas::carpetaTemporal() + QStringLi
 
 // What that database holds, code by code.
 inline std::map<QString, QByteArray> resultadosBDTemporal() { return ResultadosGuardados(ficheroBDTemporal()); }
+
+// The stored lines of one auxiliary sheet of a code, in their order: the
+// person and the boxes up to the first empty one, as vexcli prints them.
+inline std::vector<std::pair<QString, std::map<int, QString>>> LineasHoja(const QString& codigo, int hoja) {
+    std::vector<std::pair<QString, std::map<int, QString>>> v;
+    db::BaseDatos bd;
+    bd.abrir(rutas::carpetaTemporal() + QLatin1String(FicheroBDTemporal), db::Modo::Compartida);
+    db::Recordset rs = db::abrirDynaset(
+        bd, QStringLiteral("SELECT * FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ? AND \"Campo1\" = ? ORDER BY \"Contador\""),
+        {codigo, hoja});
+    while (!rs.eof()) {
+        std::map<int, QString> casillas;
+        for (int i = 1; i <= 100; ++i) {
+            const qint64 n = rs.entero(QStringLiteral("Casilla%1").arg(i));
+            if (n == 0) break;
+            casillas[static_cast<int>(n)] = QString::number(rs.moneda(QStringLiteral("Cantidad%1").arg(i)).d(), 'f', 2);
+        }
+        v.emplace_back(rs.texto(QStringLiteral("Persona")), casillas);
+        rs.moverSiguiente();
+    }
+    bd.cerrar();
+    return v;
+}
 
 // The text of a PDF, its words parted by single blanks ("" without pdftotext).
 inline QString TextoPdf(const QString& ruta) {

@@ -166,12 +166,20 @@ TEST(LimitesPrevisionSocial, AportacionesDelPromotorAutonomo) {
 // la base imponible de los cuatro períodos impositivos siguientes" (p.
 // 1168): box 694 the reduction, box 2263 this year's part carried to the
 // following years and boxes 2257 and 2258 the excess of 2022 and its part
-// applied (annex C.4).
+// applied (annex C.4). The 10000 are "para cada aportante y por el conjunto
+// de patrimonios protegidos" (p. 1166 a), however many rows carry them: the
+// rows in their order, the first person's on the first line, the others'
+// summed on the second (the return keeps two of each contributor), each
+// line with its year's excess; a second line's excess, when the first has
+// one, is a line of the annex's sheet (183).
 TEST(LimitesPrevisionSocial, ExcesoDelPatrimonioProtegido) {
+    constexpr const char* kSobrino = "65656565Y";
     const struct Caso {
         const char* codigo;
         double aportacion, exceso2022;
         const char *c694, *c2263, *c2258;
+        std::initializer_list<std::pair<const char*, double>> otrasFilas = {};  // NIF, amount
+        const char* hoja = "";  // the sheet line's box 2263
     } casos[] = {
         {"PP1", 15000, 0, "10000.00", "5000.00", ""},
         {"PP2", 10000, 0, "10000.00", "", ""},
@@ -179,22 +187,44 @@ TEST(LimitesPrevisionSocial, ExcesoDelPatrimonioProtegido) {
         {"PP4", 9999.99, 0, "9999.99", "", ""},
         // 3000 of 2022 first, then 7000 of the year's 10000; 3000 carried.
         {"PP5", 10000, 3000, "10000.00", "3000.00", "3000.00"},
+        // Two rows to the same patrimony, 16000: 6000 carried (were 0, 0, 2000).
+        {"PP6", 8000, 0, "10000.00", "6000.00", "", {{kSobrino, 8000}}},
+        {"PP7", 4000, 0, "10000.00", "6000.00", "", {{kSobrino, 12000}}},
+        {"PP8", 12000, 0, "10000.00", "6000.00", "", {{kSobrino, 4000}}},
+        // 8000 to each of three persons' patrimonies: the first's 8000 and
+        // 2000 of the second's reduce, 6000 + 8000 = 14000 carried on the
+        // second line (was 0).
+        {"PP9", 8000, 0, "10000.00", "14000.00", "", {{"12345678Z", 8000}, {"87654321X", 8000}}},
+        // 12000 to one and 4000 to another: 2000 of the first's carried on
+        // its line, the second's 4000 on the sheet's.
+        {"PP10", 12000, 0, "10000.00", "2000.00", "", {{"12345678Z", 4000}}, "4000.00"},
     };
     const prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
         h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "64646464L", {}));
         salario(h, k.codigo, kEmpresaA, 60000, 0);
-        aportacion(h, k.codigo, {{q("NifMinusvalido"), q("65656565Y")},
+        aportacion(h, k.codigo, {{q("NifMinusvalido"), q(kSobrino)},
                                  {q("AportacionPatrimonioProtegido"), importe(k.aportacion)}});
+        for (const auto& [nif, cantidad] : k.otrasFilas)
+            aportacion(h, k.codigo, {{q("NifMinusvalido"), q(nif)},
+                                     {q("AportacionPatrimonioProtegido"), importe(cantidad)}});
         if (k.exceso2022 > 0) excesoAnterior(h, k.codigo, 2022, "PlanPensionPatrimonioProtegido", k.exceso2022);
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Caso& k : casos)
+    for (const Caso& k : casos) {
         EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 694, k.c694}, {"A_", 2263, k.c2263}, {"A_", 2258, k.c2258}})
                       .join(u'\n')
                       .toStdString(),
                   "")
             << k.codigo;
+        const auto lineas = prueba::LineasHoja(q(k.codigo), 183);
+        if (!*k.hoja) {
+            EXPECT_TRUE(lineas.empty()) << k.codigo;
+            continue;
+        }
+        ASSERT_EQ(lineas.size(), 1u) << k.codigo;
+        EXPECT_EQ(lineas[0].second.at(2263), q(k.hoja)) << k.codigo;
+    }
 }
 
 // The excesses of earlier years to a protected patrimony are those "no
@@ -305,13 +335,15 @@ TEST(LimitesPrevisionSocial, AportacionesAlPlanDelConyuge) {
 // 1163, C). The year's part beyond the 10000 is not carried (art. 53.3: only
 // what the base cannot take). The 10000 hold for all the contributions of
 // the relative to the same person, in one row or in several (B.b: "para las
-// aportaciones realizadas por cada uno"). Box 42, the reduction.
+// aportaciones realizadas por cada uno"), and apart for each person, whose
+// own 24250 holds all the contributions to her (B.c). Box 42, the reduction.
 TEST(LimitesPrevisionSocial, AportacionesAParientesConDiscapacidad) {
     const struct Caso {
         const char* codigo;
         double aportacion, exceso2022;
         double otraFila;  // a second row to the same scheme
         const char* c42;
+        std::initializer_list<std::pair<const char*, double>> otrasPersonas = {};  // rows to others' schemes
     } casos[] = {
         {"PD1", 10000, 0, 0, "10000.00"},
         {"PD2", 12000, 0, 0, "10000.00"},
@@ -321,6 +353,13 @@ TEST(LimitesPrevisionSocial, AportacionesAParientesConDiscapacidad) {
         {"PD6", 8000, 0, 8000, "10000.00"},    // 16000 in two rows
         {"PD7", 6000, 0, 3000, "9000.00"},     // within the 10000
         {"PD8", 5000, 3000, 5000, "10000.00"}, // 3000 of 2022, then 7000 of the year's 10000
+        // 8000 to each of three persons' schemes: his 10000 for each (B.b),
+        // each person's 24250 untouched: 24000 (was 18000, the third added
+        // onto the second).
+        {"PD9", 8000, 0, 0, "24000.00", {{"12345678Z", 8000}, {"87654321X", 8000}}},
+        {"PD10", 8000, 0, 0, "16000.00", {{"12345678Z", 8000}}},  // two persons
+        // 12000 to each of three: 10000 each, no 24250 of his own binds him.
+        {"PD11", 12000, 0, 0, "30000.00", {{"12345678Z", 12000}, {"87654321X", 12000}}},
     };
     const prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
@@ -331,6 +370,8 @@ TEST(LimitesPrevisionSocial, AportacionesAParientesConDiscapacidad) {
         if (k.otraFila > 0)
             aportacion(h, k.codigo, {{q("NifMinusvalido"), q("65656565Y")},
                                      {q("AportacionMinusvalido"), importe(k.otraFila)}});
+        for (const auto& [nif, cantidad] : k.otrasPersonas)
+            aportacion(h, k.codigo, {{q("NifMinusvalido"), q(nif)}, {q("AportacionMinusvalido"), importe(cantidad)}});
         if (k.exceso2022 > 0) excesoAnterior(h, k.codigo, 2022, "PlanPensionParientes", k.exceso2022);
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();

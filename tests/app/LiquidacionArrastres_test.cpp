@@ -35,28 +35,6 @@ void empleadoArrastres(const prueba::HogarPrueba& h, const QString& codigo, doub
                                                                  {QStringLiteral("Ingresos"), prueba::importe(ingresos)}}));
 }
 
-// The stored lines of one sheet of a code: person and the non-zero boxes.
-std::vector<std::pair<QString, std::map<int, QString>>> lineasHoja(const QString& codigo, int hoja) {
-    std::vector<std::pair<QString, std::map<int, QString>>> v;
-    db::BaseDatos bd;
-    bd.abrir(rutas::carpetaTemporal() + QLatin1String(FicheroBDTemporal), db::Modo::Compartida);
-    db::Recordset rs = db::abrirDynaset(
-        bd, QStringLiteral("SELECT * FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ? AND \"Campo1\" = ? ORDER BY \"Contador\""),
-        {codigo, hoja});
-    while (!rs.eof()) {
-        std::map<int, QString> casillas;
-        for (int i = 1; i <= 100; ++i) {
-            const qint64 n = rs.entero(QStringLiteral("Casilla%1").arg(i));
-            if (n == 0) break;
-            casillas[static_cast<int>(n)] = QString::number(rs.moneda(QStringLiteral("Cantidad%1").arg(i)).d(), 'f', 2);
-        }
-        v.emplace_back(rs.texto(QStringLiteral("Persona")), casillas);
-        rs.moverSiguiente();
-    }
-    bd.cerrar();
-    return v;
-}
-
 }  // namespace
 
 TEST(LiquidacionArrastres, EmpleadoConPlanDePensionesYBasesNegativas) {
@@ -116,7 +94,7 @@ TEST(LiquidacionArrastres, ParejaConBasesNegativasDeAmbos) {
     EXPECT_EQ(s.casilla(QStringLiteral("P1"), conjunta, 2323), "1.00");
     // The spouse's own return carries the spouse's line itself.
     EXPECT_EQ(s.casilla(QStringLiteral("P1"), QStringLiteral("B_"), 2288), "800.00");
-    const auto lineas = lineasHoja(QStringLiteral("P1"), 186);
+    const auto lineas = prueba::LineasHoja(QStringLiteral("P1"), 186);
     ASSERT_EQ(lineas.size(), 1u);
     EXPECT_EQ(lineas[0].first, QStringLiteral("  "));
     const std::map<int, QString> esperada = {{2282, "3.00"}, {2288, "800.00"}, {2289, "800.00"}};
@@ -191,5 +169,5 @@ TEST(LiquidacionArrastres, UnaFilaQueNoSePuedeCalcular) {
                                                   "Ejercicios Anteriores» tiene «2021.5», que no es un año: escriba el "
                                                   "año del que viene el importe en esa pantalla.\n")))
         << s.errores.toStdString();
-    EXPECT_TRUE(lineasHoja(QStringLiteral("M1"), 186).empty());
+    EXPECT_TRUE(prueba::LineasHoja(QStringLiteral("M1"), 186).empty());
 }

@@ -87,10 +87,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     ClasesPasivasMiembro.vaciar();
     DesplazaTrabajoMiembro.vaciar();
     MovilidadGeograficaMiembro.vaciar();
-    AportacionMinusvalidoMiembro.vaciar();
-    AportacionPatrimonioProtegidoMiembro.vaciar();
-    ContadorMinusvalidoMiembro.vaciar();
-    ClaveMinusvalidoMiembro.vaciar();
+    PersonasDiscapacidadMiembro.vaciar();
     PartidasDeduccion.dimensionar(90);
     for (auto& porSlot : GuarderiasRioja)
         for (auto& filas : porSlot) filas.clear();
@@ -123,6 +120,21 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     MiembrosFueraDeLaUnidad.clear();
     MiembrosFueraDeLaUnidadAvisados.clear();
 }
+
+namespace {
+
+// A NIF never begins so: the keys of the persons named without one.
+constexpr char16_t kSinNif = u'#';
+
+}  // namespace
+
+ClaveDiscapacidad ClaveDiscapacidad::deNif(const QString& nif) { return ClaveDiscapacidad(nif.trimmed().toUpper()); }
+
+ClaveDiscapacidad ClaveDiscapacidad::sinNif(const PersonaFila& quien, int orden) {
+    return ClaveDiscapacidad(QString(QChar(kSinNif)) + quien.letra() + QLatin1Char('/') + QString::number(orden));
+}
+
+bool ClaveDiscapacidad::conNif() const { return !texto_.isEmpty() && texto_.at(0) != QChar(kSinNif); }
 
 EmpleadorPrevision& EstadoCalculo::EmpleadorMiembro(int miembro, int slot, const QString& nif) {
     std::vector<EmpleadorPrevision>& lista = EmpleadoresMiembro(miembro, slot);

@@ -330,13 +330,40 @@ struct EmpleadorPrevision {
     Moneda trabajador;   // the worker's own contributions to its scheme
 };
 
+// The key of a person with a disability in the reductions of the schemes
+// and protected patrimonies made for her: her NIF as typed (trimmed, in
+// capitals) or, for a person named without one, a key no NIF is.
+class ClaveDiscapacidad {
+public:
+    ClaveDiscapacidad() = default;  // nobody
+    static ClaveDiscapacidad deNif(const QString& nif);
+    // The person without NIF whom `quien` names `orden` (0: `quien` herself).
+    static ClaveDiscapacidad sinNif(const PersonaFila& quien, int orden);
+    bool vacia() const { return texto_.isEmpty(); }
+    bool conNif() const;
+    bool operator==(const ClaveDiscapacidad& o) const { return texto_ == o.texto_; }
+    bool operator<(const ClaveDiscapacidad& o) const { return texto_ < o.texto_; }
+
+private:
+    explicit ClaveDiscapacidad(QString texto) : texto_(std::move(texto)) {}
+    QString texto_;
+};
+
+// What a member gives one person with a disability in a return: the
+// person's key, the first row naming her, and the year's contributions to
+// her schemes and to her protected patrimony in the slot's share.
+struct AportacionDiscapacidad {
+    ClaveDiscapacidad clave;
+    qint64 contador = 0;
+    Moneda plan;
+    Moneda patrimonio;
+};
+
 // Per-member tables: member 0..7 by slot 0..7.
 using TablaMiembroMoneda = Tabla2<Moneda, 8, 8>;
 using TablaMiembroEntero = Tabla2<int, 8, 8>;
 using TablaMiembroPersona = Tabla2<PersonaFila, 8, 8>;
 using TablaMiembroMarca = Tabla2<bool, 8, 8>;
-// The deep ones: beneficiary 0..2 by member 0..7 by slot 0..7.
-using TablaMiembroMonedaBenef = Tabla3<Moneda, 3, 8, 8>;
 
 // ---------------------------------------------------------------------------
 struct EstadoCalculo {
@@ -393,11 +420,10 @@ struct EstadoCalculo {
     // worker's disability (art. 19.2.f LIRPF caps the increases by them).
     TablaMiembroMoneda RendimientoMovilidadMiembro;
     TablaMiembroMoneda RendimientoIncrementosMiembro;
-    TablaMiembroMonedaBenef AportacionMinusvalidoMiembro;
-    TablaMiembroMonedaBenef AportacionPatrimonioProtegidoMiembro;
-    TablaMiembroMonedaBenef ContadorMinusvalidoMiembro;
-    // The NIF the beneficiary's rows name, as NifAClave gives it (0 none).
-    TablaMiembroMonedaBenef ClaveMinusvalidoMiembro;
+    // The persons with a disability to whose schemes or protected
+    // patrimonies the member contributes, in the order of the rows first
+    // naming each: every row naming a person joins her entry.
+    Tabla2<std::vector<AportacionDiscapacidad>, 8, 8> PersonasDiscapacidadMiembro;
 
     // Family members of query 0 (rows 1..30).
     Lista<MiembroFamilia, 31> ListaMiembrosFamilia;

@@ -6,7 +6,6 @@
 // the scratch line and stored as a line of the kind's auxiliary sheet, so no
 // member's line is ever written over another's.
 #include "base/FormatoEs.h"
-#include "calc/common/CodigoNif.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/run/CalculoInt.h"
@@ -17,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,13 @@ Moneda codigoDetalle(const EstadoCalculo& e, int slot, const PersonaFila& miembr
     return 2;
 }
 
+// The row of the first protected patrimony of the member's rows (0 none).
+Moneda primerPatrimonio(const EstadoCalculo& e, int miembro, int slot) {
+    for (const AportacionDiscapacidad& a : e.PersonasDiscapacidadMiembro(miembro, slot))
+        if (a.patrimonio > 0) return Moneda(a.contador);
+    return Moneda();
+}
+
 // The member's rows of `tipo` of one earlier year, in row order.
 template <class F>
 void filasMiembro(EstadoCalculo& e, int indiceAno, int slot, const PersonaFila& miembro, const QString& tipo,
@@ -173,26 +181,47 @@ void dentroDeLimite(AportacionesPorAno& a, Moneda& total, Moneda limite) {
 }
 
 // What box 42 of a slot holds of each person with a disability, by her key.
-using ReducidoPorPersona = std::map<Moneda, Moneda>;
+using ReducidoPorPersona = std::map<ClaveDiscapacidad, Moneda>;
 
 // The contributions to the schemes of the persons with a disability that
 // meet in a slot: what the box holds of each person, and what the box may
 // gain at most for each contribution of a member to a relative's scheme.
 struct ConcurrenciaDiscapacidad {
     ReducidoPorPersona reducido;
-    std::map<std::pair<int, int>, Moneda> cupos;  // (member, relative 1 or 2); none: no share
-    std::map<int, Moneda> personaDeLinea;         // detail line (1513, 1214): the person it names
-    bool segundaPisada = false;                   // a third line took the second's boxes
+    std::map<std::pair<int, std::size_t>, Moneda> cupos;  // (member, her person); none: no share
+    std::map<int, ClaveDiscapacidad> personaDeLinea;      // detail line (1513, 1214): the person it names
+    bool segundaPisada = false;                           // a third line took the second's boxes
 };
 
-// The key of a person with a disability: her NIF as NifAClave gives it or,
-// without one, a small negative number no NIF gives (`otro` apart from the
-// member's own, 1 and 2 for her two relatives' rows).
-Moneda claveSinNif(int miembro, int otro = 0) { return Moneda(-(10 * otro + miembro)); }
+// What one contribution to the schemes of a person with a disability may
+// reduce: her key, her place among the member's persons (none: the member's
+// own, or earlier years' alone), at most how much (the relative's 10000, his
+// earlier years' excesses within the first person's), the year's part of
+// it, and the row first naming her.
+struct ParteDiscapacidad {
+    ClaveDiscapacidad clave;
+    std::optional<std::size_t> persona;
+    Moneda importe;
+    Moneda delAno;
+    qint64 contador = 0;
+};
+using PartesDiscapacidad = std::vector<ParteDiscapacidad>;
+
+Moneda sumaImportes(const PartesDiscapacidad& partes) {
+    Moneda s;
+    for (const ParteDiscapacidad& p : partes) s += p.importe;
+    return s;
+}
+
+Moneda sumaDelAno(const PartesDiscapacidad& partes) {
+    Moneda s;
+    for (const ParteDiscapacidad& p : partes) s += p.delAno;
+    return s;
+}
 
 // The member's own key: the declarant's and the spouse's NIF from the
 // household, another member's from the return of her own.
-Moneda clavePropia(const EstadoCalculo& e, const PersonaFila& p, int miembro) {
+ClaveDiscapacidad clavePropia(const EstadoCalculo& e, const PersonaFila& p) {
     QString nif;
     if (p == Persona::Declarante) {
         nif = e.Contexto.NifDeclaranteCalculo;
@@ -202,8 +231,7 @@ Moneda clavePropia(const EstadoCalculo& e, const PersonaFila& p, int miembro) {
         for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
             if (e.PersonasDeclaracion[s] == TitularDeclaracion::miembro(p.digito())) nif = e.NifsDeclaracion[s];
     }
-    const Moneda clave = NifAClave(nif.trimmed().toUpper());
-    return clave.esCero() ? claveSinNif(miembro) : clave;
+    return nif.trimmed().isEmpty() ? ClaveDiscapacidad::sinNif(p, 0) : ClaveDiscapacidad::deNif(nif);
 }
 
 // Whether member `m` of slot `s` has the disability of art. 53.1.a LIRPF:
@@ -250,8 +278,8 @@ Moneda propiasDiscapacidad(const EstadoCalculo& e, int m, int s, int slot) {
 // she names by NIF.
 bool aportaAPariente(const EstadoCalculo& e, int slot) {
     for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, slot).vacia(); ++m)
-        for (int k = 1; k <= 2; ++k)
-            if (!e.ClaveMinusvalidoMiembro(k, m, slot).esCero()) return true;
+        for (const AportacionDiscapacidad& a : e.PersonasDiscapacidadMiembro(m, slot))
+            if (a.clave.conNif() && a.plan > 0) return true;
     return false;
 }
 
@@ -272,10 +300,12 @@ ConcurrenciaDiscapacidad concurrenciaDiscapacidad(const EstadoCalculo& e, int sl
         Moneda propias;    // hers, within her 24250
         Moneda parientes;  // the relatives', each within his 10000
     };
-    std::map<Moneda, AportadoAPersona> personas;
+    std::map<ClaveDiscapacidad, AportadoAPersona> personas;
     struct Aportacion {
-        int miembro, pariente;
-        Moneda clave, importe;
+        int miembro;
+        std::size_t persona;
+        ClaveDiscapacidad clave;
+        Moneda importe;
     };
     std::vector<Aportacion> delSlot;
     std::vector<PersonaFila> vistas;
@@ -284,24 +314,24 @@ ConcurrenciaDiscapacidad concurrenciaDiscapacidad(const EstadoCalculo& e, int sl
         if (std::find(vistas.begin(), vistas.end(), quien) != vistas.end()) return;
         vistas.push_back(quien);
         if (conDiscapacidadGrave(e, m, s)) {
-            const Moneda clave = clavePropia(e, quien, m);
+            const ClaveDiscapacidad clave = clavePropia(e, quien);
             personas[clave].propias = propiasDiscapacidad(e, m, s, slot);
             if (s != slot) r.reducido[clave] = personas[clave].propias;
         }
-        // Both rows of a member naming one person are one relative's, within
-        // his 10000; his earlier years' excesses go with the first's (as
-        // his return takes them).
-        const Moneda primera = e.ClaveMinusvalidoMiembro(1, m, s);
-        const bool unaPersona = primera == e.ClaveMinusvalidoMiembro(2, m, s);
-        for (int k = 1; k <= (unaPersona ? 1 : 2); ++k) {
-            const Moneda clave = e.ClaveMinusvalidoMiembro(k, m, s);
-            Moneda aportado = e.AportacionMinusvalidoMiembro(k, m, s);
-            if (k == 1) aportado += anterioresDe(e, s, quien, PLB);
-            if (unaPersona) aportado += e.AportacionMinusvalidoMiembro(2, m, s);
+        // Each relative's contributions to one person within his 10000;
+        // his earlier years' excesses go with the first person's (as his
+        // return takes them).
+        const std::vector<AportacionDiscapacidad>& suyas = e.PersonasDiscapacidadMiembro(m, s);
+        bool primera = true;
+        for (std::size_t i = 0; i < suyas.size(); ++i) {
+            const AportacionDiscapacidad& a = suyas[i];
+            if (!(a.plan > 0)) continue;
+            const Moneda aportado = a.plan + (primera ? anterioresDe(e, s, quien, PLB) : Moneda());
+            primera = false;
             const Moneda importe = minimo(aportado, p.discapacidadParientesMaximo);
-            if (clave.esCero() || !(importe > 0)) continue;
-            personas[clave].parientes += importe;
-            if (s == slot) delSlot.push_back({m, k, clave, importe});
+            if (!a.clave.conNif()) continue;
+            personas[a.clave].parientes += importe;
+            if (s == slot) delSlot.push_back({m, i, a.clave, importe});
         }
     };
     // A slot holds the rows of its holder, the joint one those of all.
@@ -315,7 +345,7 @@ ConcurrenciaDiscapacidad concurrenciaDiscapacidad(const EstadoCalculo& e, int sl
     for (const Aportacion& a : delSlot) {
         const AportadoAPersona& de = personas[a.clave];
         if (de.propias + de.parientes <= p.discapacidadMaxima) continue;
-        r.cupos[{a.miembro, a.pariente}] =
+        r.cupos[{a.miembro, a.persona}] =
             Redondear2(noNegativo(p.discapacidadMaxima - de.propias) * a.importe / de.parientes);
     }
     return r;
@@ -334,14 +364,16 @@ void incompatiblesConDiscapacidad(EstadoCalculo& e, int desde) {
             if (!conDiscapacidadGrave(e, m, s)) continue;
             Moneda& propia = e.AportacionPersonalMiembro(m, s);
             Moneda& empresa = e.AportacionPersonalEmpresaMiembro(m, s);
-            Moneda& pariente1 = e.AportacionMinusvalidoMiembro(1, m, s);
-            Moneda& pariente2 = e.AportacionMinusvalidoMiembro(2, m, s);
+            std::vector<AportacionDiscapacidad>& personas = e.PersonasDiscapacidadMiembro(m, s);
             const Moneda propias = propia + empresa;
-            const Moneda aParientes = pariente1 + pariente2;
+            Moneda aParientes;
+            for (const AportacionDiscapacidad& a : personas) aParientes += a.plan;
             if (!(propias > 0) || !(aParientes > 0)) continue;
             const bool quedanPropias = !(aParientes > propias);
-            if (quedanPropias) pariente1 = pariente2 = Moneda();
-            else propia = empresa = Moneda();
+            if (quedanPropias)
+                for (AportacionDiscapacidad& a : personas) a.plan = Moneda();
+            else
+                propia = empresa = Moneda();
             const QString suyas = QStringLiteral("las que hace a su propio sistema (%1)").arg(formatearImporte(propias, 2));
             const QString deParientes =
                 QStringLiteral("las que hace a los de sus parientes (%1)").arg(formatearImporte(aParientes, 2));
@@ -364,8 +396,8 @@ void incompatiblesConDiscapacidad(EstadoCalculo& e, int desde) {
 bool juntarLineasDeUnaPersona(EstadoCalculo& e, int slot, ConcurrenciaDiscapacidad& lineas) {
     constexpr int kPrimera = 1513, kSegunda = 1214, kCajas = 7;  // code, row, 4 amounts, the year's excess
     auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
-    const Moneda persona = lineas.personaDeLinea[kSegunda];
-    if (lineas.segundaPisada || c(kPrimera).esCero() || c(kSegunda).esCero() || persona.esCero() ||
+    const ClaveDiscapacidad persona = lineas.personaDeLinea[kSegunda];
+    if (lineas.segundaPisada || c(kPrimera).esCero() || c(kSegunda).esCero() || persona.vacia() ||
         persona != lineas.personaDeLinea[kPrimera])
         return false;
     // The row naming her gives the line's NIF when the first is her own.
@@ -400,10 +432,10 @@ private:
                  Moneda previo = Moneda()) {
         AplicarAportacionPension(ctx_, slot_, j_, L_, importe, casilla, tipo, puntero, bandera, previo);
     }
-    void aplicarDiscapacidad(Moneda& importe, const QString& tipo, int puntero, int& bandera, Moneda persona,
-                             Moneda otra = Moneda(), Moneda dePersona = Moneda());
-    Moneda libreDe(Moneda clave, int pariente);
-    Moneda clavePariente(int k) const;
+    void aplicarDiscapacidad(Moneda& importe, const QString& tipo, int puntero, int& bandera,
+                             const PartesDiscapacidad& partes);
+    Moneda libreDe(const ClaveDiscapacidad& clave, std::optional<std::size_t> persona);
+    PartesDiscapacidad partesParientes();
     void excesos(int puntero, Moneda importe, const QString& tipo) {
         AplicarExcesosPensiones(ctx_, slot_, j_, puntero, importe, tipo, L_);
     }
@@ -422,13 +454,15 @@ private:
     void regimenesGenerales();
     void conyuge();
     Moneda rendimientosTitular(Persona titular) const;
-    int lineaParientes(Moneda codigo, int k);
+    int lineaParientes(Moneda codigo, int k, const PartesDiscapacidad& partes);
     void parientesDiscapacitados(Moneda codigo);
     void patrimonioProtegido(Moneda codigo);
+    void lineaPatrimonio(Moneda codigo, std::span<const AportacionDiscapacidad* const> personas, bool primera,
+                         Moneda& queda);
     void deportistas();
     void conDiscapacidad(Moneda codigo);
-    void avisarParientesJuntos();
-    int lineaDetalle(int k, Moneda persona);
+    void avisarParientesJuntos(const PartesDiscapacidad& partes);
+    int lineaDetalle(int k, const ClaveDiscapacidad& persona);
 
     ContextoCalculo& ctx_;
     EstadoCalculo& e_;
@@ -749,32 +783,48 @@ Moneda PensionesMiembro::rendimientosTitular(Persona titular) const {
     return Moneda();
 }
 
-// The member's line of her contributions to the schemes of relatives with a
-// disability, from box `k`: the first beneficiary's (whose row the line's
-// second box names) with the earlier years' still to reduce, and the
-// second beneficiary's in the line at 1214. Answers the line's pointer.
-int PensionesMiembro::lineaParientes(Moneda codigo, int k) {
-    Moneda& a1 = e_.AportacionMinusvalidoMiembro(1, j_, slot_);
-    Moneda& a2 = e_.AportacionMinusvalidoMiembro(2, j_, slot_);
-    k = lineaDetalle(k, clavePariente(1));
+// The member's contributions to the schemes of relatives with a disability,
+// person by person in row order: each within his 10000 for her (the
+// agency's Manual práctico de Renta 2024, Parte 1, p. 1162, B.b), his
+// earlier years' excesses first and with the first person's (p. 1163, C:
+// "con sujeción a los límites máximos" and "con prioridad"); the year's part
+// beyond them is lost (art. 53.3 LIRPF carries only what the base cannot
+// take).
+PartesDiscapacidad PensionesMiembro::partesParientes() {
+    const Moneda maximo = p_.discapacidadParientesMaximo;
+    Pb_ = minimo(Pb_, maximo);
+    PartesDiscapacidad partes;
+    const std::vector<AportacionDiscapacidad>& personas = e_.PersonasDiscapacidadMiembro(j_, slot_);
+    for (std::size_t i = 0; i < personas.size(); ++i) {
+        const AportacionDiscapacidad& a = personas[i];
+        if (!(a.plan > 0)) continue;
+        const Moneda anteriores = partes.empty() ? Pb_ : Moneda();
+        const Moneda delAno = minimo(a.plan, maximo - anteriores);
+        partes.push_back({a.clave, i, anteriores + delAno, delAno, a.contador});
+    }
+    if (partes.empty() && Pb_ > 0) partes.push_back({ClaveDiscapacidad::sinNif(miembro_, 1), {}, Pb_, {}, 0});
+    return partes;
+}
+
+// The member's lines of her contributions to the schemes of relatives with
+// a disability, from box `k`: the first person's (whose row the line's
+// second box names) with the earlier years' still to reduce, and the later
+// ones' summed in the line at 1214, which names the last one's row (a return
+// keeps two such lines of each contributor; the reductions count every
+// person). Answers the last line's pointer.
+int PensionesMiembro::lineaParientes(Moneda codigo, int k, const PartesDiscapacidad& partes) {
+    k = lineaDetalle(k, partes.front().clave);
     c(k) = codigo;
-    c(k + 1) = e_.ContadorMinusvalidoMiembro(1, j_, slot_);
+    c(k + 1) = partes.front().contador;
     c(k + 2) = Moneda();
-    // The relative's 10000 of the year take the earlier years' excesses
-    // first, then the year's contributions (the agency's Manual práctico de
-    // Renta 2024, Parte 1, p. 1163: "con sujeción a los límites máximos" and
-    // "con prioridad"); the year's part beyond them is lost (art. 53.3 LIRPF
-    // carries only what the base cannot take).
-    Pb_ = minimo(Pb_, p_.discapacidadParientesMaximo);
     c(k + 3) = Pb_;
-    a1 = minimo(a1, p_.discapacidadParientesMaximo - Pb_);
-    c(k + 5) += a1;
-    if (!(a2 > 0)) return k + 5;
-    concurrencia_.personaDeLinea[1214] = clavePariente(2);
+    c(k + 5) += partes.front().delAno;
+    if (partes.size() == 1) return k + 5;
+    // A line of one person may join another of hers, one of several never.
+    concurrencia_.personaDeLinea[1214] = partes.size() == 2 ? partes.back().clave : ClaveDiscapacidad();
     c(1214) = codigo;
-    c(1215) = e_.ContadorMinusvalidoMiembro(2, j_, slot_);
-    a2 = minimo(a2, p_.discapacidadParientesMaximo);
-    c(1219) += a2;
+    c(1215) = partes.back().contador;
+    for (std::size_t i = 1; i < partes.size(); ++i) c(1219) += partes[i].delAno;
     return 1219;
 }
 
@@ -783,19 +833,18 @@ int PensionesMiembro::lineaParientes(Moneda codigo, int k) {
 // LIRPF; the agency's Manual práctico de Renta 2024, Parte 1, p. 1162, B.c),
 // and each participant's in a joint return (p. 162: "aplicados
 // individualmente por cada partícipe, aportante"): the box's limit counts
-// above what it holds of other persons, a relative's contribution within
-// its share of them. When `otra`, a second relative, shares the call,
-// `persona` takes `dePersona` of the amount at most, `otra` the rest, each
-// within her own room.
+// above what it holds of other persons, each part within its person's room
+// (a relative's within its share of what her own contributions leave), and
+// what the box gains goes to the parts in turn.
 void PensionesMiembro::aplicarDiscapacidad(Moneda& importe, const QString& tipo, int puntero, int& bandera,
-                                           Moneda persona, Moneda otra, Moneda dePersona) {
-    const bool dos = !otra.esCero() && otra != persona;
+                                           const PartesDiscapacidad& partes) {
     const bool pariente = tipo == PLB;
-    Moneda suyaMaxima = libreDe(persona, pariente ? 1 : 0);
-    Moneda limite = suyaMaxima;
-    if (dos) {
-        suyaMaxima = minimo(suyaMaxima, dePersona);
-        limite = suyaMaxima + minimo(noNegativo(importe - dePersona), libreDe(otra, 2));
+    std::vector<Moneda> maximas;
+    Moneda limite;
+    for (const ParteDiscapacidad& p : partes) {
+        const Moneda libre = libreDe(p.clave, pariente ? p.persona : std::nullopt);
+        maximas.push_back(partes.size() == 1 ? libre : minimo(p.importe, libre));
+        limite += maximas.back();
     }
     // A relative's contribution beyond its room is lost, never carried: the
     // following years take only what the base could not (p. 1163, D: "por
@@ -803,41 +852,39 @@ void PensionesMiembro::aplicarDiscapacidad(Moneda& importe, const QString& tipo,
     if (pariente) importe = minimo(importe, limite);
     const Moneda antes = c(42);
     aplicar(importe, 42, tipo, puntero, bandera, antes + limite - p_.discapacidadMaxima);
-    const Moneda ganado = c(42) - antes;
-    const Moneda suya = minimo(ganado, suyaMaxima);
-    concurrencia_.reducido[persona] += suya;
-    if (dos) concurrencia_.reducido[otra] += ganado - suya;
+    Moneda ganado = c(42) - antes;
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        const Moneda suya = i + 1 == partes.size() ? ganado : minimo(ganado, maximas[i]);
+        concurrencia_.reducido[partes[i].clave] += suya;
+        ganado -= suya;
+    }
 }
 
 // What box 42 may still gain for person `clave`: what it does not hold of
-// her 24250 and, for the member's contribution to relative `pariente` (1,
-// 2; 0 her own), its share.
-Moneda PensionesMiembro::libreDe(Moneda clave, int pariente) {
+// her 24250 and, for the member's contribution to her person `persona`
+// (none: her own), its share.
+Moneda PensionesMiembro::libreDe(const ClaveDiscapacidad& clave, std::optional<std::size_t> persona) {
     Moneda libre = noNegativo(p_.discapacidadMaxima - concurrencia_.reducido[clave]);
-    if (const auto cupo = concurrencia_.cupos.find({j_, pariente}); cupo != concurrencia_.cupos.end())
-        libre = minimo(libre, cupo->second);
+    if (persona)
+        if (const auto cupo = concurrencia_.cupos.find({j_, *persona}); cupo != concurrencia_.cupos.end())
+            libre = minimo(libre, cupo->second);
     return libre;
 }
 
-// The key of the person the member's rows of relative `k` (1, 2) name.
-Moneda PensionesMiembro::clavePariente(int k) const {
-    const Moneda clave = e_.ClaveMinusvalidoMiembro(k, j_, slot_);
-    return clave.esCero() ? claveSinNif(j_, k) : clave;
-}
-
+// The relatives' contributions of a member without a disability: each
+// person's within her own 24250 (p. 1162, B.c), so three persons' 8000 each
+// reduce 24000.
 void PensionesMiembro::parientesDiscapacitados(Moneda codigo) {
-    Moneda& a1 = e_.AportacionMinusvalidoMiembro(1, j_, slot_);
-    Moneda& a2 = e_.AportacionMinusvalidoMiembro(2, j_, slot_);
-    if (!(a1 > 0) && !(Pb_ > 0)) return;
-    const int puntero = lineaParientes(codigo, (c(1513) != 0 && c(1513) != codigo) ? 1214 : 1513);
-    Moneda n = minimo(a1 + a2 + Pb_, p_.discapacidadMaxima);
+    const PartesDiscapacidad partes = partesParientes();
+    if (partes.empty()) return;
+    const int puntero = lineaParientes(codigo, (c(1513) != 0 && c(1513) != codigo) ? 1214 : 1513, partes);
+    Moneda n = sumaImportes(partes);
     c(684) += n;
     if (n > 0) {
         int bandera = -1;
-        aplicarDiscapacidad(n, PLB, puntero, bandera, clavePariente(1), a2 > 0 ? clavePariente(2) : Moneda(),
-                            a1 + Pb_);
-        if (n > 0 && a1 > 0) {
-            n = minimo(n, a1);
+        aplicarDiscapacidad(n, PLB, puntero, bandera, partes);
+        if (const Moneda delAno = sumaDelAno(partes); n > 0 && delAno > 0) {
+            n = minimo(n, delAno);
             c(puntero + 1) += n;
         }
         excesos(puntero, n, PLB);
@@ -845,58 +892,61 @@ void PensionesMiembro::parientesDiscapacitados(Moneda codigo) {
     cerrar(PLB);
 }
 
+// The contributor's 10000 of the year hold "para cada aportante y por el
+// conjunto de patrimonios protegidos" (art. 54.1 LIRPF; the agency's Manual
+// práctico de Renta 2024, Parte 1, p. 1166 a): the earlier years' excesses
+// first (art. 54.2: "con prioridad"), then the year's contributions person
+// by person in row order, however many rows carry them; what they leave out,
+// or the base cannot take, is reduced in the four following years (pp.
+// 1167-1168). A return keeps two lines of each contributor: the first
+// person's, and the others' summed.
 void PensionesMiembro::patrimonioProtegido(Moneda codigo) {
-    Moneda& a1 = e_.AportacionPatrimonioProtegidoMiembro(1, j_, slot_);
-    Moneda& a2 = e_.AportacionPatrimonioProtegidoMiembro(2, j_, slot_);
-    if (!(a1 > 0) && !(Pp_ > 0)) return;
-    int k = c(1630) != 0 ? 1636 : 1630;
-    c(k) = codigo;
-    // The contributor's 10000 of the year take the earlier years' excesses
-    // first, then this year's contributions (art. 54.2 LIRPF: "con
-    // prioridad"); this year's part beyond them, or beyond what the base
-    // allows, is reduced in the four following years (the agency's Manual
-    // práctico de Renta 2024, Parte 1, pp. 1167-1168).
+    std::vector<const AportacionDiscapacidad*> personas;
+    for (const AportacionDiscapacidad& a : e_.PersonasDiscapacidadMiembro(j_, slot_))
+        if (a.patrimonio > 0) personas.push_back(&a);
+    if (personas.empty() && !(Pp_ > 0)) return;
     Moneda queda = p_.patrimonioProtegidoMaximo;
-    c(k + 1) = e_.ContadorMinusvalidoMiembro(1, j_, slot_);
-    c(k + 2) = Pp_;
-    if (Pp_ > queda) Pp_ = queda;
-    queda -= Pp_;
-    Moneda n = minimo(a1, queda);
-    Moneda sobrante = a1 - n;
+    const std::span<const AportacionDiscapacidad* const> todas(personas);
+    lineaPatrimonio(codigo, todas.first(std::min<std::size_t>(todas.size(), 1)), true, queda);
+    if (todas.size() > 1) lineaPatrimonio(codigo, todas.subspan(1), false, queda);
+    cerrar(PLP);
+}
+
+// One line of the protected patrimonies of `personas`, the first one with
+// the earlier years' excesses, within what is left of the contributor's
+// 10000, naming the last person's row.
+void PensionesMiembro::lineaPatrimonio(Moneda codigo, std::span<const AportacionDiscapacidad* const> personas,
+                                       bool primera, Moneda& queda) {
+    int bandera = primera ? 0 : -1;
+    const int k = c(1630) != 0 ? 1636 : 1630;
+    c(k) = codigo;
+    c(k + 1) = personas.empty() ? Moneda() : Moneda(personas.back()->contador);
+    Moneda anteriores;
+    if (primera) {
+        c(k + 2) = Pp_;
+        anteriores = minimo(Pp_, queda);
+        queda -= anteriores;
+    } else {
+        c(k + 2) = Moneda();
+    }
+    Moneda delAno;
+    for (const AportacionDiscapacidad* a : personas) delAno += a->patrimonio;
+    Moneda n = minimo(delAno, queda);
+    const Moneda sobrante = delAno - n;
     queda -= n;
     c(k + 3) += n;
-    c(116) += n + Pp_;
-    if (e_.esConjunta(slot_) && n + Pp_ > 0 && e_.RecalculoFinal == -1 && e_.TotalesPersona[0].Casilla694 < L_)
+    c(116) += n + anteriores;
+    if (primera && e_.esConjunta(slot_) && n + anteriores > 0 && e_.RecalculoFinal == -1 &&
+        e_.TotalesPersona[0].Casilla694 < L_)
         L_ = e_.TotalesPersona[0].Casilla694;
-    int bandera = 0;
-    aplicar(Pp_, 694, PLP, k + 3, bandera);
+    if (primera) aplicar(anteriores, 694, PLP, k + 3, bandera);
     aplicar(n, 694, PLPA, k + 3, bandera);
     n += sobrante;
     if (n > 0) {
-        c(k + 4) = c(k);
+        c(k + 4) = primera ? c(k) : c(k + 1);
         c(k + 5) += n;
         excesos(k + 5, n, PLPA);
     }
-    if (a2 > 0) {
-        k = c(1630) != 0 ? 1636 : 1630;
-        c(k) = codigo;
-        c(k + 1) = e_.ContadorMinusvalidoMiembro(2, j_, slot_);
-        c(k + 2) = Moneda();
-        n = minimo(a2, queda);
-        sobrante = a2 - n;
-        queda -= n;
-        c(k + 3) += n;
-        c(116) += n;
-        bandera = -1;
-        aplicar(n, 694, PLP, k + 3, bandera);
-        n += sobrante;
-        if (n > 0) {
-            c(k + 4) = c(k + 1);
-            c(k + 5) += n;
-        }
-        excesos(k + 5, c(k + 3) + c(k + 2), PLP);
-    }
-    cerrar(PLP);
 }
 
 void PensionesMiembro::deportistas() {
@@ -922,17 +972,18 @@ void PensionesMiembro::deportistas() {
 }
 
 // A return keeps two lines of each person with a disability: with her own
-// taken, the contributions to the schemes of two relatives (two rows of the
-// base reductions) go together on the second one's, and the adviser is told.
-void PensionesMiembro::avisarParientesJuntos() {
+// taken, the contributions to the schemes of two or more relatives (rows of
+// the base reductions) go together on the last one's, and the adviser is
+// told.
+void PensionesMiembro::avisarParientesJuntos(const PartesDiscapacidad& partes) {
     const QString tabla = QStringLiteral("Reducciones Base");
-    const auto fila = [&](int k) {
-        return FilaComoEnPantalla(tabla, qRound64(e_.ContadorMinusvalidoMiembro(k, j_, slot_).d()));
-    };
-    e_.avisar(QStringLiteral("ATENCIÓN - Las aportaciones a los planes de dos parientes con discapacidad de una persona "
-                             "que también aporta al suyo (%1 y %2 de la pantalla «%3») se presentan juntas con el NIF "
-                             "de la segunda (la declaración guarda dos líneas de cada persona).")
-                  .arg(fila(1), fila(2), PantallaDeTabla(tabla)));
+    const bool dos = partes.size() == 2;
+    e_.avisar(QStringLiteral("ATENCIÓN - Las aportaciones a los planes de %1 parientes con discapacidad de una persona "
+                             "que también aporta al suyo (%2 y %3 de la pantalla «%4») se presentan juntas con el NIF "
+                             "de la %5 (la declaración guarda dos líneas de cada persona).")
+                  .arg(dos ? QStringLiteral("dos") : QString::number(partes.size()),
+                       FilaComoEnPantalla(tabla, partes.front().contador), FilaComoEnPantalla(tabla, partes.back().contador),
+                       PantallaDeTabla(tabla), dos ? QStringLiteral("segunda") : QStringLiteral("última")));
 }
 
 // The detail line at `k` of the disability schemes for `persona`: a slot
@@ -940,7 +991,7 @@ void PensionesMiembro::avisarParientesJuntos() {
 // and leaves its boxes to the new one; else the new one takes them, and the
 // adviser is told (the reductions count them all, and the document of a
 // joint return takes each person's lines from her own block).
-int PensionesMiembro::lineaDetalle(int k, Moneda persona) {
+int PensionesMiembro::lineaDetalle(int k, const ClaveDiscapacidad& persona) {
     if (k == 1214 && !c(1214).esCero() && !juntarLineasDeUnaPersona(e_, slot_, concurrencia_)) {
         concurrencia_.segundaPisada = true;
         const QString fichero =
@@ -959,8 +1010,7 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     Moneda& propia = e_.AportacionPersonalMiembro(j_, slot_);
     Moneda& empresarial = e_.PlanesPensionMiembro(j_, slot_);
     const Moneda dw = e_.DecisionTrabajadorMiembro(j_, slot_);
-    Moneda& a1 = e_.AportacionMinusvalidoMiembro(1, j_, slot_);
-    Moneda& a2 = e_.AportacionMinusvalidoMiembro(2, j_, slot_);
+    const PartesDiscapacidad parientes = partesParientes();
     // His contributions to the employer's scheme and the employer's to
     // collective dependency insurance, with the insurance's earlier excesses,
     // join his own within the 24250 (art. 53.4 LIRPF).
@@ -969,8 +1019,7 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
                   e_.ContribucionesSegurosMiembro(j_, slot_);
     Moneda segurosAnteriores = Ms_;
     // A member without any contribution has no detail line.
-    if (!(propia > 0) && !(empresarial > 0) && !(a1 > 0) && !(Pb_ > 0) && !(Pm_ > 0) && !(segurosAnteriores > 0))
-        return;
+    if (!(propia > 0) && !(empresarial > 0) && parientes.empty() && !(Pm_ > 0) && !(segurosAnteriores > 0)) return;
     c(1821) = propia;
     c(1524) = empresarial - dw;
     c(3235) = dw;
@@ -982,7 +1031,8 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     // contributions go on hers, which names no row (the person's own NIF),
     // and those she made to relatives' schemes on the line that names them.
     const auto lineaLibre = [&] { return c(1513) != 0 ? 1214 : 1513; };
-    const Moneda propiaClave = clavePropia(e_, miembro_, j_);
+    const ClaveDiscapacidad propiaClave = clavePropia(e_, miembro_);
+    const PartesDiscapacidad suyas = {{propiaClave, {}, {}, {}, 0}};
     int punteroPropio = 0;
     if (propia > 0 || Pm_ > 0 || segurosAnteriores > 0) {
         const int k = lineaDetalle(lineaLibre(), propiaClave);
@@ -993,11 +1043,10 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
         c(k + 4) += propia;
         punteroPropio = k + 5;
     }
-    const int punteroParientes = a1 > 0 || Pb_ > 0 ? lineaParientes(codigo, lineaLibre()) : 0;
+    const int punteroParientes = parientes.empty() ? 0 : lineaParientes(codigo, lineaLibre(), parientes);
     // A return keeps two such lines of each person: with her own taken, the
-    // two relatives' contributions go together on the second one's.
-    if (punteroPropio != 0 && a2 > 0)
-        avisarParientesJuntos();
+    // relatives' contributions go together on the last one's.
+    if (punteroPropio != 0 && parientes.size() > 1) avisarParientesJuntos(parientes);
 
     // The person's own schemes: earlier years first, then this year's. The
     // insurance's earlier excesses go first, their line closed before that
@@ -1007,14 +1056,14 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     int bandera = 0;
     if (n > 0) {
         if (segurosAnteriores > 0) {
-            aplicarDiscapacidad(segurosAnteriores, PLS, punteroPropio, bandera, propiaClave);
+            aplicarDiscapacidad(segurosAnteriores, PLS, punteroPropio, bandera, suyas);
             cerrar(PLS);
         }
         Moneda anteriores = Pm_;
-        aplicarDiscapacidad(anteriores, PLM, punteroPropio, bandera, propiaClave);
+        aplicarDiscapacidad(anteriores, PLM, punteroPropio, bandera, suyas);
         n = propia;
         if (L_.esCero()) bandera = -1;
-        aplicarDiscapacidad(n, PLMA, punteroPropio, bandera, propiaClave);
+        aplicarDiscapacidad(n, PLMA, punteroPropio, bandera, suyas);
         if (n > 0) {
             c(punteroPropio + 1) += n;
             excesos(punteroPropio, n, PLMA);
@@ -1022,16 +1071,16 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     }
     cerrar(PLM);
 
-    // The member's contributions to relatives' schemes.
-    n = minimo(a1 + a2 + Pb_, p_.discapacidadMaxima);
+    // The member's contributions to relatives' schemes, each person's within
+    // her own 24250.
+    n = sumaImportes(parientes);
     c(684) += n;
     if (n > 0) {
         bandera = 0;
-        aplicarDiscapacidad(n, PLB, punteroParientes, bandera, clavePariente(1),
-                            a2 > 0 ? clavePariente(2) : Moneda(), a1 + Pb_);
-        if (n > 0 && a1 > 0) {
+        aplicarDiscapacidad(n, PLB, punteroParientes, bandera, parientes);
+        if (const Moneda delAno = sumaDelAno(parientes); n > 0 && delAno > 0) {
             if (modalidad_ == Modalidad::Conjunta && e_.TotalesPersona[0].Casilla684 > 0) n = c(684);
-            n = minimo(n, a1);
+            n = minimo(n, delAno);
             c(punteroParientes + 1) += n;
         }
         excesos(punteroParientes, n, PLB);
@@ -1130,8 +1179,7 @@ void AplicarExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, int pu
                     t(b.aplicado, s) = fila.Importe;
                     aplicado -= fila.Importe;
                 }
-                if (tipo == PLP && y == kAnosAnteriores - 1)
-                    t(2251, s) = e.ContadorMinusvalidoMiembro(1, miembro, slot);
+                if (tipo == PLP && y == kAnosAnteriores - 1) t(2251, s) = primerPatrimonio(e, miembro, slot);
             });
         }
     }
@@ -1150,9 +1198,14 @@ void AplicarExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, int pu
         }
     } else if (tipo == PLPA) {
         if (codigo > 0 && t(puntero, slot) > 0) {
-            t(2250, s) = codigo;
-            t(2251, s) = t(puntero - 4, slot);
-            t(2263, s) = t(puntero, slot);
+            // The year's excess of a second line of the same contributor (the
+            // return's line holds the first one's): a line of the sheet.
+            const int d = s == slot && t(2263, slot) > 0 && t(2251, slot) != t(puntero - 4, slot)
+                              ? static_cast<int>(SlotAnexo)
+                              : s;
+            t(2250, d) = codigo;
+            t(2251, d) = t(puntero - 4, slot);
+            t(2263, d) = t(puntero, slot);
         }
     } else if (tipo == PLD) {
         // Box 2280 comes from the box just past the detail line, which no

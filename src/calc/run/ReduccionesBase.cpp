@@ -9,6 +9,9 @@
 
 #include "base/FormatoEs.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vex::calc {
 
 namespace {
@@ -201,38 +204,31 @@ private:
         }
     }
 
-    // 7 to 9. Persons with disability: the first row is beneficiary 1, the
-    // later ones beneficiary 2; a later row to the scheme of beneficiary 1's
-    // person joins hers, as one relative's 10000 hold for all his
-    // contributions to one person (the agency's Manual práctico de Renta
-    // 2024, Parte 1, p. 1162, B.b).
+    // 7 to 9. Persons with a disability: an entry for each person the
+    // member's rows name, by her NIF (the rows without one name one person),
+    // in the order of the first row naming her; a later row to her joins it,
+    // as one relative's 10000 hold for all his contributions to one person
+    // (the agency's Manual práctico de Renta 2024, Parte 1, p. 1162, B.b).
     void discapacidad(int m) {
-        const Moneda clave = f.enBlanco(QStringLiteral("NifMinusvalido"))
-                                 ? Moneda()
-                                 : NifAClave(f.texto(QStringLiteral("NifMinusvalido")).trimmed().toUpper());
-        const bool dePrimera = minusvalido > 0 && !(protegido > 0) && !clave.esCero() &&
-                               clave == e.ClaveMinusvalidoMiembro(1, m, slot);
-        if (!f.enBlanco(QStringLiteral("NifMinusvalido")) && !dePrimera) {
-            const int k = e.ContadorMinusvalidoMiembro(1, m, slot).esCero() ? 1 : 2;
-            if (k == 2 && minusvalido > 0 && e.AportacionMinusvalidoMiembro(2, m, slot) > 0 &&
-                clave != e.ClaveMinusvalidoMiembro(2, m, slot))
+        if (!(minusvalido > 0) && !(protegido > 0)) return;
+        std::vector<AportacionDiscapacidad>& personas = e.PersonasDiscapacidadMiembro(m, slot);
+        const QString nif = f.texto(QStringLiteral("NifMinusvalido")).trimmed();
+        const ClaveDiscapacidad clave =
+            nif.isEmpty() ? ClaveDiscapacidad::sinNif(e.MiembrosDeclaracion(m, slot), 1) : ClaveDiscapacidad::deNif(nif);
+        auto persona = std::find_if(personas.begin(), personas.end(),
+                                    [&](const AportacionDiscapacidad& a) { return a.clave == clave; });
+        if (persona == personas.end()) {
+            personas.push_back({clave, contador, {}, {}});
+            persona = std::prev(personas.end());
+            if (personas.size() >= 3)
                 AvisarPorColumna(e, f, kTablaReducciones, QStringLiteral("NifMinusvalido"),
-                                 QStringLiteral("es de una tercera persona con discapacidad del mismo aportante: sus "
-                                                "aportaciones se suman a las de la segunda y se presentan con este "
-                                                "NIF (la declaración guarda dos personas de cada aportante)."));
-            e.ContadorMinusvalidoMiembro(k, m, slot) = contador;
-            e.ClaveMinusvalidoMiembro(k, m, slot) = clave;
+                                 QStringLiteral("es de una tercera persona con discapacidad del mismo aportante: la "
+                                                "declaración guarda dos personas de cada aportante, así que sus "
+                                                "aportaciones se presentan sumadas a las de la segunda con este "
+                                                "NIF; la reducción cuenta cada persona aparte."));
         }
-        if (minusvalido > 0) {
-            Moneda& primero = e.AportacionMinusvalidoMiembro(1, m, slot);
-            (primero.esCero() || dePrimera ? primero : e.AportacionMinusvalidoMiembro(2, m, slot)) +=
-                parte("AportacionMinusvalido");
-        }
-        if (protegido > 0) {
-            Moneda& primero = e.AportacionPatrimonioProtegidoMiembro(1, m, slot);
-            (primero.esCero() ? primero : e.AportacionPatrimonioProtegidoMiembro(2, m, slot)) +=
-                parte("AportacionPatrimonioProtegido");
-        }
+        persona->plan += parte("AportacionMinusvalido");
+        persona->patrimonio += parte("AportacionPatrimonioProtegido");
     }
 
     EstadoCalculo& e;

@@ -390,28 +390,32 @@ TEST_F(FilaReducciones, AportacionesDeLosMiembros) {
     aportar(QStringLiteral("1-Hijo"), {{QStringLiteral("AportacionDeportistas"), importe(700)}});
     EXPECT_EQ(e.MiembrosDeclaracion(3, 0), PersonaFila::miembro(1));
     EXPECT_EQ(e.AportacionDeportistasMiembro(3, 0), Moneda(700));
-    // Disability schemes: the first row to beneficiary 1, the later ones to
-    // the same person with hers (one relative's 10000 hold for all his
+    // Disability schemes: an entry for each person, the later rows to the
+    // same person with hers (one relative's 10000 hold for all his
     // contributions to one person: the agency's Manual práctico de Renta
-    // 2024, Parte 1, p. 1162, B.b), a row to another person to 2.
+    // 2024, Parte 1, p. 1162, B.b), a row to another person her own.
     const auto aPariente = [&](double a, const char* nif) {
         aportar(QStringLiteral("D-Declarante"), {{QStringLiteral("AportacionMinusvalido"), importe(a)},
                                                  {QStringLiteral("NifMinusvalido"), QString::fromLatin1(nif)}});
     };
+    const std::vector<AportacionDiscapacidad>& personas = e.PersonasDiscapacidadMiembro(1, 0);
     for (double a : {1000.0, 2000.0, 3000.0}) aPariente(a, "12345678Z");
-    EXPECT_EQ(e.AportacionMinusvalidoMiembro(1, 1, 0), Moneda(6000));
-    EXPECT_EQ(e.AportacionMinusvalidoMiembro(2, 1, 0), Moneda(0));
-    EXPECT_EQ(e.ContadorMinusvalidoMiembro(1, 1, 0), Moneda(20));
-    EXPECT_EQ(e.ContadorMinusvalidoMiembro(2, 1, 0), Moneda(0));
+    ASSERT_EQ(personas.size(), 1u);
+    EXPECT_EQ(personas[0].plan, Moneda(6000));
+    EXPECT_EQ(personas[0].contador, 20);
     aPariente(4000, "65656565Y");
-    EXPECT_EQ(e.AportacionMinusvalidoMiembro(1, 1, 0), Moneda(6000));
-    EXPECT_EQ(e.AportacionMinusvalidoMiembro(2, 1, 0), Moneda(4000));
-    EXPECT_EQ(e.ContadorMinusvalidoMiembro(2, 1, 0), Moneda(20));
-    EXPECT_EQ(e.ClaveMinusvalidoMiembro(2, 1, 0), NifAClave(QStringLiteral("65656565Y")));
+    ASSERT_EQ(personas.size(), 2u);
+    EXPECT_EQ(personas[0].plan, Moneda(6000));
+    EXPECT_EQ(personas[1].plan, Moneda(4000));
+    EXPECT_TRUE(personas[1].clave == ClaveDiscapacidad::deNif(QStringLiteral("65656565Y")));
     EXPECT_TRUE(e.AvisoCalculo.isEmpty()) << e.AvisoCalculo.toStdString();
-    // A third person's row still goes to 2, and the adviser is told.
+    // A third person keeps her own entry for the reduction; the return's
+    // detail, which holds two, presents her with the second, and the
+    // adviser is told.
     aPariente(500, "64646464L");
-    EXPECT_EQ(e.AportacionMinusvalidoMiembro(2, 1, 0), Moneda(4500));
+    ASSERT_EQ(personas.size(), 3u);
+    EXPECT_EQ(personas[1].plan, Moneda(4000));
+    EXPECT_EQ(personas[2].plan, Moneda(500));
     EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("es de una tercera persona con discapacidad del mismo aportante")))
         << e.AvisoCalculo.toStdString();
 }

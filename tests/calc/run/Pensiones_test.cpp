@@ -447,8 +447,7 @@ TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
         c(132) = 28000;
         e.DiscapacidadesDeclaracion(1, 0) = 70;
         e.AportacionPersonalMiembro(1, 0) = propia;
-        e.AportacionMinusvalidoMiembro(1, 1, 0) = 1000;
-        e.ContadorMinusvalidoMiembro(1, 1, 0) = 7;
+        e.PersonasDiscapacidadMiembro(1, 0) = {{ClaveDiscapacidad::deNif(QStringLiteral("79797979P")), 7, 1000, {}}};
     };
     declarante(6000);
     pensiones();
@@ -467,8 +466,7 @@ TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
     // (Contador 9): the relatives' 1800 stay, each person on a line of her
     // own, the first one's row at 1514, the second's at 1215; 1800 reduced.
     declarante(500);
-    e.AportacionMinusvalidoMiembro(2, 1, 0) = 800;
-    e.ContadorMinusvalidoMiembro(2, 1, 0) = 9;
+    e.PersonasDiscapacidadMiembro(1, 0).push_back({ClaveDiscapacidad::deNif(QStringLiteral("64646464L")), 9, 800, {}});
     pensiones();
     const std::pair<int, double> parientes[] = {
         {1513, 2}, {1514, 7}, {1517, 0}, {1518, 1000}, {1214, 2}, {1215, 9}, {1219, 800},
@@ -496,8 +494,7 @@ TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
     });
     declarante(0);
     anterior(2022, QStringLiteral("D"), QStringLiteral("PLM"), 6000);
-    e.AportacionMinusvalidoMiembro(2, 1, 0) = 500;
-    e.ContadorMinusvalidoMiembro(2, 1, 0) = 9;
+    e.PersonasDiscapacidadMiembro(1, 0).push_back({ClaveDiscapacidad::deNif(QStringLiteral("64646464L")), 9, 500, {}});
     pensiones();
     const std::pair<int, double> tresPersonas[] = {
         {1513, 2}, {1514, 0}, {1515, 6000}, {1517, 0}, {1214, 2}, {1215, 9}, {1219, 1500}, {684, 7500}, {42, 7500},
@@ -571,17 +568,21 @@ TEST_F(Pensiones, ConyugeYPatrimonioProtegido) {
     }
 
     // Protected estate: 7000 to the first beneficiary leaves 3000 of the
-    // contributor's 10000, exactly what the second one (5000) gets.
+    // contributor's 10000, exactly what the second one (5000) gets; her
+    // other 2000 reduce in the four following years, on the year's excess
+    // line naming her row (5).
     nuevo();
     trabajo(1, 0, 30000);
     c(132) = 50000;
-    e.AportacionPatrimonioProtegidoMiembro(1, 1, 0) = 7000;
-    e.AportacionPatrimonioProtegidoMiembro(2, 1, 0) = 5000;
+    e.PersonasDiscapacidadMiembro(1, 0) = {{ClaveDiscapacidad::deNif(QStringLiteral("12345678Z")), 3, {}, 7000},
+                                           {ClaveDiscapacidad::deNif(QStringLiteral("65656565Y")), 5, {}, 5000}};
     pensiones();
     EXPECT_EQ(c(1633), Moneda(7000));
     EXPECT_EQ(c(1639), Moneda(3000));
     EXPECT_EQ(c(116), Moneda(10000));
     EXPECT_EQ(c(694), Moneda(10000));
+    EXPECT_EQ(c(2251), Moneda(5));
+    EXPECT_EQ(c(2263), Moneda(2000));
 }
 
 TEST_F(Pensiones, DeportistasYTopeDeLasReducciones) {
