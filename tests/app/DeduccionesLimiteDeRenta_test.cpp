@@ -369,3 +369,42 @@ TEST(DeduccionesLimiteDeRenta, CanariasInversionEnViviendaPorLasBasesDeCadaConyu
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 752, k.conjunta}, {"A_", 752, k.suya}, {"B_", 752, k.ella}}),
                   "");
 }
+
+// Cataluña, obligation to file for having more than one payer (box 1802,
+// pp. 303-305): the regional gross quota less the state one for work income
+// "entre 15.876 y 22.000 euros, de más de un pagador", but not "Si se
+// perciben ... rendimientos de actividades económicas ... con independencia
+// de su cuantía" (p. 305, c). A single taxpayer paid 15.000 and 3.000 by two
+// payers has a general base between 12.450 and 17.707,20 with or without an
+// activity yielding 600 (18.000 less the 2.000 of art. 19.2.f LIRPF and the
+// reduction of art. 20), in the second bracket of both scales, 12 % each
+// (Parte 1, pp. 1235 and 1241), and the state's minimum of 5.550 in both
+// (Parte 1, p. 1204): 12.450 x (10,50 % - 9,50 %) - 5.550 x (10,50 % -
+// 9,50 %) = 124,50 - 55,50 = 69. Without the activity 69; with it nothing.
+TEST(DeduccionesLimiteDeRenta, CatalunaVariosPagadoresSinActividad) {
+    const struct {
+        const char* codigo;
+        double actividad;
+        const char* deduccion;
+    } casos[] = {{"CATPAG", 0, "69.00"}, {"CATACT", 600, ""}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "09", "1980-03-01", "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", 15000);
+        h.salario(k.codigo, "D-Declarante", 3000);
+        if (k.actividad > 0)
+            h.fila(q("Actividades Directas"), {{q("Codigo"), q(k.codigo)},
+                                               {q("Perceptor"), q("D-Declarante")},
+                                               {q("Modalidad"), q("N-Normal")},
+                                               {q("IngresosExplotacion"), importe(k.actividad)},
+                                               {q("Calcular"), prueba::kSi}});
+        h.autonomica(k.codigo, "09", "D-Declarante", ".", {{q("MasDeUnPagadorCatalunya"), prueba::kSi}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1802, k.deduccion}}), "") << k.codigo;
+}
+

@@ -291,7 +291,17 @@ private:
         return std::min(Redondear2(invertido * a.porcentajeAngelUniversidad), a.maximaAngelUniversidad);
     }
 
-    // 11. Pensioners with more than one payer.
+    // Yields of economic activities, whatever their amount: direct and
+    // objective estimation, agrarian modules and entities under attribution.
+    bool conRendimientosActividad() {
+        for (int n : {17, 22, 121, 40})
+            if (c(n) != 0) return true;
+        return false;
+    }
+
+    // 11. Pensioners with more than one payer; not with yields of an
+    // activity, "con independencia de su cuantía" (art. 612-10 of the
+    // Catalan tax code, by art. 96.3 LIRPF).
     void pensionistasVariosPagadores() {
         if (c(1802) > 0) {
             EstadoCalculo& e = l.estado();
@@ -301,7 +311,8 @@ private:
                 for (int s = l.slot() + 1; s <= l.slot() + 3 && s < NumeroSlots; ++s) pensiones += e.Casillas(1620, s);
             }
             if (pensiones > a.pensionMinima && pensiones < a.pensionMaxima && c(6) + c(1099) < a.otrasRentasTrabajo &&
-                c(8) == 0 && c(26) < a.rentasCapitalMobiliario && c(1087) == 0 && c(1090) == 0)
+                c(8) == 0 && c(26) < a.rentasCapitalMobiliario && c(1087) == 0 && c(1090) == 0 &&
+                !conRendimientosActividad())
                 c(1802) = std::max(c(48) - c(43), Moneda());
             else
                 c(1802) = Moneda();
