@@ -408,3 +408,36 @@ TEST(DeduccionesLimiteDeRenta, CatalunaVariosPagadoresSinActividad) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1802, k.deduccion}}), "") << k.codigo;
 }
 
+// Extremadura, residence in a municipality of under 3.000 inhabitants (box
+// 3192, pp. 333-334): 15 % of the regional gross quota when the general and
+// savings bases "no debe ser superior a: - 28.000 euros en tributación
+// individual", a limit the page lifts for nobody; a large family lifts only
+// the care of children's (p. 313). A divorced father of a large family living
+// in such a municipality with his three children of 2012, 2014 and 2016:
+// minimum 5.550 + 2.400 + 2.700 + 4.000 = 14.650 (Parte 1, pp. 1185 and
+// 1190), whose quota on Extremadura's scale is 996 + 2.200 x 10 % = 1.216
+// (Parte 1, p. 1242). A base of 28.000 gives 2.411 + 3.800 x 17,5 % = 3.076,
+// a quota of 1.860 and 279; a base of 28.000,01 nothing, nor one of 60.000
+// (a quota of 9.544 - 1.216 = 8.328).
+TEST(DeduccionesLimiteDeRenta, ExtremaduraMunicipioPequenoSinExcepcionDeFamiliaNumerosa) {
+    const struct {
+        const char* codigo;
+        double salario;
+        const char* deduccion;
+    } casos[] = {{"EXMP28", 30000, "279.00"}, {"EXMP28C", 30000.01, ""}, {"EXMP60", 62000, ""}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "10", "1980-03-01", "D-Divorciado", "I-Individual",
+                        {{q("NumeroFamiliaNumerosa"), q("10/000123")}, {q("CategoriaFamiliaNumerosa"), q("G-General")}});
+        h.salario(k.codigo, "D-Declarante", k.salario);
+        for (const char* nacimiento : {"2012-03-01", "2014-05-01", "2016-09-01"})
+            h.hijo(k.codigo, nacimiento, "D-Declarante");
+        h.autonomica(k.codigo, "10", "D-Declarante", ".", {{q("ViveMuni3000HabiExtremadura"), prueba::kSi}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 3192, k.deduccion}}), "") << k.codigo;
+}

@@ -237,7 +237,7 @@ private:
             }
             l.limitar(1798, limite);
         } else {
-            for (int n : {1798, 3192, 3195}) c(n) = Moneda();
+            for (int n : {1798, 3195}) c(n) = Moneda();
         }
     }
 
@@ -256,9 +256,11 @@ private:
         return Redondear2(x.maximaCuidado * propio.d() / ambos.d());
     }
 
-    // 7. A part of the quota in a small municipality.
+    // 7. A part of the quota in a small municipality, within its bases
+    // whatever the family (art. 11 ter of the Extremaduran consolidated text
+    // names no exception for large families).
     void municipioPequeno() {
-        if (c(3192) == 1 && c(48) > 0) {
+        if (c(3192) == 1 && c(48) > 0 && l.RentaPorDebajo(ingresos, x.rentaIndividualRural, x.rentaConjuntaRural)) {
             if (!persona.conjunta()) {
                 c(3192) = Redondear2(c(48) * x.porcentajeViviendaPequena);
             } else {
