@@ -260,6 +260,45 @@ TEST(DeduccionesPorHijo, FamiliarConDiscapacidadDeAmbosExtremadura) {
     }
 }
 
+// Extremadura's care of a relative with a disability (Manual práctico de
+// Renta 2024, Parte 2, pp. 310-311): the relative's "renta general y del
+// ahorro" may be no more than "el doble del indicador público de renta de
+// efectos múltiples (IPREM) ... 16.800 euros", not the 8.000 of the minimum
+// for ascendants. A single son earning 18000 (base 16000, within 19000)
+// lives with his mother of 80 with a disability of 65 % and her annual
+// income: 10000 and 16800 give 150 (box 1109), 16800.01 nothing. A couple
+// earning 15000 and 14000 (bases 5957 and 4698, within 19000 each; jointly
+// 27000, above 24000) with their son of 30 with the same disability and
+// 10000 of income: 75 each, "se prorrateará entre ellos por partes
+// iguales".
+TEST(DeduccionesPorHijo, FamiliarConDiscapacidadRentasDelFamiliarExtremadura) {
+    const struct {
+        double salarioEl, salarioElla, rentas;
+        const char *el, *ella;
+        const char* fuente;
+    } casos[] = {
+        {18000, 0, 10000, "150.00", "", "p. 311: above the 8000 of the minimum, within 16800"},
+        {18000, 0, 16800, "150.00", "", "p. 311: 16800 is not above it"},
+        {18000, 0, 16800.01, "", "", "p. 311: above 16800"},
+        {15000, 14000, 10000, "75.00", "75.00", "p. 311: a son of both, halves"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        Hogar h("10", k.salarioEl, k.salarioElla);
+        const bool hijo = k.salarioElla > 0;
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(kCodigo)},
+                                 {q("Parentesco"), q(hijo ? "Hijo/a" : "Madre")},
+                                 {q("FechaNacimiento"), q(hijo ? "1994-05-05" : "1944-05-05")},
+                                 {q("Discapacidad"), importe(65)},
+                                 {q("FechaInicioDiscapacidad"), q("2019-01-01")},
+                                 {q("RentasAnuales"), importe(k.rentas)},
+                                 {q("Perceptor"), q(hijo ? "." : "D-Declarante")},
+                                 {q("ImprimeRenta"), q(".")},
+                                 {q("Calcular"), kSi}});
+        EXPECT_EQ(h.distintas({{"__", 1109, ""}, {"A_", 1109, k.el}, {"B_", 1109, k.ella}}), "");
+    }
+}
+
 // Extremadura's widowed taxpayers (Manual práctico de Renta 2024, Parte 2,
 // pp. 315 and 316): 100, or 200 "si el contribuyente viudo tiene a su cargo
 // uno o más descendientes" giving the minimum without income, wherever he

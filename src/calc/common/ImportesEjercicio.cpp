@@ -523,6 +523,7 @@ ImportesEjercicio ImportesDelEjercicio() {
     f.extremadura.materialEscolar = 15;
     f.extremadura.edadMaterialDesde = 6;
     f.extremadura.edadMaterialHasta = 15;
+    f.extremadura.rentasFamiliarDiscapacidad = 16800;  // 2 IPREM of 8.400
 
     f.galicia.baseMaxima = 31000;
     f.galicia.baseReducida = 22000;

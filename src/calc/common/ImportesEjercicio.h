@@ -339,6 +339,9 @@ struct PartidasCastillaLeon {        // 08
 struct PartidasExtremadura {         // 10
     Moneda materialEscolar;          // box 124
     int edadMaterialDesde = 0, edadMaterialHasta = 0;  // school age: both included
+    // A relative with a disability (box 1139): his annual income up to this,
+    // twice the IPREM.
+    Moneda rentasFamiliarDiscapacidad;
 };
 
 struct PartidasGalicia {             // 11 (box 1617)

@@ -796,4 +796,39 @@ void LeerOtrosMiembrosUF(EstadoCalculo& e, const Fila& f) {
     ContarMiembroUnidadFamiliar(e, f, edad, titularMiembro(f.texto(QStringLiteral("Perceptor"))));
 }
 
+namespace {
+
+// The part of a member of the family data that slot `s` takes: whole in the
+// joint return and in the own return of the person its row names, half in
+// each spouse's own return for a member of both, whole in the only parent's.
+double parteDelMiembro(const EstadoCalculo& e, int s, const PersonaFila& titular) {
+    const TitularDeclaracion persona = e.PersonasDeclaracion[s];
+    if (e.esConjunta(s) || familia::nombraA(titular, persona)) return 1;
+    if (persona == Persona::Miembro || !titular.vacia()) return 0;
+    return e.Contexto.ConyugeVivo ? 0.5 : 1;
+}
+
+}  // namespace
+
+void PartidasMiembroConRentas(EstadoCalculo& e, const Fila& f) {
+    const QDate nacimiento = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
+    const QDate muerte = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
+    if (!nacimiento.isValid() || nacimiento.year() > EjercicioFiscal || (muerte.isValid() && muerte.year() != EjercicioFiscal))
+        return;
+    const int discapacidad = familia::entero(f, QStringLiteral("Discapacidad"));
+    const bool extremadura = e.Contexto.ComunidadCalculo == Comunidad::Extremadura && discapacidad > 64 &&
+                             !f.si(QStringLiteral("PresentaPatrimonio")) &&
+                             !(familia::importe(f, QStringLiteral("RentasAnuales")) >
+                               e.Constantes.importes->familia.extremadura.rentasFamiliarDiscapacidad);
+    if (!extremadura) return;
+    const PersonaFila titular = titularMiembro(f.texto(QStringLiteral("Perceptor")));
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
+        const double parte = parteDelMiembro(e, s, titular);
+        if (parte == 0) continue;
+        e.Casillas(1139, s) += Moneda(parte);
+        // A member of both counts whole for the only parent with the right.
+        if (parte == 0.5) e.MitadesDeAmbos[static_cast<std::size_t>(s)].push_back({1139, Moneda(0.5)});
+    }
+}
+
 }  // namespace vex::calc

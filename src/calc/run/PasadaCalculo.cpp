@@ -1,6 +1,7 @@
 // The run over a list of codes and one pass over a code.
 #include "calc/common/ParadasCalculo.h"
 #include "calc/common/ImportesEjercicio.h"
+#include "calc/income/MiembrosFamilia.h"
 #include "calc/income/ReduccionesActividades.h"
 #include "calc/run/CalculoInt.h"
 #include "calc/run/CalculoRentas.h"
@@ -432,7 +433,10 @@ bool recorrerMiembros(ContextoCalculo& ctx, const pasada::Lectura& lectura, Moda
     RevisionValores& miembros = ctx.revisionValores(QStringLiteral("MiembrosUF"));
     const auto miembro = [&](const Fila& f) { miembros(f, e.CodigoEnCurso); };
     if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(kPorNacimiento), {codigo, kSi}, [&](const Fila& f) {
-            if (!pasada::miembroLeido(e, f)) return;
+            if (!pasada::miembroLeido(e, f)) {
+                PartidasMiembroConRentas(e, f);
+                return;
+            }
             miembro(f);
             pasada::LeerMiembroFamiliar(ctx, lectura, f, modalidad, codigo);
         }))
