@@ -208,14 +208,17 @@ TEST(DeduccionesRequisitosHogar, ValenciaConciliacionDeLaMadre) {
 // anuales" are not above 6.000, or 1,5 IPREM (12.600) with a disability of
 // 65 or more, which adds another 100 (pp. 199 and 200). A single mother
 // earning 20.000 living with her mother of 75: 100 with 5.000 of income,
-// none with 7.000, 200 with 7.000 and a disability of 70 (box 1595).
+// none with 7.000, 200 with 7.000 and a disability of 70 (box 1595); with
+// that disability 10.000 and 12.600, above the 8.000 of the minimum for
+// ascendants, still give 200, 12.600,01 nothing.
 TEST(DeduccionesRequisitosHogar, CantabriaCuidadoDeFamiliaresConRentas) {
     const struct {
         const char* codigo;
         double rentas;
         int discapacidad;
         const char* cuidado;
-    } casos[] = {{"CCUI5", 5000, 0, "100.00"}, {"CCUI7", 7000, 0, ""}, {"CCUI7D", 7000, 70, "200.00"}};
+    } casos[] = {{"CCUI5", 5000, 0, "100.00"},     {"CCUI7", 7000, 0, ""},         {"CCUI7D", 7000, 70, "200.00"},
+                 {"CCUI10D", 10000, 70, "200.00"}, {"CCUI12D", 12600, 70, "200.00"}, {"CCUI13D", 12600.01, 70, ""}};
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {

@@ -816,15 +816,19 @@ void PartidasMiembroConRentas(EstadoCalculo& e, const Fila& f) {
     if (!nacimiento.isValid() || nacimiento.year() > EjercicioFiscal || (muerte.isValid() && muerte.year() != EjercicioFiscal))
         return;
     const int discapacidad = familia::entero(f, QStringLiteral("Discapacidad"));
+    const bool cantabria = e.Contexto.ComunidadCalculo == Comunidad::Cantabria;
     const bool extremadura = e.Contexto.ComunidadCalculo == Comunidad::Extremadura && discapacidad > 64 &&
                              !f.si(QStringLiteral("PresentaPatrimonio")) &&
                              !(familia::importe(f, QStringLiteral("RentasAnuales")) >
                                e.Constantes.importes->familia.extremadura.rentasFamiliarDiscapacidad);
-    if (!extremadura) return;
+    if (!extremadura && !cantabria) return;
     const PersonaFila titular = titularMiembro(f.texto(QStringLiteral("Perceptor")));
     for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         const double parte = parteDelMiembro(e, s, titular);
         if (parte == 0) continue;
+        if (cantabria) PartidaCantabria(e, f, s, familia::esDescendiente(f), EjercicioFiscal - nacimiento.year(),
+                                        discapacidad, parte);
+        if (!extremadura) continue;
         e.Casillas(1139, s) += Moneda(parte);
         // A member of both counts whole for the only parent with the right.
         if (parte == 0.5) e.MitadesDeAmbos[static_cast<std::size_t>(s)].push_back({1139, Moneda(0.5)});
