@@ -2,7 +2,9 @@
 // that attribute capital gains and losses (each entity's gains and losses in
 // its ENTIDADAR and their sums by base in the results), and of the holder
 // of a copyright whose yield has a reduction of irregular yields (the
-// reduced net is what the general base takes). Each household is calculated
+// reduced net is what the general base takes), and of a couple holding rows
+// of entities together (the joint return holds both spouses' halves, each
+// spouse's own return its half). Each household is calculated
 // with "vexcli calcular", filed with "vexcli presentar", accepted by the
 // agency's schema, and its elements carry the amounts worked out by hand
 // from the rows and the stored boxes.
@@ -204,4 +206,66 @@ TEST(Modelo100Atribucion, GastosDeLosRendimientosGenerales) {
                  {"B2RN", {q("2920.00"), q("3000.00")}}, {"B2RED", {q("200.00")}},
                  {"B2RNR", {q("2720.00"), q("3000.00")}}, {"SUMB2RNR", {q("5720.00")}}};
     for (const auto& k : casos) EXPECT_EQ(prueba::ContenidosXML(xml, q(k.elemento)), k.valores) << k.elemento;
+}
+
+// AT4, a couple filing jointly, both holders of two rows of movable capital
+// attributed by entities in which they hold 50 %, in halves as a married
+// couple's common goods (Manual práctico de Renta 2024, Parte 1, p. 356);
+// the joint return taxes both halves together (p. 161), and each spouse's
+// own return its half, the members applying the reductions themselves
+// (p. 933). Each spouse's half rounds its amounts so that the two add up
+// to the joint return's:
+//   - interest of 1.000,03 with 190,02 withheld (savings base): the joint
+//     return 500,02 [F1ED] (500,015) and 95,01 [F1EO]; the declarant
+//     250,01 (250,0075) and 47,51 (47,505), the spouse the rest, 250,01
+//     and 47,50;
+//   - other yields of 3.000,05 of the general base with 600,06 of
+//     reduction of irregular yields (within 30 % of the net, art. 26.2):
+//     the joint return 1.500,03 [F1EA] less 300,03 [F1EBR], 1.200,00
+//     [F1EC]; the declarant 750,01 less 150,02, 599,99, the spouse 750,02
+//     less 150,01, 600,01.
+TEST(Modelo100Atribucion, FilasDeAmbosConyuges) {
+    prueba::HogarPrueba h;
+    h.fila(q("Contribuyentes"), prueba::contribuyente("AT4", "44444444A", {{q("EstadoCivil"), q("C-Casado")},
+                                                                           {q("TributacionIRPF"), q("C-Conjunta")}}));
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q("AT4")}, {q("Parentesco"), q("Cónyuge")}, {q("Nif"), q("45454545J")},
+                             {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")}, {q("Sexo"), q("M-Mujer")},
+                             {q("FechaNacimiento"), q("1972-03-04")}, {q("Perceptor"), q(".")},
+                             {q("ImprimeRenta"), q(".")}, {q("RentasAnuales"), importe(0)}, {q("Calcular"), prueba::kSi}});
+    const prueba::Columnas ambos = {{q("Codigo"), q("AT4")},
+                                    {q("Perceptor1"), q("D-Declarante")},
+                                    {q("Perceptor2"), q("C-Cónyuge")},
+                                    {q("Titular"), q("P-Propietario")},
+                                    {q("Calcular"), prueba::kSi}};
+    h.fila(q("Capital Mobiliario"), prueba::con(ambos, {{q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                                        {q("Nif"), q("E55566677")},
+                                                        {q("PorcentajeParticipacion"), importe(50)},
+                                                        {q("IngresosIntegros"), importe(1000.03)},
+                                                        {q("Retencion"), importe(190.02)}}));
+    h.fila(q("Capital Mobiliario"),
+           prueba::con(ambos, {{q("ClaseActivoRenta"), q("5-Otros rendimientos del capital mobiliario (B. General)")},
+                               {q("Nif"), q("E11122233")},
+                               {q("PorcentajeParticipacion"), importe(50)},
+                               {q("IngresosIntegros"), importe(3000.05)},
+                               {q("ImporteReduccion"), importe(600.06)}}));
+    const prueba::SalidaCalculo calculo = h.calcular({q("AT4")});
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    // Box by box: the savings yield 130 and its withholding 802, the general
+    // one 19.
+    EXPECT_EQ(calculo.distintas(q("AT4"), {{"__", 130, "500.02"}, {"A_", 130, "250.01"}, {"B_", 130, "250.01"},
+                                           {"__", 802, "95.01"},  {"A_", 802, "47.51"},  {"B_", 802, "47.50"},
+                                           {"__", 19, "1200.00"}, {"A_", 19, "599.99"},  {"B_", 19, "600.01"}}),
+              QStringList());
+
+    const QString xml = presentado(h, "AT4", "44444444A");
+    ASSERT_FALSE(xml.isEmpty());
+    // Each entity's items once, and the sums of the results [F1CMG] and
+    // [F1CMAH] over them.
+    const struct {
+        const char* elemento;
+        const char* importe;
+    } casos[] = {{"F1ED", "500.02"},  {"F1EO", "95.01"},    {"F1EA", "1500.03"}, {"F1EBR", "300.03"},
+                 {"F1EC", "1200.00"}, {"F1CMG", "1200.00"}, {"F1CMAH", "500.02"}};
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::ContenidosXML(xml, q(k.elemento)), QStringList{q(k.importe)}) << k.elemento;
 }

@@ -116,16 +116,19 @@ void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion,
     t(grupo + 2, slotDeclaracion) += ejercicio;
 }
 
-// A row of an entity under income attribution: the net, split between the
-// holders, goes to the entity's block or line and nowhere else.
+// A row of an entity under income attribution: the net goes to the entity's
+// block or line and nowhere else, whole as the return holds it (a joint
+// return taxes both spouses' income together, art. 84 LIRPF), and each
+// holder's part to the holder's member tables.
 void filaEntidad(EstadoCalculo& e, int slot, const Fila& fila, bool ahorro, char clase, capital::Titulares titulares,
                  const Importes& im, Moneda porcentaje) {
     std::vector<Moneda> v(7);
     v[1] = im.bruto - im.gastosAdministracion - im.otrosGastos - im.deduccionBruto;
     v[3] = im.reduccion;
     v[4] = v[1] - v[3];
-    RepartirTitulares(e, slot, v[4], v[3], titulares.primero, titulares.segundo, QStringLiteral("M"), v[4], fila,
-                      kTablaMobiliario);
+    Moneda parteNeto = v[4], parteReduccion = v[3];
+    RepartirTitulares(e, slot, parteNeto, parteReduccion, titulares.primero, titulares.segundo, QStringLiteral("M"),
+                      parteNeto, fila, kTablaMobiliario);
     v[0] = im.retencion;
     if (ahorro) {
         v[clase == 'G' ? 6 : 5] = v[4];

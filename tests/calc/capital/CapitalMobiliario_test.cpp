@@ -282,9 +282,11 @@ TEST_F(CapitalMobiliario, FilaDeEntidadDelAhorro) {
     EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(490));
 }
 
-// An entity's general row of both spouses in the joint return: half of the
-// reduced net and half of the reduction to the block (share 1 x 50 %: gross
-// 1000, reduction 200, reduced net 800).
+// An entity's general row of both spouses in the joint return (share 1 x
+// 50 %: gross 1000, reduction 200, reduced net 800): the block holds the
+// whole, as the joint return taxes both spouses' income together (Manual
+// práctico de Renta 2024, Parte 1, p. 161), and each spouse's member tables
+// their half, 400 of net and 100 of reduction (p. 356).
 TEST_F(CapitalMobiliario, FilaDeEntidadGeneralDeAmbosConyuges) {
     conjunta();
     calcular(fila("B-Arrendamiento", {{"IngresosIntegros", 2000},
@@ -293,13 +295,14 @@ TEST_F(CapitalMobiliario, FilaDeEntidadGeneralDeAmbosConyuges) {
                                       {"NIF", QStringLiteral("E1")},
                                       {"Perceptor2", QStringLiteral("C-Cónyuge")}}));
     EXPECT_EQ(c(360), Moneda(1000));
-    EXPECT_EQ(c(362), Moneda(100));
-    EXPECT_EQ(c(363), Moneda(400));
-    EXPECT_EQ(c(19), Moneda(400));
+    EXPECT_EQ(c(362), Moneda(200));
+    EXPECT_EQ(c(363), Moneda(800));
+    EXPECT_EQ(c(19), Moneda(800));
     EXPECT_EQ(c(1621), Moneda(0));
     EXPECT_EQ(c(12), Moneda(0));
     EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(400));
     EXPECT_EQ(e.RendimientoNetoMiembro()(2, 0), Moneda(400));
+    EXPECT_EQ(e.ReduccionMiembro()(1, 0), Moneda(100));
     EXPECT_EQ(e.ReduccionMiembro()(2, 0), Moneda(100));
 }
 
