@@ -208,13 +208,13 @@ TEST(Modelo100Atribucion, GastosDeLosRendimientosGenerales) {
     for (const auto& k : casos) EXPECT_EQ(prueba::ContenidosXML(xml, q(k.elemento)), k.valores) << k.elemento;
 }
 
-// AT4, a couple filing jointly, both holders of two rows of movable capital
-// attributed by entities in which they hold 50 %, in halves as a married
-// couple's common goods (Manual práctico de Renta 2024, Parte 1, p. 356);
-// the joint return taxes both halves together (p. 161), and each spouse's
-// own return its half, the members applying the reductions themselves
-// (p. 933). Each spouse's half rounds its amounts so that the two add up
-// to the joint return's:
+// AT4, a couple filing jointly, both holders of four rows attributed by
+// entities in which they hold 50 %, in halves as a married couple's common
+// goods (Manual práctico de Renta 2024, Parte 1, p. 291 for real estate and
+// p. 356 for movable capital); the joint return taxes both halves together
+// (p. 161), and each spouse's own return its half, the members applying
+// the reductions themselves (p. 933). Each spouse's half rounds its amounts
+// so that the two add up to the joint return's:
 //   - interest of 1.000,03 with 190,02 withheld (savings base): the joint
 //     return 500,02 [F1ED] (500,015) and 95,01 [F1EO]; the declarant
 //     250,01 (250,0075) and 47,51 (47,505), the spouse the rest, 250,01
@@ -223,7 +223,16 @@ TEST(Modelo100Atribucion, GastosDeLosRendimientosGenerales) {
 //     reduction of irregular yields (within 30 % of the net, art. 26.2):
 //     the joint return 1.500,03 [F1EA] less 300,03 [F1EBR], 1.200,00
 //     [F1EC]; the declarant 750,01 less 150,02, 599,99, the spouse 750,02
-//     less 150,01, 600,01.
+//     less 150,01, 600,01;
+//   - a dwelling let on a contract of 2022 whose net of 10.000,02 the entity
+//     attributes with 500,03 withheld, reduced 60 % (p. 283): the joint
+//     return 10.000,02 [F1EE] less 6.000,01 [F1EFR] (6.000,012), 4.000,01
+//     [F1EG], 500,03 [F1EP]; each spouse 5.000,01, the declarant less
+//     3.000,01 (3.000,006), 2.000,00, and 250,02, the spouse less the rest
+//     3.000,00, 2.000,01, and 250,01;
+//   - premises let whose net of 3.000,03 an entity not named attributes (an
+//     ordinary rental of that net): 3.000,03 in the joint return, 1.500,02
+//     and 1.500,01 in the spouses' own.
 TEST(Modelo100Atribucion, FilasDeAmbosConyuges) {
     prueba::HogarPrueba h;
     h.fila(q("Contribuyentes"), prueba::contribuyente("AT4", "44444444A", {{q("EstadoCivil"), q("C-Casado")},
@@ -248,24 +257,45 @@ TEST(Modelo100Atribucion, FilasDeAmbosConyuges) {
                                {q("PorcentajeParticipacion"), importe(50)},
                                {q("IngresosIntegros"), importe(3000.05)},
                                {q("ImporteReduccion"), importe(600.06)}}));
+    const prueba::Columnas inmueble = {
+        {q("SituacionClave"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
+        {q("ReferenciaCatastral"), q("3333333VK1234S0001JK")},
+        {q("Nif"), q("12345678Z")},
+        {q("FechaContrato1"), q("2022-03-01")},
+        {q("PorcentajeAtribucion"), importe(50)}};
+    h.fila(q("Capital Inmobiliario"),
+           prueba::con(prueba::con(ambos, inmueble), {{q("TipoInmueble"), q("VA-Vivienda arrendada (con reducción)")},
+                                                      {q("NifAtribucion"), q("E99887766")},
+                                                      {q("NetoAtribucion"), importe(10000.02)},
+                                                      {q("RetencionesAtribucion"), importe(500.03)}}));
+    h.fila(q("Capital Inmobiliario"),
+           prueba::con(prueba::con(ambos, inmueble), {{q("TipoInmueble"), q("LA-Local / Vivienda arrendada sin reducción")},
+                                                      {q("ReferenciaCatastral"), q("4444444VK1234S0001JK")},
+                                                      {q("NetoAtribucion"), importe(3000.03)}}));
     const prueba::SalidaCalculo calculo = h.calcular({q("AT4")});
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     // Box by box: the savings yield 130 and its withholding 802, the general
-    // one 19.
-    EXPECT_EQ(calculo.distintas(q("AT4"), {{"__", 130, "500.02"}, {"A_", 130, "250.01"}, {"B_", 130, "250.01"},
-                                           {"__", 802, "95.01"},  {"A_", 802, "47.51"},  {"B_", 802, "47.50"},
-                                           {"__", 19, "1200.00"}, {"A_", 19, "599.99"},  {"B_", 19, "600.01"}}),
+    // one 19, the property's reduced net 35, its reductions 779 and its
+    // withholding 680, the ordinary rental's net 8.
+    EXPECT_EQ(calculo.distintas(q("AT4"), {{"__", 130, "500.02"},  {"A_", 130, "250.01"},  {"B_", 130, "250.01"},
+                                           {"__", 802, "95.01"},   {"A_", 802, "47.51"},   {"B_", 802, "47.50"},
+                                           {"__", 19, "1200.00"},  {"A_", 19, "599.99"},   {"B_", 19, "600.01"},
+                                           {"__", 35, "4000.01"},  {"A_", 35, "2000.00"},  {"B_", 35, "2000.01"},
+                                           {"__", 779, "6000.01"}, {"A_", 779, "3000.01"}, {"B_", 779, "3000.00"},
+                                           {"__", 680, "500.03"},  {"A_", 680, "250.02"},  {"B_", 680, "250.01"},
+                                           {"__", 8, "3000.03"},   {"A_", 8, "1500.02"},   {"B_", 8, "1500.01"}}),
               QStringList());
 
     const QString xml = presentado(h, "AT4", "44444444A");
     ASSERT_FALSE(xml.isEmpty());
-    // Each entity's items once, and the sums of the results [F1CMG] and
-    // [F1CMAH] over them.
+    // Each entity's items once, and the sums of the results [F1CMG],
+    // [F1CMAH] and [F1CIM] over them.
     const struct {
         const char* elemento;
         const char* importe;
-    } casos[] = {{"F1ED", "500.02"},  {"F1EO", "95.01"},    {"F1EA", "1500.03"}, {"F1EBR", "300.03"},
-                 {"F1EC", "1200.00"}, {"F1CMG", "1200.00"}, {"F1CMAH", "500.02"}};
+    } casos[] = {{"F1ED", "500.02"},   {"F1EO", "95.01"},    {"F1EA", "1500.03"},  {"F1EBR", "300.03"},
+                 {"F1EC", "1200.00"},  {"F1EE", "10000.02"}, {"F1EFR", "6000.01"}, {"F1EG", "4000.01"},
+                 {"F1EP", "500.03"},   {"F1CMG", "1200.00"}, {"F1CMAH", "500.02"}, {"F1CIM", "4000.01"}};
     for (const auto& k : casos)
         EXPECT_EQ(prueba::ContenidosXML(xml, q(k.elemento)), QStringList{q(k.importe)}) << k.elemento;
 }

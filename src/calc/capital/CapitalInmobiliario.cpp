@@ -194,9 +194,10 @@ void participacionInmueble(Inmueble& m) {
     derivar(m);
 }
 
-// The entity gives its net income whole; its expenses are its own.
+// The entity gives its net income whole, which the row's holders share; its
+// expenses are its own.
 void rentaEntidad(Inmueble& m) {
-    m.ingresos = m.columna(QStringLiteral("NetoAtribucion"));
+    m.ingresos = m.parteAtribuida(QStringLiteral("NetoAtribucion"));
     for (Moneda* x : {&m.intereses, &m.amortizacion, &m.dudosoCobro, &m.ibi, &m.otrosGastos, &m.retencion,
                       &m.reparaciones, &m.aplicado, &m.pendiente, &m.serviciosPersonales,
                       &m.amortizacionMuebles, &m.comunidad, &m.formalizacion, &m.defensaJuridica,

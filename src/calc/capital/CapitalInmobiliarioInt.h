@@ -101,6 +101,10 @@ struct Inmueble {
     // The column times the share, rounded to cents.
     Moneda parte(const QString& nombre) const { return parte(columna(nombre)); }
     Moneda parte(Moneda importe) const { return e.ParteFila(coeficiente, importe); }
+    // The column times the row's share in the slot alone, for what an entity
+    // attributes: it is already the taxpayer's part of the entity's income,
+    // which the row's holders share.
+    Moneda parteAtribuida(const QString& nombre) const { return e.ParteFila(coeficienteSlot, columna(nombre)); }
     // Days, years and percentages kept as amounts, taken as whole numbers.
     int entero(const QString& nombre) const;
     // A date column: invalid when blank; a text that is no date stops the code.

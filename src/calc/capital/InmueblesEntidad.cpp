@@ -34,15 +34,16 @@ void descartarLinea(Inmueble& m) {
 
 void InmuebleAtribuido(Inmueble& m) {
     std::vector<Moneda> v(12);
-    v[1] = m.columna(QStringLiteral("NetoAtribucion"));
+    v[1] = m.parteAtribuida(QStringLiteral("NetoAtribucion"));
     if (EsViviendaArrendada(m.tipo) && v[1] > 0) {
         // The contract date does not count here.
-        v[5] = m.reduccion100 > 0 ? std::min(m.reduccion100, v[1]) : Redondear2(v[1] * m.ley.reduccionContratoAnterior);
+        v[5] = m.reduccion100 > 0 ? std::min(m.reduccion100, v[1])
+                                  : m.e.RedondearParte(v[1] * m.ley.reduccionContratoAnterior);
     }
     if (m.si(QStringLiteral("Reduccion")))
-        v[2] = Redondear2(BaseReduccionIrregular(m, v[1] - v[5]) * m.ley.reduccionIrregular);
+        v[2] = m.e.RedondearParte(BaseReduccionIrregular(m, v[1] - v[5]) * m.ley.reduccionIrregular);
     v[3] = v[1] - v[2] - v[5];
-    v[4] = m.columna(QStringLiteral("RetencionesAtribucion"));
+    v[4] = m.parteAtribuida(QStringLiteral("RetencionesAtribucion"));
     m.R(779) += v[2] + v[5];
 
     if (m.R(1200) > 0) descartarLinea(m);
