@@ -50,6 +50,17 @@ QString presentado(const prueba::HogarPrueba& h, const char* codigo, const char*
     return prueba::documento100(salida, nif);
 }
 
+// A married couple filing jointly: the declarant `nif` of `codigo` and his
+// wife `nifConyuge`.
+void matrimonioConjunto(const prueba::HogarPrueba& h, const char* codigo, const char* nif, const char* nifConyuge) {
+    h.fila(q("Contribuyentes"), prueba::contribuyente(codigo, nif, {{q("EstadoCivil"), q("C-Casado")},
+                                                                    {q("TributacionIRPF"), q("C-Conjunta")}}));
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)}, {q("Parentesco"), q("Cónyuge")}, {q("Nif"), q(nifConyuge)},
+                             {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")}, {q("Sexo"), q("M-Mujer")},
+                             {q("FechaNacimiento"), q("1972-03-04")}, {q("Perceptor"), q(".")},
+                             {q("ImprimeRenta"), q(".")}, {q("RentasAnuales"), importe(0)}, {q("Calcular"), prueba::kSi}});
+}
+
 // AT1, an employee (30000, 4000 withheld), partner of two entities:
 //   - E12121212 (50 %): other gains of 2000 and other losses of 600 of the
 //     general base, and listed shares bought in 2018 for 6000 and sold in
@@ -166,12 +177,7 @@ TEST(Modelo100Atribucion, RendimientoGeneralConReduccion) {
 // 2720 + 3000 = 5720.
 TEST(Modelo100Atribucion, GastosDeLosRendimientosGenerales) {
     prueba::HogarPrueba h;
-    h.fila(q("Contribuyentes"), prueba::contribuyente("AT3", "42424242Y", {{q("EstadoCivil"), q("C-Casado")},
-                                                                           {q("TributacionIRPF"), q("C-Conjunta")}}));
-    h.fila(q("MiembrosUF"), {{q("Codigo"), q("AT3")}, {q("Parentesco"), q("Cónyuge")}, {q("Nif"), q("43434343Q")},
-                             {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")}, {q("Sexo"), q("M-Mujer")},
-                             {q("FechaNacimiento"), q("1972-03-04")}, {q("Perceptor"), q(".")},
-                             {q("ImprimeRenta"), q(".")}, {q("RentasAnuales"), importe(0)}, {q("Calcular"), prueba::kSi}});
+    matrimonioConjunto(h, "AT3", "42424242Y", "43434343Q");
     const struct {
         const char* perceptor;
         const char* clase;
@@ -235,12 +241,7 @@ TEST(Modelo100Atribucion, GastosDeLosRendimientosGenerales) {
 //     and 1.500,01 in the spouses' own.
 TEST(Modelo100Atribucion, FilasDeAmbosConyuges) {
     prueba::HogarPrueba h;
-    h.fila(q("Contribuyentes"), prueba::contribuyente("AT4", "44444444A", {{q("EstadoCivil"), q("C-Casado")},
-                                                                           {q("TributacionIRPF"), q("C-Conjunta")}}));
-    h.fila(q("MiembrosUF"), {{q("Codigo"), q("AT4")}, {q("Parentesco"), q("Cónyuge")}, {q("Nif"), q("45454545J")},
-                             {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")}, {q("Sexo"), q("M-Mujer")},
-                             {q("FechaNacimiento"), q("1972-03-04")}, {q("Perceptor"), q(".")},
-                             {q("ImprimeRenta"), q(".")}, {q("RentasAnuales"), importe(0)}, {q("Calcular"), prueba::kSi}});
+    matrimonioConjunto(h, "AT4", "44444444A", "45454545J");
     const prueba::Columnas ambos = {{q("Codigo"), q("AT4")},
                                     {q("Perceptor1"), q("D-Declarante")},
                                     {q("Perceptor2"), q("C-Cónyuge")},
