@@ -270,3 +270,37 @@ TEST(DeduccionesImportePorHijo, AragonDiscapacidadYMunicipioPequenoPorCadaHijo) 
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 710, k.discapacidad}, {"A_", 2020, k.municipio}}), "")
             << k.codigo;
 }
+
+// Región de Murcia, birth or adoption (box 1824, p. 415): 100 for the first
+// child, 200 for the second, 300 for the third and later, by halves in the
+// own returns of the two parents the child lives with; "En el caso de que el
+// número de hijos de cada progenitor ... dé lugar a la aplicación de un
+// importe diferente, ambos se aplicarán la deducción que corresponda en
+// función del número de hijos preexistente", and jointly "la deducción será
+// la suma de lo que a cada uno correspondería si la declaración fuera
+// individual". A couple earning 20.000 each (bases 18.000, jointly 36.000,
+// within 30.000 and 50.000) lives with his son of 2012 from another union
+// and their first common daughter, born in 2024: his second child, 200 / 2 =
+// 100 in his return; her first, 100 / 2 = 50 in hers; 150 jointly. With the
+// son of both, she is the second child of each: 100 each and 200 jointly.
+TEST(DeduccionesImportePorHijo, MurciaNacimientoConjuntaDeProgenitoresConDistintosHijos) {
+    const struct {
+        const char* codigo;
+        const char* titularHijo;  // the son of 2012
+        const char *conjunta, *el, *ella;
+    } casos[] = {{"MUHIJOD", "D-Declarante", "150.00", "100.00", "50.00"}, {"MUHIJOS", ".", "200.00", "100.00", "100.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.matrimonio(k.codigo, "13", 20000, 20000);
+        h.hijo(k.codigo, "2012-04-01", k.titularHijo);
+        h.hijo(k.codigo, "2024-04-01");
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1824, k.conjunta}, {"A_", 1824, k.el}, {"B_", 1824, k.ella}}),
+                  "")
+            << k.codigo;
+}

@@ -5,6 +5,7 @@
 #include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vex::calc::autonomicas {
 
@@ -192,6 +193,34 @@ void porHijo(Moneda hijos, double primero, Accion accion) {
     }
 }
 
+// What `hijos` births give from order `primero` on, each halved when the
+// child lives with another taxpayer too.
+Moneda importePorOrden(const DeduccionesMurcia& a, Moneda hijos, double primero, bool compartido) {
+    Moneda importe;
+    porHijo(hijos, primero, [&](double orden) {
+        Moneda i = orden < 2 ? a.nacimientoPrimero : orden < 3 ? a.nacimientoSegundo : a.nacimientoTercero;
+        if (compartido) i = Moneda(i.d() / 2);
+        importe += i;
+    });
+    return importe;
+}
+
+// The joint return of two parents whose children before give them different
+// orders: "la suma de lo que a cada uno correspondería si la declaración
+// fuera individual" (art. 1.Nueve of the Murcian consolidated text, as the
+// agency's manual reads it), half of what each spouse's own order gives,
+// when every child born in the year is of both (each own return counts it).
+std::optional<Moneda> sumaDeLosProgenitores(const LiquidacionAutonomica& l, const DeduccionesMurcia& a, Moneda hijos) {
+    const EstadoCalculo& e = l.estado();
+    Moneda suma;
+    for (Persona p : {Persona::Declarante, Persona::Conyuge}) {
+        const int s = slotIndividualDe(e, p);
+        if (s < 0 || e.Casillas(1467, s) != hijos) return std::nullopt;
+        suma += importePorOrden(a, hijos, (e.Casillas(1469, s) - hijos).d() + 1, false);
+    }
+    return Redondear2(suma.d() / 2);
+}
+
 void nacimientosDelAnoMurcia(LiquidacionAutonomica& l, const DeduccionesMurcia& a) {
     auto c = [&](int n) -> Moneda& { return l.c(n); };
     const Moneda hijos = c(1467);
@@ -206,13 +235,9 @@ void nacimientosDelAnoMurcia(LiquidacionAutonomica& l, const DeduccionesMurcia& 
     c(2569) = 1;
     if ((individualConConyuge && c(2514) == 2) || c(2813) == 0.5)
         for (int n : {2610, 2612, 2614}) c(n) = Moneda(c(n).d() / 2);
-    Moneda importe;
-    porHijo(hijos, primero, [&](double orden) {
-        Moneda i = orden < 2 ? a.nacimientoPrimero : orden < 3 ? a.nacimientoSegundo : a.nacimientoTercero;
-        if (c(2813) == 0.5) i = Moneda(i.d() / 2);
-        importe += i;
-    });
-    c(1824) = importe;
+    c(1824) = importePorOrden(a, hijos, primero, c(2813) == 0.5);
+    if (l.esConjunta() && conyugeVivo(l.contribuyente()) && c(2813) != 0.5)
+        c(1824) = sumaDeLosProgenitores(l, a, hijos).value_or(c(1824));
     if (individualConConyuge)
         c(1824) = Redondear2(c(1824).d() * parteDeAmbos(l.estado(), l.slot(), a.derechoNacimiento));
 }
