@@ -434,6 +434,42 @@ TEST(DeduccionesPorHijo, AlquilerCatalunyaPorDiscapacidadOViudedad) {
     }
 }
 
+// Cataluña's rent of the habitual dwelling (Manual práctico de Renta 2024,
+// Parte 2, pp. 296-298): 10 % of the rent paid by a tenant of 32 or less,
+// when "las cantidades satisfechas en concepto de alquiler excedan del 10 por
+// 100 de los rendimientos netos del contribuyente", and for one dwelling
+// each of those with the right takes "el importe que se obtenga de dividir la
+// cantidad resultante de la aplicación del 10 por 100 del gasto total ...
+// por el número de declarantes con derecho". A couple of 30 and 29 filing
+// apart pays a row of both of 3.000 and a row of 408,16 that names nobody:
+// each pays 1.500 + 204,08 = 1.704,08. He earns 15.000 (net yields 5.957,
+// p. 298's tenth 595,70), she 9.000 (no net yield): both have the right,
+// 10 % of 3.408,16 / 2 = 170,41 each. Earning 22.000 (net yields 20.000) his
+// 1.704,08 is within 2.000: she alone has it, 10 % of 3.408,16 = 340,82,
+// at most 300 (box 1502).
+TEST(DeduccionesPorHijo, AlquilerCatalunyaEntreLosDeclarantesConDerecho) {
+    const struct {
+        const char* codigo;
+        double salarioEl;
+        const char *el, *ella;
+    } casos[] = {{"CATALQ1", 15000, "170.41", "170.41"}, {"CATALQ2", 22000, "", "300.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "09", "1994-03-01", "C-Casado", "I-Individual");
+        h.conyuge(k.codigo, "1995-05-01");
+        h.salario(k.codigo, "D-Declarante", k.salarioEl);
+        h.salario(k.codigo, "C-Cónyuge", 9000);
+        h.autonomica(k.codigo, "09", "D-Declarante", "C-Cónyuge", {{q("AlquilerCatalunya"), importe(3000)}});
+        h.autonomica(k.codigo, "09", ".", ".", {{q("AlquilerCatalunya"), importe(408.16)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1502, k.el}, {"B_", 1502, k.ella}}), "") << k.codigo;
+}
+
 // Castilla y León's donations to foundations and for research (Manual
 // práctico de Renta 2024, Parte 2, pp. 287 to 289): 15 % of each, and "La
 // suma de las bases de las tres deducciones autonómicas no podrá exceder del

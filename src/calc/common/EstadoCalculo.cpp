@@ -109,6 +109,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     LimiteEstudiosCanarias.fill({});
     for (auto& nacidos : NacidosConDiscapacidad) nacidos.clear();
     HijosMunicipiosPequenosAragon.fill({});
+    AlquilerPagadoCataluna.fill({});
     VentasBalearesPlantilla.fill({});
     AportacionesPlanesConyuge.fill({});
     MinoradosAgrarios.clear();

@@ -229,6 +229,10 @@ struct TotalPersona {
     };
     std::vector<FilaRepartida> FilasRepartidas;
     Moneda AlquilerPersona;
+    // The rent the person paid for the habitual dwelling (Cataluña), each
+    // row by its holders' share, whoever takes its deduction: for the other
+    // spouse's test of 10 % of the net yields.
+    Moneda AlquilerPagado;
     Moneda PorcentajePersona;
     Moneda LimiteAlquilerPersona;
     Moneda ViviendaDiscapacidadPersona;
@@ -582,6 +586,9 @@ struct EstadoCalculo {
         Moneda deduccionAragon;
     };
     std::array<std::vector<NacidoConDiscapacidad>, SlotsCasillas> NacidosConDiscapacidad;
+    // Cataluña's rent of the habitual dwelling paid by the slot's person in
+    // this pass (TotalPersona::AlquilerPagado).
+    std::array<Moneda, SlotsCasillas> AlquilerPagadoCataluna{};
     // Aragón's birth of the first and of the second child in a municipality
     // of under 10.000 inhabitants, by slot: what the rows gave each (box 2020
     // holds both).

@@ -24,10 +24,10 @@ bool paroEnLaConjunta(const EstadoCalculo& e) {
     return false;
 }
 
-// In a spouse's own return, whether the other spouse's part of the rent
-// `parteDelOtro` exceeds 10 % of his own net yields (Manual práctico de
-// Renta 2024, Parte 2, p. 298: "excedan del 10 por 100 de los rendimientos
-// netos del contribuyente"), those of his return in the pass before.
+// In a spouse's own return, whether the other spouse's rent `parteDelOtro`
+// exceeds 10 % of his own net yields (Manual práctico de Renta 2024, Parte
+// 2, p. 298: "excedan del 10 por 100 de los rendimientos netos del
+// contribuyente"), those of his return in the pass before.
 bool otroSuperaUmbral(const EstadoCalculo& e, int slot, const DeduccionesCataluna& a, Moneda parteDelOtro) {
     return Redondear2(TotalesDelOtroConyuge(e, slot).RendimientosNetos * a.porcentajeUmbralAlquiler) < parteDelOtro;
 }
@@ -36,16 +36,18 @@ bool otroSuperaUmbral(const EstadoCalculo& e, int slot, const DeduccionesCatalun
 // la aplicación del 10 por 100 del gasto total ... por el número de
 // declarantes con derecho" (p. 297), so a row of both spouses whole in the
 // own return of the only one with the right, the other without it by his
-// condition, his base or his half of the rent within 10 % of his net
-// yields. An unemployment that may be the other's keeps the halves.
-double parteAlquiler(const FilaAutonomica& f, const DeduccionesCataluna& a, Moneda alquiler) {
+// condition, his base or all the rent he paid (every row, as his own return
+// of the pass before counted it) within 10 % of his net yields. An
+// unemployment that may be the other's keeps the halves.
+double parteAlquiler(const FilaAutonomica& f, const DeduccionesCataluna& a) {
     if (paroEnLaConjunta(f.estado())) return f.coeficiente();
     const double parte = CoeficienteConDerecho(f, a.derechoAlquiler);
     const EstadoCalculo& e = f.estado();
     const int slot = f.slot();
     const Persona persona = e.personaSlot(slot) == Persona::Declarante ? Persona::Declarante : Persona::Conyuge;
     if (parte == 0.5 && f.titulares().deAmbosONadie() && OtroConyugeTieneDerecho(e, slot, a.derechoAlquiler) &&
-        TieneDerecho(e, persona, a.derechoAlquiler) && !otroSuperaUmbral(e, slot, a, Redondear2(parte * alquiler.d())))
+        TieneDerecho(e, persona, a.derechoAlquiler) &&
+        !otroSuperaUmbral(e, slot, a, TotalesDelOtroConyuge(e, slot).AlquilerPagado))
         return 1.0;
     return parte;
 }
@@ -88,7 +90,8 @@ void filaCataluna(FilaAutonomica2& f) {
     f.sumarCompartido(1091, F("RehabilitacionCatalunya"));
 
     const Moneda alquilerFila = F("AlquilerCatalunya");
-    if (const Moneda alquiler = Redondear2(parteAlquiler(f, a, alquilerFila) * alquilerFila.d()); alquiler > 0) {
+    f.estado().AlquilerPagadoCataluna[static_cast<std::size_t>(f.slot())] += f.compartido(alquilerFila);
+    if (const Moneda alquiler = Redondear2(parteAlquiler(f, a) * alquilerFila.d()); alquiler > 0) {
         f.sumar(1502, alquiler);
         f.poner(f.c(2552) == 0 ? 2552 : 2562, 1);
         f.RegistrarAlquiler(alquiler);
@@ -124,6 +127,7 @@ public:
     void calcular() {
         nacimientos();
         donaciones();
+        alquilerPagado();
         alquiler();
         codigoSituacion();
         viudedad();
@@ -169,6 +173,15 @@ private:
         donacion(1708, 2606, a.porcentajeMedioAmbiente, a.limiteCuotaMedioAmbiente);
     }
 
+    // The rent a spouse's own return says he paid, for the other's test of
+    // his net yields in the next pass.
+    void alquilerPagado() {
+        const TitularDeclaracion persona = l.persona();
+        if (l.esConjunta() || !(persona == Persona::Declarante || persona == Persona::Conyuge)) return;
+        l.totales(persona == Persona::Declarante ? 1 : 2).AlquilerPagado =
+            l.estado().AlquilerPagadoCataluna[static_cast<std::size_t>(l.slot())];
+    }
+
     // 3. Rent of the habitual dwelling.
     void alquiler() {
         const Moneda umbral = Redondear2((c(65) + c(700)) * a.porcentajeUmbralAlquiler);
@@ -204,8 +217,8 @@ private:
         const TitularDeclaracion persona = l.persona();
         if (l.esConjunta() || !(persona == Persona::Declarante || persona == Persona::Conyuge)) return false;
         const TotalPersona& otro = TotalesDelOtroConyuge(l.estado(), l.slot());
-        return otro.Casilla1414 > 0 && OtroConyugeTieneDerecho(l.estado(), l.slot(), a.derechoAlquiler) &&
-               otroSuperaUmbral(l.estado(), l.slot(), a, otro.Casilla1414);
+        return otro.AlquilerPagado > 0 && OtroConyugeTieneDerecho(l.estado(), l.slot(), a.derechoAlquiler) &&
+               otroSuperaUmbral(l.estado(), l.slot(), a, otro.AlquilerPagado);
     }
 
     // The other situations of the general rent (Manual práctico de Renta
