@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 using namespace vex;
 using prueba::importe;
@@ -265,5 +267,80 @@ TEST(CapitalMobiliarioCalculado, GastosYReduccionesQueLaLeyAdmite) {
             EXPECT_FALSE(l.section(QLatin1Char('\t'), 3).startsWith(u'-')) << l.toStdString();
         const QString fila = QStringLiteral("%1: ATENCIÓN - En el capital mobiliario de la entidad «ENTIDAD», ").arg(q(k.codigo));
         EXPECT_TRUE(s.avisoDeFila(fila, k.aviso));
+    }
+}
+
+// Art. 26.2 LIRPF: the net yield reduced by 30 % "no podrá superar el importe
+// de 300.000 euros anuales", and when several irregular yields pass it "la
+// reducción máxima se distribuirá proporcionalmente entre todos los
+// rendimientos de esa naturaleza" (Manual práctico de Renta 2024, Parte 1,
+// p. 354); a joint return does not raise it (p. 161). Rows of technical
+// assistance with 30 % of their yield typed as the reduction; box 185 the
+// general base:
+// - two rows of 200000 (60000 each): 90000 in all, 45000 each, a warning on
+//   each, base 400000 - 90000 = 310000;
+// - one row of 500000 (150000 typed): 30 % of 300000, base 410000, the
+//   row's own warning;
+// - 200000 and 100000 (60000 and 30000): 300000, not above, base 210000;
+// - a couple with one row of 200000 each: their joint return reduces 90000,
+//   45000 each, base 310000, and each individual return 60000, base 140000.
+TEST(CapitalMobiliarioCalculado, IrregularesDelAnioEnProporcion) {
+    const char* const repartida =
+        "«Reducción rdto. irregular» del grupo «Ingresos Íntegros» de la pantalla «Rendimientos del Capital "
+        "Mobiliario» (60.000,00): los rendimientos irregulares del capital mobiliario de la declaración pasan de "
+        "300.000,00 anuales, cuya reducción del 30 % se reparte entre ellos en proporción (art. 26.2 de la Ley "
+        "35/2006): se han reducido 45.000,00.";
+    const struct Caso {
+        const char* codigo;
+        std::vector<std::pair<const char*, double>> filas;  // holder, net yield
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+        const char* aviso;  // the end of the warnings of the code's rows
+        int avisos;         // how many
+    } casos[] = {
+        {"M2", {{"D-Declarante", 200000}, {"D-Declarante", 200000}}, {{"A_", 108, "90000.00"}, {"A_", 185, "310000.00"}},
+         repartida, 2},
+        {"M1", {{"D-Declarante", 500000}}, {{"A_", 108, "90000.00"}, {"A_", 185, "410000.00"}},
+         "(150.000,00) pasa del 30 % del rendimiento neto de la fila, de 300.000,00 como máximo (art. 26.2 de la Ley "
+         "35/2006): se ha reducido 90.000,00.",
+         1},
+        {"M3", {{"D-Declarante", 200000}, {"D-Declarante", 100000}}, {{"A_", 108, "90000.00"}, {"A_", 185, "210000.00"}},
+         "", 0},
+        {"MC", {{"D-Declarante", 200000}, {"C-Cónyuge", 200000}},
+         {{"__", 185, "310000.00"}, {"A_", 185, "140000.00"}, {"B_", 185, "140000.00"}}, repartida, 2},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        const bool pareja = k.filas.back().first[0] == 'C';
+        h.fila(q("Contribuyentes"), {{q("Codigo"), q(k.codigo)},
+                                     {q("FechaNacimiento"), q("1960-05-10")},
+                                     {q("ComunidadAutonoma"), q("07")},
+                                     {q("EstadoCivil"), pareja ? q("C-Casado") : q("S-Soltero")},
+                                     {q("TributacionIRPF"), pareja ? q(".") : q("I-Individual")}});
+        if (pareja)
+            h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)},
+                                     {q("Parentesco"), q("Cónyuge")},
+                                     {q("FechaNacimiento"), q("1962-03-01")},
+                                     {q("NIF"), q("12345678Z")},
+                                     {q("Calcular"), kSi}});
+        for (const auto& [perceptor, neto] : k.filas)
+            h.fila(q("Capital Mobiliario"), {{q("Codigo"), q(k.codigo)},
+                                             {q("Entidad"), q("ENTIDAD")},
+                                             {q("ClaseActivoRenta"), q("C-Rdtos. prestación asistencia técnica (B. General)")},
+                                             {q("Perceptor1"), q(perceptor)},
+                                             {q("Perceptor2"), q(".")},
+                                             {q("Titular"), q("P-Propietario")},
+                                             {q("IngresosIntegros"), importe(neto)},
+                                             {q("ImporteReduccion"), importe(neto * 0.3)},
+                                             {q("Calcular"), kSi}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(s.distintas(q(k.codigo), k.casillas).join(u'\n').toStdString(), "");
+        int avisos = 0;
+        for (const QString& l : s.errores.split(u'\n'))
+            if (l.startsWith(q(k.codigo) + q(": ATENCIÓN - En el capital mobiliario")) && l.endsWith(q(k.aviso)))
+                ++avisos;
+        EXPECT_EQ(avisos, k.avisos) << s.errores.toStdString();
     }
 }

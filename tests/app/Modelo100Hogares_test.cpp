@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 using namespace vex;
 using prueba::errorEsquema;
@@ -887,6 +888,43 @@ TEST(Modelo100Hogares, UnTraspasoNoDejaGastosPendientes) {
         }
         EXPECT_EQ(c.calculo.casilla(q(k.codigo), q("A_"), 8), q(k.neto));
         EXPECT_EQ(xml.contains(q("<InfAnexoC1>")), *k.pendiente != '\0');
+    }
+}
+
+// What the owners of premises receive for «traspasos» is irregular income
+// reduced by 30 %, on at most 300000 a year; above them "la reducción máxima
+// se distribuirá proporcionalmente entre todos los rendimientos de esa
+// naturaleza" (art. 23.3 LIRPF; Manual práctico de Renta 2024, Parte 1, pp.
+// 286-287). Each property's line files its reduction ([0151], box 2416 of
+// its line), the lines adding up to the return's (box 128):
+//   H1 two «traspasos» of 200000: 90000, 45000 on each line;
+//   H2 200000 and 100000, 300000 in all, not above: 60000 and 30000.
+TEST(Modelo100Hogares, TraspasosReducidosEnProporcion) {
+    prueba::HogaresPresentados c;
+    const struct {
+        const char* codigo;
+        const char* nif;
+        std::vector<double> traspasos;
+        QStringList reducciones;
+    } casos[] = {
+        {"H1", "61616161N", {200000, 200000}, {q("45000.00"), q("45000.00")}},
+        {"H2", "62626262E", {200000, 100000}, {q("60000.00"), q("30000.00")}},
+    };
+    for (const auto& k : casos) {
+        c.h.fila(q("Contribuyentes"), contribuyente(k.codigo, k.nif, {}));
+        int n = 0;
+        for (double traspaso : k.traspasos)
+            inmuebleHogar(c.h, k.codigo, "PP-Participación del propietario en traspaso",
+                          {{q("ReferenciaCatastral"), q("%1VK1234S0001AB").arg(1234567 + n++)},
+                           {q("IngresoIntegro"), importe(traspaso)},
+                           {q("Reduccion"), prueba::kSi}});
+    }
+    ASSERT_NO_FATAL_FAILURE(c.calcularYPresentar({q("H1"), q("H2")}));
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(errorEsquema(c.salida + q(k.nif) + q("0.xml")), QString());
+        EXPECT_EQ(prueba::ContenidosXML(c.documento(k.nif), q("C_REDIRR")), k.reducciones);
+        EXPECT_EQ(c.calculo.casilla(q(k.codigo), q("A_"), 128), q("90000.00"));
     }
 }
 

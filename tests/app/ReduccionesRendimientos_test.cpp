@@ -97,7 +97,7 @@ TEST(ReduccionesRendimientos, IrregularInmobiliarioHasta300000) {
         {"I2", {300000}, "90000.00", "210000.00"},      // the whole 300000
         {"I3", {300000.01}, "90000.00", "210000.01"},   // one cent above: still 90000
         {"I4", {299999.99}, "90000.00", "209999.99"},   // 89999.997 rounded
-        {"I5", {200000, 200000}, "90000.00", "310000.00"},  // 60000, then 30 % of the 100000 left
+        {"I5", {200000, 200000}, "90000.00", "310000.00"},  // 45000 each, in proportion (p. 287)
     };
     const prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {

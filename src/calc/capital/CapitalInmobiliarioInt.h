@@ -162,10 +162,10 @@ void RendimientoArrendamiento(Inmueble& m);
 void AmortizacionInmuebleArrendado(Inmueble& m, int& slotLinea, int casillaBase, double coeficiente);
 // Reductions of the net rental income and the relative's minimum.
 void ReduccionesArrendamiento(Inmueble& m);
-// The part of the row's irregular net income `base` that the 30 % reduction
-// takes: a return's year takes at most 300000 (art. 23.3 LIRPF), the rows in
-// their order, a negative one giving room back.
-Moneda BaseReduccionIrregular(Inmueble& m, Moneda base);
+// The 30 % reduction of the row's irregular net income `base` (art. 23.3
+// LIRPF): a return's year takes at most 300000, whose reduction its rows
+// share in proportion to their income; within them each row's 30 %.
+Moneda ReduccionIrregular(Inmueble& m, Moneda base);
 
 // A row whose income an entity under income attribution attributes.
 void InmuebleAtribuido(Inmueble& m);

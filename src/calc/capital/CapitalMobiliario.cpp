@@ -166,6 +166,7 @@ public:
         obligacionDeclarar();
         gastosAdmitidos();
         limitarReduccion();
+        reduccionAnual();
         if (!entidad) casillasClase();
         claseRenta();
         if (conNif && porcentaje > 0 && !im.bruto.esCero()) {
@@ -302,6 +303,35 @@ private:
                              .arg(formatearImporte(tecleada, 2), QString::number(k.reduccionIrregular * 100),
                                   formatearImporte(k.rendimientoMaximoReduccion, 2), formatearImporte(limite, 2)));
     }
+
+    // Art. 26.2 LIRPF: the reduction falls on at most 300000 a year of the
+    // return's irregular net yields; above them the reduction of the 300000
+    // "se distribuirá proporcionalmente" among them. A row's irregular yield
+    // is the part of its net yield that its reduction is 30 % of; the first
+    // pass of a code, which does not know the whole yet, gives what is left.
+    void reduccionAnual() {
+        if (!(im.reduccion > 0) || !claseGeneral()) return;
+        const CapitalMobiliarioEjercicio& k = e.Constantes.importes->capitalMobiliario;
+        const Moneda neto = noNegativo(im.bruto - im.gastosAdministracion - im.otrosGastos);
+        const Moneda base = std::min(neto, Redondear2(im.reduccion / k.reduccionIrregular));
+        const Moneda maxima = Redondear2(k.rendimientoMaximoReduccion * k.reduccionIrregular);
+        BaseIrregularCompartida& anual = e.IrregularMobiliario[static_cast<std::size_t>(slotDeclaracion)];
+        const std::optional<Moneda> parte = anual.repartir(base, k.rendimientoMaximoReduccion, maxima);
+        if (!parte) {
+            im.reduccion = anual.dentroDelMaximo(im.reduccion, maxima);
+            return;
+        }
+        if (!(*parte < im.reduccion)) return;
+        AvisarPorColumna(e, fila, kTablaMobiliario, QStringLiteral("ImporteReduccion"),
+                         QStringLiteral("(%1): los rendimientos irregulares del capital mobiliario de la declaración "
+                                        "pasan de %2 anuales, cuya reducción del %3 % se reparte entre ellos en "
+                                        "proporción (art. 26.2 de la Ley 35/2006): se han reducido %4.")
+                             .arg(formatearImporte(columnaFila("ImporteReduccion"), 2),
+                                  formatearImporte(k.rendimientoMaximoReduccion, 2),
+                                  QString::number(k.reduccionIrregular * 100), formatearImporte(*parte, 2)));
+        im.reduccion = *parte;
+    }
+    bool claseGeneral() const { return clase == 'B' || clase == 'C' || sinGastos(); }
 
     // The boxes of the class, for rows of no entity.
     void casillasClase() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vex::calc::inmuebles {
 
@@ -261,13 +262,16 @@ void AmortizacionInmuebleArrendado(Inmueble& m, int& slotLinea, int casillaBase,
     L(2397) = Redondear2(std::min(amortizacion, base) + mejorasDias);
 }
 
+namespace {
+
 // The base of the year is "su suma algebraica" when irregular net income is
 // positive and negative, and at most 300000 (the agency's Manual práctico de
-// Renta 2024, Parte 1, p. 286); over several rows the first ones take it
-// whole, rather than in proportion (p. 287), which gives the return the same
-// reduction. A negative base first gives back the positive base that earlier
-// rows left out above the cap, so that the order of the rows does not
-// matter: 400000 and -100000 reduce 30 % of 300000 either way.
+// Renta 2024, Parte 1, p. 286). Where the rows are not shared out in
+// proportion (p. 287; the code's first pass, which does not know their sum
+// yet, or a sum within 300000) the first ones take the base whole. A
+// negative base first gives back the positive base that earlier rows left
+// out above the cap, so that the order of the rows does not matter: 400000
+// and -100000 reduce 30 % of 300000 either way.
 Moneda BaseReduccionIrregular(Inmueble& m, Moneda base) {
     const auto slot = static_cast<std::size_t>(m.slotDeclaracion);
     Moneda& usada = m.e.BaseIrregularInmobiliaria[slot];
@@ -285,6 +289,19 @@ Moneda BaseReduccionIrregular(Inmueble& m, Moneda base) {
     }
     usada += base;
     return base;
+}
+
+}  // namespace
+
+Moneda ReduccionIrregular(Inmueble& m, Moneda base) {
+    const auto slot = static_cast<std::size_t>(m.slotDeclaracion);
+    const Moneda maxima = m.ley.rendimientoIrregularMaximo;
+    const double tasa = m.ley.reduccionIrregular;
+    if (const std::optional<Moneda> parte =
+            m.e.IrregularInmobiliario[slot].repartir(base, maxima, Redondear2(maxima * tasa)))
+        return *parte;
+    const Moneda reducible = BaseReduccionIrregular(m, base);
+    return m.e.RedondearParte(reducible * tasa);
 }
 
 void ReduccionesArrendamiento(Inmueble& m) {
@@ -319,8 +336,7 @@ void ReduccionesArrendamiento(Inmueble& m) {
         }
     }
     if (m.si(QStringLiteral("Reduccion")))
-        m.L(2416) =
-            m.e.RedondearParte(BaseReduccionIrregular(m, m.L(2414) - m.L(2415)) * m.ley.reduccionIrregular);
+        m.L(2416) = ReduccionIrregular(m, m.L(2414) - m.L(2415));
     Moneda neto = m.L(2414) - m.L(2415) - m.L(2416);
     m.L(2448) = 2;
 

@@ -41,7 +41,7 @@ void InmuebleAtribuido(Inmueble& m) {
                                   : m.e.RedondearParte(v[1] * m.ley.reduccionContratoAnterior);
     }
     if (m.si(QStringLiteral("Reduccion")))
-        v[2] = m.e.RedondearParte(BaseReduccionIrregular(m, v[1] - v[5]) * m.ley.reduccionIrregular);
+        v[2] = ReduccionIrregular(m, v[1] - v[5]);
     v[3] = v[1] - v[2] - v[5];
     v[4] = m.parteAtribuida(QStringLiteral("RetencionesAtribucion"));
     m.R(779) += v[2] + v[5];

@@ -120,6 +120,8 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     MayorIncrementoDiscapacidad.fill({});
     MiembrosFueraDeLaUnidad.clear();
     MiembrosFueraDeLaUnidadAvisados.clear();
+    for (auto* bases : {&IrregularInmobiliario, &IrregularMobiliario})
+        for (BaseIrregularCompartida& b : *bases) b.nuevaPasada();
 }
 
 namespace {
@@ -168,6 +170,19 @@ void EstadoCalculo::reiniciarCodigo() {
     LimitesPersona.vaciar();
     RendimientoActividadPrevio.vaciar();
     RentasDeclaracionMiembro.clear();
+    for (auto* bases : {&IrregularInmobiliario, &IrregularMobiliario})
+        for (BaseIrregularCompartida& b : *bases) b.nuevoCodigo();
+}
+
+std::optional<Moneda> BaseIrregularCompartida::repartir(Moneda base, Moneda maxima, Moneda reduccionMaxima) {
+    suma_ += base;
+    if (pasadas_ < 2 || !(anterior_ > maxima)) return std::nullopt;
+    // What the rows so far take of the whole, less what the earlier ones
+    // took: each row's part rounded, and the last one's closing the sum.
+    const Moneda hasta = Redondear2(reduccionMaxima * (suma_ / anterior_));
+    const Moneda parte = hasta - repartida_;
+    repartida_ = hasta;
+    return parte;
 }
 
 void EstadoCalculo::iniciarLimites() {

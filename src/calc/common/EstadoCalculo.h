@@ -18,8 +18,10 @@
 #include <QDate>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -275,6 +277,41 @@ struct TotalPersona {
 };
 
 using TotalesPersonaTabla = Lista<TotalPersona, 5>;
+
+// The base of a reduction of irregular income that a return's rows of one
+// kind share: at most a maximum a year, and above it "la reducción máxima se
+// distribuirá proporcionalmente" among them (arts. 23.3, 26.2 LIRPF). The
+// rows are reduced one by one, so each pass of a code keeps what its rows
+// added up for the next pass (every code has more than one, the stored
+// results are the last one's), whose rows know the whole beforehand.
+class BaseIrregularCompartida {
+public:
+    void nuevoCodigo() { *this = BaseIrregularCompartida{}; }
+    void nuevaPasada() {
+        if (pasadas_++ > 0) anterior_ = suma_;
+        suma_ = Moneda();
+        repartida_ = Moneda();
+    }
+    // Adds a row's `base`. When the previous pass found the whole above
+    // `maxima`, the row's part of `reduccionMaxima`, in proportion to its
+    // base, rounded so that the parts of the pass add up to it; nothing
+    // otherwise (the first pass, or a whole within the maximum), when the
+    // caller reduces the row by itself.
+    std::optional<Moneda> repartir(Moneda base, Moneda maxima, Moneda reduccionMaxima);
+    // Where the rows are not shared out, a row's `reduccion` within what the
+    // pass's earlier rows left of `reduccionMaxima`.
+    Moneda dentroDelMaximo(Moneda reduccion, Moneda reduccionMaxima) {
+        reduccion = std::min(reduccion, noNegativo(reduccionMaxima - repartida_));
+        repartida_ += reduccion;
+        return reduccion;
+    }
+
+private:
+    int pasadas_ = 0;
+    Moneda anterior_;   // the previous pass's sum of the bases
+    Moneda suma_;       // this pass's, so far
+    Moneda repartida_;  // the reductions this pass has given so far
+};
 
 // Remaining limits of a person: life-annuity reinvestment and transitional
 // reduction (DT9); copy A for the joint return, copy B for the individual one.
@@ -615,6 +652,10 @@ struct EstadoCalculo {
     // self-employed scheme that the direct-estimation rows of a pass took as
     // expenses, by slot: the return's are capped together.
     std::array<Moneda, SlotsCasillas> MutualidadesAlternativas{};
+    // The irregular net income of the real estate (art. 23.3 LIRPF) and of
+    // the movable capital (art. 26.2) of a return, by slot.
+    std::array<BaseIrregularCompartida, SlotsCasillas> IrregularInmobiliario{};
+    std::array<BaseIrregularCompartida, SlotsCasillas> IrregularMobiliario{};
     // The net real-estate income of a pass that the 30 % reduction of
     // irregular income (art. 23.3 LIRPF) took, by slot: the year's base is
     // capped together.
