@@ -178,13 +178,15 @@ TEST(ActividadesCalculo, ModulosReducenSoloLasOtrasPercepcionesIrregulares) {
 }
 
 // The 300000 of art. 32.1 LIRPF are the person's for the year, whatever
-// activities the irregular yields come from. A livestock farm of the
-// declarant (read before the modules) with a yield of 100000, 5 % off (5000),
-// reduction ticked: 30 % of 95000, 28500, leaves 66500 (boxes 950 and 904).
-// Then a bar (673.2) of hers, module yield 10000, 5 % off, 250000 of
-// irregular «Otras percepciones», ticked: 30 % would be 75000, but only
-// 90000 - 28500 = 61500 of the year's reduction is left (box 547); 259500
-// less it, 198000 (box 22). Together 90000 (box 2818).
+// activities the irregular yields come from, and above them "la reducción
+// máxima se distribuirá proporcionalmente" (Manual práctico de Renta 2024,
+// Parte 1, p. 474). A livestock farm of the declarant (read before the
+// modules) with a yield of 100000, 5 % off (5000), reduction ticked: 95000
+// irregular. Then a bar (673.2) of hers, module yield 10000, 5 % off, 250000
+// of irregular «Otras percepciones», ticked. 345000 in all: the 90000 of the
+// year go 90000 x 95000 / 345000 = 24782.61 to the farm, leaving 70217.39
+// (boxes 950 and 904), and 65217.39 to the bar (box 547), whose 259500 leave
+// 194282.61 (box 22). Together 90000 (box 2818).
 TEST(ActividadesCalculo, ReduccionIrregularDeTodasLasActividadesDelAnio) {
     prueba::HogarPrueba h;
     contribuyenteDe07(h, false);
@@ -202,10 +204,10 @@ TEST(ActividadesCalculo, ReduccionIrregularDeTodasLasActividadesDelAnio) {
                                                 {q("Reduccion"), kSi}});
     const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    EXPECT_EQ(s.distintas(kCodigoActividades, {{"A_", 950, "28500.00"},
-                                               {"A_", 904, "66500.00"},
-                                               {"A_", 547, "61500.00"},
-                                               {"A_", 22, "198000.00"},
+    EXPECT_EQ(s.distintas(kCodigoActividades, {{"A_", 950, "24782.61"},
+                                               {"A_", 904, "70217.39"},
+                                               {"A_", 547, "65217.39"},
+                                               {"A_", 22, "194282.61"},
                                                {"A_", 2818, "90000.00"}}),
               QStringList());
 }
@@ -247,6 +249,38 @@ TEST(ActividadesCalculo, MutualidadAlternativaHastaLaCuotaMaxima) {
                   "");
         EXPECT_TRUE(s.avisoDeFila(q("A1: ATENCIÓN - En la actividad «ABOGADO», "),
                                   k.aviso ? "«Aporta. mutualidades alternativas»" : ""));
+    }
+}
+
+// The activities' irregular yields are reduced on at most "300.000 euros
+// anuales", and above them "la reducción máxima se distribuirá
+// proporcionalmente entre todos los rendimientos de esa naturaleza"
+// (Manual práctico de Renta 2024, Parte 1, p. 474); a joint return does not
+// raise it (p. 161). Activities in normal direct estimation, each with an
+// income of 200000 and 60000 typed as its reduction: box 2818 the return's
+// reductions, box 320 those of its first activity's line.
+// - two activities of the declarant: 90000, 45000 on each line;
+// - a couple, one activity each: the joint return 90000, 45000 on the first
+//   line; each individual return its own 60000.
+TEST(ActividadesCalculo, ReduccionIrregularEnProporcion) {
+    for (const bool pareja : {false, true}) {
+        SCOPED_TRACE(pareja ? "pareja" : "declarante");
+        prueba::HogarPrueba h;
+        contribuyenteDe07(h, pareja);
+        for (const char* perceptor : {"D-Declarante", pareja ? "C-Cónyuge" : "D-Declarante"})
+            fila(h, "Actividades Directas", {{q("Perceptor"), q(perceptor)},
+                                             {q("Modalidad"), q("N-Normal")},
+                                             {q("IngresosExplotacion"), importe(200000)},
+                                             {q("ImporteReduccion"), importe(60000)}});
+        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        const QStringList distintas =
+            pareja ? s.distintas(kCodigoActividades, {{"__", 2818, "90000.00"},
+                                                      {"__", 320, "45000.00"},
+                                                      {"A_", 2818, "60000.00"},
+                                                      {"B_", 2818, "60000.00"}})
+                   : s.distintas(kCodigoActividades, {{"A_", 2818, "90000.00"}, {"A_", 320, "45000.00"}});
+        EXPECT_EQ(distintas.join(u'\n').toStdString(), "");
     }
 }
 

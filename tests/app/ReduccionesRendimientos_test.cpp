@@ -81,6 +81,40 @@ TEST(ReduccionesRendimientos, IrregularDelTrabajoEnEspecie) {
                   "") << k.codigo;
 }
 
+// The employment income reduced by 30 % "no podrá superar el importe de
+// 300.000 euros anuales", and when several irregular incomes pass it "la
+// reducción máxima se distribuirá proporcionalmente entre todos los
+// rendimientos de esa naturaleza" (p. 239). Rows with 30 % of their gross
+// income typed as the reduction: box 515 the reduction, box 3 the net
+// employment income, and the adviser told on each row cut down:
+// - one row of 500000 (150000): 30 % of 300000, 90000, net 410000;
+// - two rows of 200000 (60000 each): 90000, 45000 each, net 310000;
+// - 200000 and 100000 (60000 and 30000): 300000, not above, net 210000.
+TEST(ReduccionesRendimientos, IrregularDelTrabajoHasta300000Anuales) {
+    const struct Caso {
+        const char* codigo;
+        std::vector<double> ingresos;
+        const char *c515, *c3;
+        int avisos;
+    } casos[] = {
+        {"TA", {500000}, "90000.00", "410000.00", 1},
+        {"TB", {200000, 200000}, "90000.00", "310000.00", 2},
+        {"TC", {200000, 100000}, "90000.00", "210000.00", 0},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        contribuyente(h, k.codigo);
+        for (double ingresos : k.ingresos)
+            trabajo(h, k.codigo, {{q("Ingresos"), importe(ingresos)}, {q("Reduccion"), importe(ingresos * 0.3)}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 515, k.c515}, {"A_", 3, k.c3}}).join(u'\n').toStdString(), "");
+        EXPECT_EQ(s.errores.count(q(k.codigo) + q(": ATENCIÓN - En el trabajo")), k.avisos) << s.errores.toStdString();
+    }
+}
+
 // What the owner of business premises receives for the «traspaso» of their
 // lease is real-estate income "obtenido de forma notoriamente irregular"
 // and is reduced by 30 %, on "no ... más de 300.000 euros anuales" of net

@@ -113,14 +113,13 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     VentasBalearesPlantilla.fill({});
     AportacionesPlanesConyuge.fill({});
     MinoradosAgrarios.clear();
-    ReduccionesIrregularesActividad.clear();
     MutualidadesAlternativas.fill({});
     BaseIrregularInmobiliaria.fill({});
     BaseIrregularInmobiliariaExcedida.fill({});
     MayorIncrementoDiscapacidad.fill({});
     MiembrosFueraDeLaUnidad.clear();
     MiembrosFueraDeLaUnidadAvisados.clear();
-    for (auto* bases : {&IrregularInmobiliario, &IrregularMobiliario})
+    for (auto* bases : {&IrregularTrabajo, &IrregularInmobiliario, &IrregularMobiliario, &IrregularActividades})
         for (BaseIrregularCompartida& b : *bases) b.nuevaPasada();
 }
 
@@ -170,7 +169,7 @@ void EstadoCalculo::reiniciarCodigo() {
     LimitesPersona.vaciar();
     RendimientoActividadPrevio.vaciar();
     RentasDeclaracionMiembro.clear();
-    for (auto* bases : {&IrregularInmobiliario, &IrregularMobiliario})
+    for (auto* bases : {&IrregularTrabajo, &IrregularInmobiliario, &IrregularMobiliario, &IrregularActividades})
         for (BaseIrregularCompartida& b : *bases) b.nuevoCodigo();
 }
 

@@ -280,7 +280,8 @@ using TotalesPersonaTabla = Lista<TotalPersona, 5>;
 
 // The base of a reduction of irregular income that a return's rows of one
 // kind share: at most a maximum a year, and above it "la reducción máxima se
-// distribuirá proporcionalmente" among them (arts. 23.3, 26.2 LIRPF). The
+// distribuirá proporcionalmente" among them (arts. 18.2, 23.3, 26.2 and 32.1
+// LIRPF). The
 // rows are reduced one by one, so each pass of a code keeps what its rows
 // added up for the next pass (every code has more than one, the stored
 // results are the last one's), whose rows know the whole beforehand.
@@ -644,18 +645,18 @@ struct EstadoCalculo {
     // summed before the rows are computed (forestry activities and rows held
     // through an entity left out): the small-company index looks at the sum.
     std::map<std::pair<int, QString>, Moneda> MinoradosAgrarios;
-    // The reductions of irregular yields (art. 32.1 LIRPF) the activities
-    // rows of a pass gave each person, by slot and the person's letter: the
-    // year's reductions are capped together.
-    std::map<std::pair<int, QString>, Moneda> ReduccionesIrregularesActividad;
     // The contributions to mutual societies standing in for the
     // self-employed scheme that the direct-estimation rows of a pass took as
     // expenses, by slot: the return's are capped together.
     std::array<Moneda, SlotsCasillas> MutualidadesAlternativas{};
-    // The irregular net income of the real estate (art. 23.3 LIRPF) and of
-    // the movable capital (art. 26.2) of a return, by slot.
+    // The irregular income of a return by slot: the gross employment income
+    // (art. 18.2 LIRPF), the net real-estate income (art. 23.3), the net
+    // movable-capital yields (art. 26.2) and the activities' net yields (art.
+    // 32.1).
+    std::array<BaseIrregularCompartida, SlotsCasillas> IrregularTrabajo{};
     std::array<BaseIrregularCompartida, SlotsCasillas> IrregularInmobiliario{};
     std::array<BaseIrregularCompartida, SlotsCasillas> IrregularMobiliario{};
+    std::array<BaseIrregularCompartida, SlotsCasillas> IrregularActividades{};
     // The net real-estate income of a pass that the 30 % reduction of
     // irregular income (art. 23.3 LIRPF) took, by slot: the year's base is
     // capped together.

@@ -54,6 +54,7 @@ ImportesEjercicio ImportesDelEjercicio() {
 
     // Deductible expenses of employment income (art. 19.2; the dues of
     // professional associations, art. 10 of the income-tax regulation).
+    i.irregularTrabajo = {0.3, 300000};
     i.gastosTrabajo.otrosGastos = 2000;
     i.gastosTrabajo.otrosGastosMovilidad = 2000;
     i.gastosTrabajo.incrementoDiscapacidad = 3500;

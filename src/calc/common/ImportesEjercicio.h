@@ -70,6 +70,14 @@ struct GastosTrabajo {
     Moneda colegiosProfesionales;        // dues of a compulsory professional association (box 1212)
 };
 
+// Employment income generated over more than two years or notoriously
+// irregular (art. 18.2): reduced by this rate on at most this much of its
+// gross income in a year.
+struct IrregularTrabajo {
+    double reduccion = 0;
+    Moneda rendimientoMaximo;
+};
+
 // Reduction for obtaining employment income (box 103), by the net income
 // (box 3) and the other income of the earner.
 struct ReduccionTrabajo {
@@ -730,6 +738,7 @@ struct ImportesEjercicio {
     ReduccionConjunta reduccionConjunta;
     ImportesPersonalesAutonomicos personalesAutonomicos;
     GastosTrabajo gastosTrabajo;
+    IrregularTrabajo irregularTrabajo;
     ReduccionTrabajo reduccionTrabajo;
     InicioActividad inicioActividad;
     Compensacion compensacion;

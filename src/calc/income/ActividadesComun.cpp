@@ -3,6 +3,9 @@
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace vex::calc::actividades {
 
 int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, const QString& tabla, const Fila& f) {
@@ -18,20 +21,16 @@ int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, 
                       QStringLiteral("elija el titular en esa pantalla"));
 }
 
-void limitarReduccionIrregular(EstadoCalculo& e, int slot, const PersonaFila& titular, Moneda& reduccion,
-                               Moneda& neto) {
+void limitarReduccionIrregular(EstadoCalculo& e, int slot, Moneda& reduccion, Moneda& neto) {
     if (!(reduccion > 0)) return;
     const ImportesActividades& a = e.Constantes.importes->actividades;
-    // In an individual return every row is its person's.
-    const PersonaFila persona = e.esConjunta(slot) ? titular : PersonaFila::de(e.personaSlot(slot));
-    Moneda& usada = e.ReduccionesIrregularesActividad[{slot, persona.letra()}];
     const Moneda maxima = Redondear2(a.rendimientoIrregularMaximo.d() * a.reduccionIrregular);
-    const Moneda queda = usada < maxima ? maxima - usada : Moneda();
-    if (reduccion > queda) {
-        neto += reduccion - queda;
-        reduccion = queda;
-    }
-    usada += reduccion;
+    BaseIrregularCompartida& anual = e.IrregularActividades[static_cast<std::size_t>(slot)];
+    const std::optional<Moneda> parte =
+        anual.repartir(Redondear2(reduccion / a.reduccionIrregular), a.rendimientoIrregularMaximo, maxima);
+    const Moneda limitada = parte ? std::min(*parte, reduccion) : anual.dentroDelMaximo(reduccion, maxima);
+    neto += reduccion - limitada;
+    reduccion = limitada;
 }
 
 }  // namespace vex::calc::actividades

@@ -25,11 +25,12 @@ inline PersonaFila titular(const Fila& f) {
 int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, const QString& tabla, const Fila& f);
 
 // Art. 32.1 LIRPF: the reduction of irregular yields falls on at most 300000
-// of a person's activity yields in the year. Lowers a row's `reduccion` in
-// `slot` to what the person's earlier rows of the pass left of it, gives
-// `neto` what it takes off, and notes what stays as used.
-void limitarReduccionIrregular(EstadoCalculo& e, int slot, const PersonaFila& titular, Moneda& reduccion,
-                               Moneda& neto);
+// a year of the return's activity yields, whatever the activities (a joint
+// return's as an individual one's, art. 84.2.1º), and above them the most
+// it can reduce is shared among the rows in proportion to their yields.
+// Lowers a row's `reduccion` in `slot` to its part and gives `neto` what it
+// takes off.
+void limitarReduccionIrregular(EstadoCalculo& e, int slot, Moneda& reduccion, Moneda& neto);
 
 // Amounts of the row of `tabla`.
 class Importes {
