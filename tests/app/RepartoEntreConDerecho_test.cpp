@@ -648,9 +648,100 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
          "Murcia, nacimiento, ella no contribuyente (p. 415)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"MU10", "13", 15000, 0, "Autonomicas13", {{"GastoLibrosMurcia", 200}}, {"2015-03-10"}, "", 0, 1605, "120.00",
          "120.00", "", "Murcia, libros de texto, ella sin rentas (p. 414)"},
+        // Illes Balears, a child under six of two working spouses under 36
+        // (pp. 143-144: 50 %, at most 900; "cuando dos contribuyentes tengan
+        // derecho ... el límite máximo ... se tiene que prorratear"): his
+        // half of 3000 gives 750 under the whole 900 (BA4: 450 each when
+        // both file).
+        {"BA5", "04", 20000, 30000, "Autonomicas04", {{"DescendientesAcogidosBaleares", 3000}}, {"2022-01-01"}, "", 0,
+         1072, "900.00", "750.00", "", "Illes Balears, conciliación, ella no contribuyente (p. 144)", "1990-03-01",
+         "1991-05-01", ".", 0, 0, "Sí"},
+        // Canarias, large family of the general category (pp. 177-178: 597;
+        // "cuando estos convivan con más de un contribuyente, el importe ...
+        // se prorrateará por partes iguales"): 597 his, 298.50 each when
+        // both file.
+        {"CN14", "05", 30000, 28000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 712, "597.00",
+         "597.00", "", "Canarias, familia numerosa, ella no contribuyente (p. 178)", "1990-03-01", "1991-05-01", ".", 0,
+         0, "Sí"},
+        {"CN15", "05", 30000, 28000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 712, "597.00",
+         "298.50", "298.50", "Canarias, familia numerosa, ambos declaran (p. 178)"},
+        // Extremadura, care of children up to 14 (pp. 312-314: 10 %, at most
+        // 400 a family unit, prorated "cuando ambos padres satisfagan los
+        // gastos y tengan derecho a ella"): 6000 paid for a child of 2018
+        // give 600 under 400 jointly; apart each 10 % of 3000, 300, the two
+        // passing 400, which each takes by what he paid, 200. She files none:
+        // his 300 under the whole 400.
+        {"EX5", "10", 15000, 14000, "Autonomicas10", {{"CuidadoHjjosMenoresExtremadura", 6000}}, {"2018-06-01"}, "", 0,
+         1798, "400.00", "300.00", "", "Extremadura, cuidado de hijos, ella no contribuyente (p. 314)", "1990-03-01",
+         "1991-05-01", ".", 0, 0, "Sí"},
+        {"EX6", "10", 15000, 14000, "Autonomicas10", {{"CuidadoHjjosMenoresExtremadura", 6000}}, {"2018-06-01"}, "", 0,
+         1798, "400.00", "200.00", "200.00", "Extremadura, cuidado de hijos, ambos declaran (p. 314)"},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+}
+
+// Castilla y León gives the one spouse with the right only half of its
+// family deductions ("Si solo uno de los cónyuges tuviera derecho a la
+// deducción, la deducción aplicable por aquel será la mitad de su importe
+// total", pp. 264, 266, 268 and 271): a wife marked as no taxpayer takes
+// none of them, the husband keeps his half. A couple earning 15000 and 14000
+// (these deductions have no income limit):
+// - a first child born in 2024 (p. 265: 1010): 1010 jointly, 505 each;
+// - twins born in 2024 (pp. 265 and 267: 1010 + 1475, and half of that for
+//   a multiple birth of two): 1242.50 jointly, 621.25 each (box 746);
+// - a large family of three children on the row of both (p. 262: 600): 600
+//   jointly, 300 each;
+// - an adoption on the row of both (p. 271: 784): 784 jointly, 392 each.
+TEST(RepartoEntreConDerecho, CastillaLeonMitadDeQuienTieneDerecho) {
+    const Matrimonio casos[] = {
+        {"CL3", "08", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 153, "1010.00", "505.00", "",
+         "Castilla y León, nacimiento, ella no contribuyente (p. 266)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"CL4", "08", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 153, "1010.00", "505.00", "505.00",
+         "Castilla y León, nacimiento, ambos declaran (p. 266)"},
+        {"CL5", "08", 15000, 14000, "", {}, {"2024-03-10", "2024-03-10"}, "", 0, 746, "1242.50", "621.25", "",
+         "Castilla y León, parto múltiple, ella no contribuyente (p. 268)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"CL6", "08", 15000, 14000, "", {}, {"2024-03-10", "2024-03-10"}, "", 0, 746, "1242.50", "621.25", "621.25",
+         "Castilla y León, parto múltiple, ambos declaran (p. 268)"},
+        {"CL7", "08", 15000, 14000, "Autonomicas08", {{"FamiliaLeon", 3}}, {}, "", 0, 1440, "600.00", "300.00", "",
+         "Castilla y León, familia numerosa, ella no contribuyente (p. 264)", "1990-03-01", "1991-05-01", ".", 0, 0,
+         "Sí"},
+        {"CL8", "08", 15000, 14000, "Autonomicas08", {{"FamiliaLeon", 3}}, {}, "", 0, 1440, "600.00", "300.00", "300.00",
+         "Castilla y León, familia numerosa, ambos declaran (p. 264)"},
+        {"CL9", "08", 15000, 14000, "Autonomicas08", {{"AdopcionNacionalLeon", 1}}, {}, "", 0, 1243, "784.00", "392.00",
+         "", "Castilla y León, adopción, ella no contribuyente (p. 271)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+}
+
+// Valencia's carer of a child under five (pp. 489-491: 50 % of the
+// contributions, at most 660 for one child; "cuando dos contribuyentes
+// tengan derecho ... su límite se prorrateará", which "solo procederá si dos
+// contribuyentes han contratado"): he and she each employ one and pay 1000.
+// Both filing, each 500 under 330, 1000 under 660 jointly; she marked as no
+// taxpayer, his 500 under the whole 660.
+TEST(RepartoEntreConDerecho, ValenciaCuidadorDeQuienDeclara) {
+    const Matrimonio casos[] = {
+        {"VA30", "17", 15000, 14000, "", {}, {"2022-06-01"}, "", 0, 3344, "660.00", "330.00", "330.00",
+         "Valencia, cuidador, ambos declaran (p. 490)"},
+        {"VA31", "17", 15000, 14000, "", {}, {"2022-06-01"}, "", 0, 3344, "660.00", "500.00", "",
+         "Valencia, cuidador, ella no contribuyente (p. 490)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Matrimonio& k) {
+        anadir(h, k);
+        for (const char* perceptor : {"D-Declarante", "C-Cónyuge"})
+            h.fila(q("Autonomicas17"), {{q("Codigo"), q(k.codigo)},
+                                        {q("Perceptor1"), q(perceptor)},
+                                        {q("Perceptor2"), q(".")},
+                                        {q("ImporteSSValencia"), importe(1000)},
+                                        {q("Calcular"), kSi}});
+    });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Matrimonio& k : casos) comprobar(s, k);
 }

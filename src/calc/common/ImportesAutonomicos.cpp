@@ -949,6 +949,10 @@ DeduccionesCastillaLeon castillaLeon() {
     // others (art. 5.1).
     l.derechoCuidado.ambosProgenitoresConActividad = true;
     l.derechoCuidado.hijosMenoresDe = 4;
+    // "Si solo uno de los cónyuges tuviera derecho a la deducción, la
+    // deducción aplicable por aquel será la mitad de su importe total"
+    // (arts. 3 and 4): no income limit.
+    l.derechoFamilia.unoSoloTomaLaMitad = true;
     l.baseMaximaVivienda = 10000;
     l.porcentajeVivienda = 0.15;
     l.importeAdopcion = 3625;

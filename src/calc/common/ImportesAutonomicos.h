@@ -61,6 +61,10 @@ struct RequisitosDerecho {
     // A spouse with no income to declare counts as one who files no return
     // (not only one who is no taxpayer).
     bool sinRentasNoDeclara = false;
+    // The one spouse who has the right still takes only half of an amount
+    // of both in his own return, the other having it or not; a spouse who
+    // files none takes none.
+    bool unoSoloTomaLaMitad = false;
 };
 
 // The habitual-dwelling deduction of the transitional regime as the
@@ -834,6 +838,10 @@ struct DeduccionesCastillaLeon {
     double porcentajeCuidado = 0;
     Moneda maximaCuidado;
     RequisitosDerecho derechoCuidado;      // what both parents must have for the child care (box 1500)
+    // Who shares the large family, births, multiple births and adoptions
+    // (boxes 1440, 153, 746, 745 and 1243): half to the one spouse with the
+    // right, none to one who files no return.
+    RequisitosDerecho derechoFamilia;
     Moneda baseMaximaVivienda;
     double porcentajeVivienda = 0;
     Moneda importeAdopcion;

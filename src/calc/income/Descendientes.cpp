@@ -216,9 +216,13 @@ private:
         const bool fallecido = !f.enBlanco(QStringLiteral("FechaFallecimiento"));
         Moneda importe = tabla[fallecido ? 0 : static_cast<std::size_t>(std::clamp(ordenNacimiento, 1, 3) - 1)];
         t(2593, slot) = fallecido ? 1 : ordenNacimiento;
-        if (convivencia > 1 || (modo == 1 && estadoCivil != EstadoCivil::ParejaDeHecho)) importe = Moneda(importe * 0.5);
+        // A child of both spouses gives each spouse's own return half, which
+        // the regional stage takes away from a spouse who files no return.
+        const bool mitadDeAmbos = convivencia <= 1 && modo == 1 && estadoCivil != EstadoCivil::ParejaDeHecho;
+        if (convivencia > 1 || mitadDeAmbos) importe = Moneda(importe * 0.5);
         if (discapacidad > 32) importe = importe + importe;
         t(1644, slot) += importe;
+        if (mitadDeAmbos) e.MitadesDeAmbos[static_cast<std::size_t>(slot)].push_back({1644, importe});
         t(3341, slot) = 2;
         if (t(2592, slot).esCero()) t(2592, slot) = 1;
     }

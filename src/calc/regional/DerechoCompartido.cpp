@@ -71,7 +71,8 @@ bool conParte(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& 
 // the right and the other has not. Where neither has it, nothing changes
 // (the return's own limits leave it nothing).
 bool tomaEntero(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
-    return deConyugeConOtro(e, slot) && !conParte(e, otraDe(e, slot), r) && conParte(e, personaDe(e, slot), r);
+    return !r.unoSoloTomaLaMitad && deConyugeConOtro(e, slot) && !conParte(e, otraDe(e, slot), r) &&
+           conParte(e, personaDe(e, slot), r);
 }
 
 // Each taxpayer's part of box `casilla`; none when the slot's own box is
@@ -189,6 +190,12 @@ double ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& r
 
 double ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r) {
     return ParteDeAmbos(l.estado(), l.slot(), r);
+}
+
+double ParteSegunElOtro(const EstadoCalculo& e, int slot, Moneda importeDelOtro) {
+    if (!deConyugeConOtro(e, slot)) return 1.0;
+    if (sinParte(e, slot, {})) return 0.0;
+    return importeDelOtro > 0 && OtroConyugeTieneDerecho(e, slot, {}) ? 0.5 : 1.0;
 }
 
 double CoeficienteConDerecho(const FilaAutonomica& f, const RequisitosDerecho& r) {

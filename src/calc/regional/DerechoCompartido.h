@@ -41,7 +41,10 @@
 // so takes no share of what a page divides among declarants (her own return
 // takes none of it) and leaves the other the whole; where a page speaks of
 // a spouse not bound to file, one with no income to declare is one too
-// (RequisitosDerecho::sinRentasNoDeclara).
+// (RequisitosDerecho::sinRentasNoDeclara). Where the law gives the one
+// spouse with the right only half ("la deducción aplicable por aquel será
+// la mitad de su importe total", RequisitosDerecho::unoSoloTomaLaMitad) he
+// keeps his half and she still takes none.
 //
 // What a page asks of both parents ("que ambos padres realicen una
 // actividad por cuenta propia o ajena"): the registration with the social
@@ -114,6 +117,13 @@ int SlotDelOtroConyuge(const EstadoCalculo& e, int slot);
 // own return, 1 in any other return.
 double ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 double ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos);
+
+// The same where the other spouse's right shows in what her own return took
+// of the deduction in the pass before (`importeDelOtro`, read from
+// TotalesDelOtroConyuge or her slot's box): 1/2 in a spouse's own return
+// when the other is a declarant who took some of it, else 1; 0 in the own
+// return of a spouse who files none; 1 in any other return.
+double ParteSegunElOtro(const EstadoCalculo& e, int slot, Moneda importeDelOtro);
 
 // The row's share in the slot (FilaAutonomica::coeficiente), but 1 in a
 // spouse's own return that takes a row of both spouses (or of nobody) whole

@@ -605,7 +605,8 @@ private:
 
     // Foster descendants: the young, the disabled, box 21, a large family or
     // a single parent get the higher rate and cap; a spouse filing apart
-    // shares the cap unless the other has none of the item.
+    // shares the cap unless the other has none of the item or files no
+    // return.
     void acogimiento() {
         if (c(1072) <= 0) return;
         c(2530) = c(1072);
@@ -638,13 +639,11 @@ private:
             c(679) = 1;
         }
         if (!l_.esConjunta() && k_.ConyugeVivo) {
-            tope = Moneda(tope / 2.0);
-            c(2531) = 2;
-            if ((p == Persona::Declarante && l_.totales(2).ImporteAutonomicoIndividual() == 0) ||
-                (p == Persona::Conyuge && l_.totales(1).ImporteAutonomicoIndividual() == 0)) {
-                tope = tope + tope;
-                c(2531) = 1;
-            }
+            const EstadoCalculo& e = l_.estado();
+            const double parte =
+                ParteSegunElOtro(e, l_.slot(), TotalesDelOtroConyuge(e, l_.slot()).ImporteAutonomicoC);
+            tope = Moneda(tope * parte);
+            c(2531) = parte == 0.5 ? 2 : 1;
         }
         if (c(1070) > 0) tope = Redondear2(c(1070) * tope / b_.diasAno);
         c(1072) = std::min(Redondear2(c(1072) * porcentaje), tope);

@@ -645,13 +645,16 @@ private:
         }
         double factor = 1;
         c(2540) = 2;
+        // A spouse's own return shares it with the other when she took it
+        // too and files a return.
         if (individual && (conyugeVivo || c(1839) == 1)) {
             factor = 0.5;
-            if ((persona == Persona::Declarante && conyuge.ImporteAutonomicoIndividual() == 0) ||
-                (persona == Persona::Conyuge && declarante.ImporteAutonomicoIndividual() == 0)) {
+            if (conyugeVivo && (persona == Persona::Declarante || persona == Persona::Conyuge))
+                factor = ParteSegunElOtro(e, l.slot(), TotalesDelOtroConyuge(e, l.slot()).ImporteAutonomicoC);
+            else if ((persona == Persona::Declarante && conyuge.ImporteAutonomicoIndividual() == 0) ||
+                     (persona == Persona::Conyuge && declarante.ImporteAutonomicoIndividual() == 0))
                 factor = 1;
-                c(2540) = 1;
-            }
+            if (factor != 0.5) c(2540) = 1;
         }
         if (!conyugeVivo) c(2540) = 1;
         c(712) += Redondear2(importe * factor);

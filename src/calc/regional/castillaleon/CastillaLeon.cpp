@@ -123,7 +123,7 @@ private:
                 if (f.coeficiente() == 1 && f.c(2050) == 2) f.cambiarCoeficiente(0.5);
             }
         }
-        f.sumar(1440, Redondear2(importe * f.coeficiente()));
+        f.sumar(1440, CompartidoConDerecho(f, importe, x.derechoFamilia));
     }
 
     void municipioPequeno() {
@@ -154,7 +154,7 @@ private:
             hijos -= 1;
         }
         if (k.PartoMultiple && f.c(2593) == 3) f.poner(2593, 2);
-        f.sumar(153, Redondear2(total * f.coeficiente()));
+        f.sumar(153, CompartidoConDerecho(f, total, x.derechoFamilia));
         if (f.c(1469) < f.c(2593)) {
             f.poner(2827, f.c(2593));
             f.poner(2593, 0);
@@ -163,16 +163,17 @@ private:
 
     void adopcionesYPartosMultiples() {
         if (const Moneda adopciones = F("AdopcionNacionalLeon"); adopciones > 0) {
-            f.sumarCompartido(745, adopciones, x.adopcionNacional.d());
+            const Moneda parte = CompartidoConDerecho(f, adopciones, x.derechoFamilia);
+            f.sumar(745, CompartidoConDerecho(f, adopciones, x.derechoFamilia, x.adopcionNacional.d()));
             if (deUnConyuge || !conyugeVivo) {
-                f.poner(3363, f.compartido(adopciones));
+                f.poner(3363, parte);
                 f.poner(3364, 1);
             } else {
-                f.poner(3362, f.compartido(adopciones));
+                f.poner(3362, parte);
             }
         }
         if (const Moneda adopciones = F("AdopcionInternacionalCastillaLeon"); adopciones > 0)
-            f.sumarCompartido(1243, adopciones);
+            f.sumar(1243, CompartidoConDerecho(f, adopciones, x.derechoFamilia));
         if (const Moneda hijos = F("NumeroHijosPartoMultipleLeon"); hijos > 0) f.sumar(746, Redondear2(hijos));
         if (const Moneda cuotas = F("CuotasSSLeon"); cuotas > 0 && f.c(1789) > 0) {
             f.sumarCompartido(1779, cuotas);
@@ -416,12 +417,14 @@ private:
         c(1243) = Redondear2(c(1243) * x.importeAdopcion) + c(745);
     }
 
-    // Births of the rows or, without them, of the family members; the birth
-    // bonus of the Junta takes them away (p. 266). A multiple birth, or two
-    // births of the year (p. 267), adds half the birth amount for two
-    // children and the whole of it for three or more; the family members
-    // give the count of the year's births when no row does.
+    // Births of the rows or, without them, of the family members, whose
+    // halves of a child of both a spouse who files no return does not take;
+    // the birth bonus of the Junta takes them away (p. 266). A multiple
+    // birth, or two births of the year (p. 267), adds half the birth amount
+    // for two children and the whole of it for three or more; the family
+    // members give the count of the year's births when no row does.
     void nacimientosYPartosMultiples() {
+        CompletarMitadesDeAmbos(l, 1644, x.derechoFamilia);
         if (c(153) == 0) c(153) = c(1644);
         if (c(3341) == 1) c(153) = Moneda();
         if (c(746) == 0 && c(1467) > 1) c(746) = c(1467);

@@ -242,15 +242,18 @@ private:
     }
 
     // The unit's limit in a parent's own return: whole, unless the other
-    // parent's own return also takes the deduction (its amount, kept from
-    // the pass before, above 0) and the two amounts pass it; then prorated
-    // by what each paid (box 2610 of each return, at the rate).
+    // parent, a declarant, also takes the deduction in her own return (its
+    // amount, kept from the pass before, above 0) and the two amounts pass
+    // it; then prorated by what each paid (box 2610 of each return, at the
+    // rate). A parent who files no return takes none of it.
     Moneda limiteCuidadoProgenitor() {
-        const TotalPersona& otro = TotalesDelOtroConyuge(l.estado(), l.slot());
-        const int slotOtro = SlotDelOtroConyuge(l.estado(), l.slot());
-        if (!(otro.ImporteAutonomicoC > 0) || slotOtro < 0) return x.maximaCuidado;
+        const EstadoCalculo& e = l.estado();
+        const int slotOtro = SlotDelOtroConyuge(e, l.slot());
+        const double parte = ParteSegunElOtro(e, l.slot(), TotalesDelOtroConyuge(e, l.slot()).ImporteAutonomicoC);
+        if (parte == 0) return Moneda();
+        if (parte == 1 || slotOtro < 0) return x.maximaCuidado;
         const Moneda propio = c(1798);
-        const Moneda suyo = Redondear2(l.estado().Casillas(2610, slotOtro) * x.porcentajeCuidado);
+        const Moneda suyo = Redondear2(e.Casillas(2610, slotOtro) * x.porcentajeCuidado);
         const Moneda ambos = propio + suyo;
         if (!(ambos > x.maximaCuidado)) return x.maximaCuidado;
         return Redondear2(x.maximaCuidado * propio.d() / ambos.d());

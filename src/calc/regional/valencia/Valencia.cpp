@@ -697,8 +697,9 @@ private:
 
     // Carer's social security, capped by the members it cares for. The
     // limits of a person cared for by both spouses are halved only when both
-    // employ a carer ("el prorrateo del límite solo procederá si dos
-    // contribuyentes han contratado"), and the joint return keeps them whole
+    // employ a carer and file a return ("el prorrateo del límite solo
+    // procederá si dos contribuyentes han contratado"), and the joint return
+    // keeps them whole
     // ("se aplicarán en idéntica cuantía en la tributación conjunta"):
     // Manual práctico de Renta 2024, Parte 2, pp. 490 and 491.
     void cuidador() {
@@ -714,20 +715,21 @@ private:
             }
             if (c(3346) > 0) b = (c(3346) == 1 ? v.cuidadorB1 : v.cuidadorBVarios).d();
             c(3344) = Redondear2(c(3342) * v.porcentajeCuidador);
-            const bool losDosContratan = otroConyugeContrata();
-            if (losDosContratan && c(3347) > 1) a = Redondear2(a * 0.5).d();
-            if (losDosContratan && c(3349) > 1) b = Redondear2(b * 0.5).d();
+            const double parte = parteDelLimiteCuidador();
+            if (c(3347) > 1) a = Redondear2(a * parte).d();
+            if (c(3349) > 1) b = Redondear2(b * parte).d();
             l.limitar(3344, Redondear2((a + b) * f1));
         } else {
             for (int n = 3345; n <= 3349; ++n) c(n) = Moneda();
         }
     }
 
-    // The other spouse's own return holds a carer's contributions too.
-    bool otroConyugeContrata() const {
-        if (conjunta || !conyugeVivo || (persona != Persona::Declarante && persona != Persona::Conyuge)) return false;
-        const int otro = slotIndividualDe(e, persona == Persona::Declarante ? Persona::Conyuge : Persona::Declarante);
-        return otro >= 0 && e.Casillas(3342, otro) > 0;
+    // The part of a limit of a person cared for by both that a spouse's own
+    // return takes: half when the other spouse's own return holds a carer's
+    // contributions too, none when this spouse files no return.
+    double parteDelLimiteCuidador() const {
+        const int otro = SlotDelOtroConyuge(e, l.slot());
+        return ParteSegunElOtro(e, l.slot(), otro >= 0 ? e.Casillas(3342, otro) : Moneda());
     }
 
     // Electric vehicles into box 1875. The maximum base of a vehicle of both
