@@ -885,9 +885,10 @@ struct FilaPareja {
 //   her 4000: 1350 and 600, 1950 jointly; 20000 of both: 9000 of each half,
 //   1350 each, 2700 jointly.
 // - Canarias, social security of domestic employees (box 3446, p. 195): 20 %
-//   "con sujeción al límite de 500 euros anuales por contribuyente". 5000 of
-//   both: 500 of each 2500's 500, 1000 jointly; 5000 of his: 500 jointly and
-//   in his return.
+//   "con sujeción al límite de 500 euros anuales por contribuyente", for
+//   employers with the descendant minimum and income from work (a child of
+//   both, born in 2015). 5000 of both: 500 of each 2500's 500, 1000
+//   jointly; 5000 of his: 500 jointly and in his return.
 // - Canarias, illness (box 1578, p. 193): 12 %; above 60.500 of joint bases
 //   "el límite de deducción será de 150 euros por contribuyente". A couple
 //   earning 40000 each (bases 38000, 76000 jointly) paying 2000 each: 240
@@ -901,6 +902,7 @@ TEST(DeduccionesLimitePorDeclaracion, LimitesPorContribuyenteEnConjunta) {
         int casilla;
         const char *conjunta, *el, *ella;
         double salario = 30000;  // each
+        const char* hijo = nullptr;  // the birth date of a child of both
     } casos[] = {
         {"CLICADA", "11", "InversionClimatizacionGalicia", {{"D-Declarante", ".", 6000}, {"C-Cónyuge", ".", 6000}},
          1718, "560.00", "280.00", "280.00"},
@@ -913,8 +915,9 @@ TEST(DeduccionesLimitePorDeclaracion, LimitesPorContribuyenteEnConjunta) {
         {"EFIAMBOS", "11", "EficienciaEnergeticaGalicia", {{"D-Declarante", "C-Cónyuge", 20000}}, 1870, "2700.00",
          "1350.00", "1350.00"},
         {"SSAMBOS", "05", "CuotasSSCanarias", {{"D-Declarante", "C-Cónyuge", 5000}}, 3446, "1000.00", "500.00",
-         "500.00"},
-        {"SSEL", "05", "CuotasSSCanarias", {{"D-Declarante", ".", 5000}}, 3446, "500.00", "500.00", ""},
+         "500.00", 30000, "2015-05-05"},
+        {"SSEL", "05", "CuotasSSCanarias", {{"D-Declarante", ".", 5000}}, 3446, "500.00", "500.00", "", 30000,
+         "2015-05-05"},
         {"ENFCADA", "05", "GastosEnfermedadCanarias", {{"D-Declarante", ".", 2000}, {"C-Cónyuge", ".", 2000}}, 1578,
          "300.00", "240.00", "240.00", 40000},
     };
@@ -922,6 +925,7 @@ TEST(DeduccionesLimitePorDeclaracion, LimitesPorContribuyenteEnConjunta) {
     QStringList codigos;
     for (const auto& k : casos) {
         h.matrimonio(k.codigo, k.comunidad, k.salario, k.salario);
+        if (k.hijo) h.hijo(k.codigo, k.hijo);
         for (const FilaPareja& f : k.filas)
             h.autonomica(k.codigo, k.comunidad, f.titular1, f.titular2, {{q(k.columna), importe(f.importe)}});
         codigos << q(k.codigo);

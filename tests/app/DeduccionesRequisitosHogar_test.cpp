@@ -58,6 +58,65 @@ TEST(DeduccionesRequisitosHogar, AndaluciaAyudaDomestica) {
     }
 }
 
+// Canarias, social security of domestic employees (Parte 2, p. 195): 20 % of
+// the employer's contributions, at most 500 "por contribuyente", for one who
+// "a la fecha de devengo del impuesto tengan derecho a la aplicación del
+// mínimo por descendientes, siempre que perciban rendimientos del trabajo o
+// de actividades económicas", is of "una edad igual o superior a 75 años", or
+// of "una edad superior a 65 años" with a physical disability of 65 % or a
+// cognitive one of 33 %. His row of 2000 (20 % is 400):
+// - a couple earning 20000 each with a child of 2015: 400 jointly and in his
+//   return;
+// - the same couple without the child: nothing;
+// - the child, he only interest of 20000 and she the salary: his row asks
+//   his work, so nothing, the joint return too;
+// - a single taxpayer earning 40000, born in 1948 (76): 400; born in 1954
+//   (70): nothing; at 70 with a physical disability of 65: 400; of 33 and
+//   psychic: 400; of 33 and not psychic: nothing.
+TEST(DeduccionesRequisitosHogar, CanariasCotizacionesDeEmpleadosDelHogar) {
+    const struct {
+        const char* codigo;
+        bool pareja, hijo, trabajaEl;
+        const char* nacimiento;  // of a single taxpayer
+        int discapacidad;
+        bool psiquica;
+        const char *conjunta, *el;
+    } casos[] = {
+        {"SSHIJO", true, true, true, nullptr, 0, false, "400.00", "400.00"},
+        {"SSSINHIJO", true, false, true, nullptr, 0, false, "", ""},
+        {"SSNOTRAB", true, true, false, nullptr, 0, false, "", ""},
+        {"SS76", false, false, true, "1948-03-01", 0, false, "", "400.00"},
+        {"SS70", false, false, true, "1954-03-01", 0, false, "", ""},
+        {"SS70F65", false, false, true, "1954-03-01", 65, false, "", "400.00"},
+        {"SS70P33", false, false, true, "1954-03-01", 33, true, "", "400.00"},
+        {"SS70F33", false, false, true, "1954-03-01", 33, false, "", ""},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        if (k.pareja) {
+            h.contribuyente(k.codigo, "05", "1984-01-01", "C-Casado", ".");
+            h.conyuge(k.codigo, "1985-01-01");
+            if (k.trabajaEl) h.salario(k.codigo, "D-Declarante", 20000);
+            else h.intereses(k.codigo, "D-Declarante", 20000);
+            h.salario(k.codigo, "C-Cónyuge", 20000);
+            if (k.hijo) h.hijo(k.codigo, "2015-05-05");
+        } else {
+            h.contribuyente(k.codigo, "05", k.nacimiento, "S-Soltero", "I-Individual",
+                            {{q("Discapacidad"), importe(k.discapacidad)},
+                             {q("MinusvaliaPsiquica"), k.psiquica ? prueba::kSi : q("No")}});
+            h.salario(k.codigo, "D-Declarante", 40000);
+        }
+        h.autonomica(k.codigo, "05", "D-Declarante", ".", {{q("CuotasSSCanarias"), importe(2000)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 3446, k.conjunta}, {"A_", 3446, k.el}, {"B_", 3446, ""}}), "")
+            << k.codigo;
+}
+
 // Asturias, single-parent family (Parte 2, pp. 89-90): 500 to a parent with
 // descendants in his care, within 45000 of bases and exempt maintenance;
 // "no resultará aplicable a los supuestos de custodia compartida". A single

@@ -687,6 +687,13 @@ DeduccionesAutonomicasCanarias canarias() {
     a.cuotaReforma = 0.1;
     a.porcentajeEmpleoDomestico = 0.2;
     a.maximaEmpleoDomestico = 500;
+    // Art. 16 quinquies: "una edad igual o superior a 75 años", or "superior
+    // a 65 años" with a physical, organic or sensory disability of 65 % or a
+    // cognitive or psychosocial one of 33 %.
+    a.edadEmpleoDomestico = 75;
+    a.edadEmpleoDomesticoDiscapacidad = 65;
+    a.discapacidadEmpleoDomestico = 65;
+    a.discapacidadPsiquicaEmpleoDomestico = 33;
     a.cuotaLimiteComun = 0.15;
     a.porcentajeEnfermedad = 0.12;
     a.maximaEnfermedadConjunta = 700;

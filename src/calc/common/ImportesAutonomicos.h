@@ -658,6 +658,15 @@ struct DeduccionesAutonomicasCanarias {
     double cuotaReforma = 0;
     double porcentajeEmpleoDomestico = 0; // social security of domestic employment (box 3446)
     Moneda maximaEmpleoDomestico;
+    // Its employers: one with the descendant minimum and income from work
+    // or an activity, one of edadEmpleoDomestico or more, or one older than
+    // edadEmpleoDomesticoDiscapacidad with a disability of
+    // discapacidadEmpleoDomestico or more (discapacidadPsiquicaEmpleoDomestico
+    // a psychic one).
+    int edadEmpleoDomestico = 0;
+    int edadEmpleoDomesticoDiscapacidad = 0;
+    int discapacidadEmpleoDomestico = 0;
+    int discapacidadPsiquicaEmpleoDomestico = 0;
     double cuotaLimiteComun = 0;          // common limit of boxes 1172, 752, 753 and 1577
     double porcentajeEnfermedad = 0;      // illness expenses (box 1578)
     Moneda maximaEnfermedadConjunta;

@@ -83,6 +83,32 @@ std::vector<Moneda> partesDeLaCasilla(const LiquidacionAutonomica& l, int casill
     return PartesPorContribuyente(e, l.slot(), casilla);
 }
 
+// The same, each part with its taxpayer: in the joint return the
+// declarant's, the spouse's and what is left (Persona::Miembro), as
+// PartesPorContribuyente orders them; in any other return the slot's
+// person.
+std::vector<std::pair<Persona, Moneda>> partesConPersona(const LiquidacionAutonomica& l, int casilla) {
+    const EstadoCalculo& e = l.estado();
+    const std::vector<Moneda> partes = partesDeLaCasilla(l, casilla);
+    std::vector<std::pair<Persona, Moneda>> conPersona;
+    if (!e.esConjunta(l.slot()) || slotIndividualDe(e, Persona::Declarante) < 0) {
+        const TitularDeclaracion p = e.personaSlot(l.slot());
+        const Persona persona = p == Persona::Declarante ? Persona::Declarante
+                                : p == Persona::Conyuge  ? Persona::Conyuge
+                                                         : Persona::Miembro;
+        for (const Moneda parte : partes) conPersona.push_back({persona, parte});
+        return conPersona;
+    }
+    const bool conConyuge = slotIndividualDe(e, Persona::Conyuge) >= 0;
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        const Persona persona = i == 0                  ? Persona::Declarante
+                                : i == 1 && conConyuge ? Persona::Conyuge
+                                                       : Persona::Miembro;
+        conPersona.push_back({persona, partes[i]});
+    }
+    return conPersona;
+}
+
 // A spouse's own return of one who files none: it takes no share.
 bool sinParte(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
     return deConyugeConOtro(e, slot) && !EsDeclarante(e, personaDe(e, slot), r);
@@ -233,8 +259,14 @@ Moneda BasePorContribuyente(const LiquidacionAutonomica& l, int casilla, Moneda 
 }
 
 Moneda PorcentajePorContribuyente(const LiquidacionAutonomica& l, int casilla, double porcentaje, Moneda maxima) {
+    return PorcentajePorContribuyente(l, casilla, porcentaje, maxima, [](Persona) { return true; });
+}
+
+Moneda PorcentajePorContribuyente(const LiquidacionAutonomica& l, int casilla, double porcentaje, Moneda maxima,
+                                  const std::function<bool(Persona)>& cumple) {
     Moneda deduccion;
-    for (const Moneda parte : partesDeLaCasilla(l, casilla)) deduccion += minimo(Redondear2(parte * porcentaje), maxima);
+    for (const auto& [persona, parte] : partesConPersona(l, casilla))
+        if (cumple(persona)) deduccion += minimo(Redondear2(parte * porcentaje), maxima);
     return deduccion;
 }
 

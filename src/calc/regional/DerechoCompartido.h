@@ -77,6 +77,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace vex::calc::autonomicas {
@@ -149,6 +150,13 @@ double FactorEdadTitulares(const FilaAutonomica& f, int edad);
 // each taxpayer; each taxpayer's part apart in the joint return.
 Moneda BasePorContribuyente(const LiquidacionAutonomica& l, int casilla, Moneda baseMaxima);
 Moneda PorcentajePorContribuyente(const LiquidacionAutonomica& l, int casilla, double porcentaje, Moneda maxima);
+
+// The same, each taxpayer's part only while `cumple` holds for that
+// taxpayer: a condition the law asks of each one who applies (the
+// declarant or the spouse; Persona::Miembro for what is left of a joint
+// return, of rows of neither).
+Moneda PorcentajePorContribuyente(const LiquidacionAutonomica& l, int casilla, double porcentaje, Moneda maxima,
+                                  const std::function<bool(Persona)>& cumple);
 
 // What the rows pay for one dwelling whose limit its payers share by what
 // each paid (the dwelling named by its cadastral reference; the rows that

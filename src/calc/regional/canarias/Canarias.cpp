@@ -810,9 +810,32 @@ private:
     }
 
     // Social security of domestic employment: 500 a year for each taxpayer
-    // (art. 16 quinquies DLeg 1/2009), on his own contributions.
+    // (art. 16 quinquies DLeg 1/2009), on his own contributions, while he
+    // is in one of the law's circumstances.
     void empleoDomestico() {
-        if (c(3444) > 0) c(3446) = PorcentajePorContribuyente(l, 3444, a.porcentajeEmpleoDomestico, a.maximaEmpleoDomestico);
+        if (c(3444) > 0)
+            c(3446) = PorcentajePorContribuyente(l, 3444, a.porcentajeEmpleoDomestico, a.maximaEmpleoDomestico,
+                                                 [&](Persona p) { return empleadorConCircunstancia(p); });
+    }
+
+    // The employer has the descendant minimum (in his own return, else this
+    // one) and income from work or an activity, is 75 or more, or is older
+    // than 65 with a disability of 65 % (33 % a psychic one). What a joint
+    // return keeps of rows of neither spouse asks it of either.
+    bool empleadorConCircunstancia(Persona p) const {
+        if (p == Persona::Miembro)
+            return empleadorConCircunstancia(Persona::Declarante) ||
+                   (conyugeVivo && empleadorConCircunstancia(Persona::Conyuge));
+        const bool esDeclarante = p == Persona::Declarante;
+        const int edad = esDeclarante ? k.EdadDeclarante : k.EdadConyuge;
+        const int grado = esDeclarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
+        const bool psiquica = esDeclarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge;
+        const int propio = slotIndividualDe(e, p);
+        const bool minimoDescendientes = e.Casillas(60, propio >= 0 ? propio : l.slot()) > 0;
+        const bool discapacidad =
+            grado >= a.discapacidadEmpleoDomestico || (psiquica && grado >= a.discapacidadPsiquicaEmpleoDomestico);
+        return (minimoDescendientes && ConActividad(e, p)) || edad >= a.edadEmpleoDomestico ||
+               (edad > a.edadEmpleoDomesticoDiscapacidad && discapacidad);
     }
 
     // Common limit of works and dwelling.
