@@ -676,6 +676,18 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
          "1991-05-01", ".", 0, 0, "Sí"},
         {"EX6", "10", 15000, 14000, "Autonomicas10", {{"CuidadoHjjosMenoresExtremadura", 6000}}, {"2018-06-01"}, "", 0,
          1798, "400.00", "200.00", "200.00", "Extremadura, cuidado de hijos, ambos declaran (p. 314)"},
+        // Galicia, two children of both (pp. 338-339: 250, "cuando más de un
+        // contribuyente tenga derecho ... prorrateado entre ellos"): 250 his,
+        // 125 each when both file (GH1 of the descendants' tests).
+        {"GA7", "11", 22000, 18000, "", {}, {"2012-01-01", "2014-01-01"}, "", 0, 3007, "250.00", "250.00", "",
+         "Galicia, dos hijos, ella no contribuyente (p. 339)", "1970-03-01", "1972-05-01", ".", 0, 0, "Sí"},
+        // Cantabria, a birth of 2024 (p. 210: 1400, "por mitad a cada
+        // progenitor", the one with the right keeping his half): 700 his,
+        // none hers; 700 each when both file.
+        {"CB1", "06", 30000, 28000, "", {}, {"2024-03-10"}, "", 0, 1159, "1400.00", "700.00", "",
+         "Cantabria, nacimiento, ella no contribuyente (p. 210)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"CB2", "06", 30000, 28000, "", {}, {"2024-03-10"}, "", 0, 1159, "1400.00", "700.00", "700.00",
+         "Cantabria, nacimiento, ambos declaran (p. 210)"},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);

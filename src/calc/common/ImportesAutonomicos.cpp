@@ -196,6 +196,9 @@ DeduccionesCantabria cantabria() {
     c.rentaEnfermedadIndividual = 22946;
     c.rentaEnfermedadConjunta = 31485;
     c.importeMiembro = 1400;
+    // "Cuando uno de los progenitores no tenga derecho" the other keeps his
+    // half (art. 2.10 DLeg 62/2008).
+    c.derechoNacimiento.unoSoloTomaLaMitad = true;
     c.parteBaseAlquiler = 0.10;
     c.baseMaximaAlquilerIndividual = 3000;
     c.baseMaximaAlquilerConjunta = 6000;

@@ -232,6 +232,9 @@ struct DeduccionesCantabria {
     Moneda rentaEnfermedadConjunta;
     // Final stage.
     Moneda importeMiembro;            // per family member (box 1159)
+    // Who shares the birth or adoption (box 1159): half to the one spouse
+    // with the right, none to one who files no return.
+    RequisitosDerecho derechoNacimiento;
     double parteBaseAlquiler = 0;     // the rent must exceed this part of the taxable bases
     Moneda baseMaximaAlquilerIndividual;
     Moneda baseMaximaAlquilerConjunta;

@@ -236,6 +236,10 @@ private:
         if (c == Comunidad::Madrid || c == Comunidad::Cantabria) {
             t_(2577, s_) += cuota;
             t_(2578, s_) = c == Comunidad::Madrid ? 2 : 1;
+            // Cantabria's half of a child of both, which the regional stage
+            // takes from a spouse who files no return.
+            if (c == Comunidad::Cantabria && conv_ == 0 && cuota == 0.5)
+                e_.MitadesDeAmbos[static_cast<std::size_t>(s_)].push_back({2577, Moneda(cuota)});
         }
     }
 

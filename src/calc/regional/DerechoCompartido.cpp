@@ -218,10 +218,10 @@ double ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r) 
     return ParteDeAmbos(l.estado(), l.slot(), r);
 }
 
-double ParteSegunElOtro(const EstadoCalculo& e, int slot, Moneda importeDelOtro) {
+double ParteSegunElOtro(const EstadoCalculo& e, int slot, bool otroLaToma) {
     if (!deConyugeConOtro(e, slot)) return 1.0;
     if (sinParte(e, slot, {})) return 0.0;
-    return importeDelOtro > 0 && OtroConyugeTieneDerecho(e, slot, {}) ? 0.5 : 1.0;
+    return otroLaToma && OtroConyugeTieneDerecho(e, slot, {}) ? 0.5 : 1.0;
 }
 
 double CoeficienteConDerecho(const FilaAutonomica& f, const RequisitosDerecho& r) {

@@ -120,11 +120,11 @@ double ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& r
 double ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos);
 
 // The same where the other spouse's right shows in what her own return took
-// of the deduction in the pass before (`importeDelOtro`, read from
-// TotalesDelOtroConyuge or her slot's box): 1/2 in a spouse's own return
-// when the other is a declarant who took some of it, else 1; 0 in the own
+// of the deduction in the pass before (`otroLaToma`: her amount, read from
+// TotalesDelOtroConyuge or her slot's box, above 0): 1/2 in a spouse's own
+// return when the other is a declarant who took it, else 1; 0 in the own
 // return of a spouse who files none; 1 in any other return.
-double ParteSegunElOtro(const EstadoCalculo& e, int slot, Moneda importeDelOtro);
+double ParteSegunElOtro(const EstadoCalculo& e, int slot, bool otroLaToma);
 
 // The row's share in the slot (FilaAutonomica::coeficiente), but 1 in a
 // spouse's own return that takes a row of both spouses (or of nobody) whole

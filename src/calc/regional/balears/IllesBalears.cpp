@@ -641,7 +641,7 @@ private:
         if (!l_.esConjunta() && k_.ConyugeVivo) {
             const EstadoCalculo& e = l_.estado();
             const double parte =
-                ParteSegunElOtro(e, l_.slot(), TotalesDelOtroConyuge(e, l_.slot()).ImporteAutonomicoC);
+                ParteSegunElOtro(e, l_.slot(), TotalesDelOtroConyuge(e, l_.slot()).ImporteAutonomicoC > 0);
             tope = Moneda(tope * parte);
             c(2531) = parte == 0.5 ? 2 : 1;
         }

@@ -650,7 +650,7 @@ private:
         if (individual && (conyugeVivo || c(1839) == 1)) {
             factor = 0.5;
             if (conyugeVivo && (persona == Persona::Declarante || persona == Persona::Conyuge))
-                factor = ParteSegunElOtro(e, l.slot(), TotalesDelOtroConyuge(e, l.slot()).ImporteAutonomicoC);
+                factor = ParteSegunElOtro(e, l.slot(), TotalesDelOtroConyuge(e, l.slot()).ImporteAutonomicoC > 0);
             else if ((persona == Persona::Declarante && conyuge.ImporteAutonomicoIndividual() == 0) ||
                      (persona == Persona::Conyuge && declarante.ImporteAutonomicoIndividual() == 0))
                 factor = 1;

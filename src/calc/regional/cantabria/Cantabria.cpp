@@ -1,6 +1,7 @@
 #include "calc/regional/cantabria/Cantabria.h"
 
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
 
@@ -190,6 +191,8 @@ void finalCantabria(LiquidacionAutonomica& l) {
     const DeduccionesCantabria& a = l.importes().cantabria;
     auto c = [&](int n) -> Moneda& { return l.c(n); };
 
+    // A spouse who files no return takes no half of a child of both.
+    CompletarMitadesDeAmbos(l, 2577, a.derechoNacimiento);
     c(1159) = Moneda(c(2577) * a.importeMiembro);
 
     // Rent: only what exceeds the set part of the taxable bases counts. A

@@ -249,7 +249,7 @@ private:
     Moneda limiteCuidadoProgenitor() {
         const EstadoCalculo& e = l.estado();
         const int slotOtro = SlotDelOtroConyuge(e, l.slot());
-        const double parte = ParteSegunElOtro(e, l.slot(), TotalesDelOtroConyuge(e, l.slot()).ImporteAutonomicoC);
+        const double parte = ParteSegunElOtro(e, l.slot(), TotalesDelOtroConyuge(e, l.slot()).ImporteAutonomicoC > 0);
         if (parte == 0) return Moneda();
         if (parte == 1 || slotOtro < 0) return x.maximaCuidado;
         const Moneda propio = c(1798);

@@ -562,12 +562,14 @@ private:
             if ((!conjunta || c(3350) == 1) && (c(3006) != 2 || c(3350) == 1)) {
                 const EstadoCivil ec = k.EstadoCivilDeclarante;
                 const bool conConyuge = ec == EstadoCivil::Casado || pareja || k.CompensacionConyugesCalculo;
-                if (c(3350) == 1 || (conConyuge && otroConyugeConDosHijos())) {
+                const double parte = conConyuge ? parteDeDosDescendientes() : 1;
+                if (c(3350) == 1 || parte == 0.5) {
                     importe = Moneda(importe.d() / 2);
                     c(3006) = 1;
                 } else if (conConyuge) {
                     c(3006) = 2;
                 }
+                if (parte == 0) importe = Moneda();
             }
             c(3007) = importe;
         } else {
@@ -577,13 +579,15 @@ private:
 
     // The amount is prorated "cuando más de un contribuyente tenga derecho a
     // la aplicación de la deducción respecto de los mismos descendientes"
-    // (Manual práctico de Renta 2024, Parte 2, p. 339): the other spouse has
-    // two children with the minimum in his own return too. A spouse without
-    // an individual return of the code counts as entitled.
-    bool otroConyugeConDosHijos() const {
-        if (persona != Persona::Declarante && persona != Persona::Conyuge) return true;
-        const int otro = slotIndividualDe(e, persona == Persona::Declarante ? Persona::Conyuge : Persona::Declarante);
-        return otro < 0 || HijosConMinimo(e, otro) > 1;
+    // (Manual práctico de Renta 2024, Parte 2, p. 339): the other spouse, a
+    // declarant, has two children with the minimum in his own return too; a
+    // spouse who files no return takes none. A spouse without an individual
+    // return of the code counts as entitled.
+    double parteDeDosDescendientes() const {
+        if (persona != Persona::Declarante && persona != Persona::Conyuge) return 0.5;
+        const int otro = SlotDelOtroConyuge(e, l.slot());
+        if (otro < 0) return 0.5;
+        return ParteSegunElOtro(e, l.slot(), HijosConMinimo(e, otro) > 1);
     }
 
     // Investments and donations.

@@ -729,7 +729,7 @@ private:
     // contributions too, none when this spouse files no return.
     double parteDelLimiteCuidador() const {
         const int otro = SlotDelOtroConyuge(e, l.slot());
-        return ParteSegunElOtro(e, l.slot(), otro >= 0 ? e.Casillas(3342, otro) : Moneda());
+        return ParteSegunElOtro(e, l.slot(), otro >= 0 && e.Casillas(3342, otro) > 0);
     }
 
     // Electric vehicles into box 1875. The maximum base of a vehicle of both
