@@ -52,6 +52,7 @@ struct Matrimonio {
     double guarderia = 0;  // the nursery paid for each child (Murcia)
     double discapacidadHijos = 0;  // the children's degree of disability
     const char* noContribuyente = "No";  // the spouse's row: "Sí" she is no taxpayer
+    const char* comunidadElla = "";  // her member row's community ("" blank)
 };
 
 void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
@@ -73,6 +74,7 @@ void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
                              {q("FechaNacimiento"), q(k.nacidaElla)},
                              {q("NIF"), q("22222222J")},
                              {q("ConyugeNoContribuyente"), q(k.noContribuyente)},
+                             {q("ComunidadAutonoma"), q(k.comunidadElla)},
                              {q("Calcular"), kSi}});
     for (const char* nacimiento : k.hijos) {
         if (!nacimiento) break;
@@ -754,6 +756,41 @@ TEST(RepartoEntreConDerecho, ValenciaCuidadorDeQuienDeclara) {
                                         {q("ImporteSSValencia"), importe(1000)},
                                         {q("Calcular"), kSi}});
     });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+}
+
+// A spouse who lives in another community (the one her member row names)
+// has no right to this community's deductions, so the one who lives here
+// takes what a page shares among those with the right; her own return is of
+// her community, without this one's boxes. Her row blank or naming the
+// declarant's community keeps the halves.
+TEST(RepartoEntreConDerecho, ElOtroConyugeEnOtraComunidad) {
+    const char* const hijos[] = {"2010-01-01", "2012-01-01", "2014-01-01"};
+    const Matrimonio casos[] = {
+        // Andalucía, large family of the general category (p. 43: 200, "por
+        // residir en otra Comunidad Autónoma, el otro se podrá deducir
+        // íntegramente el importe"). Both bases 20000, within 25000; jointly
+        // 44000 - 2000 = 42000, above 30000.
+        {"AN10", "01", 22000, 22000, "", {}, {hijos[0], hijos[1], hijos[2]}, "G-General", 2, 775, "", "200.00", "",
+         "Andalucía, familia numerosa, ella en Madrid (p. 43)", "1990-03-01", "1991-05-01", ".", 0, 0, "No", "12"},
+        {"AN11", "01", 22000, 22000, "", {}, {hijos[0], hijos[1], hijos[2]}, "G-General", 2, 775, "", "100.00",
+         "100.00", "Andalucía, familia numerosa, ella en Andalucía (p. 43)", "1990-03-01", "1991-05-01", ".", 0, 0, "No",
+         "01"},
+        {"AN12", "01", 22000, 22000, "", {}, {hijos[0], hijos[1], hijos[2]}, "G-General", 2, 775, "", "100.00",
+         "100.00", "Andalucía, familia numerosa, ella sin comunidad en su ficha (p. 43)"},
+        // Castilla-La Mancha, rent of a large family (p. 239: "No se
+        // efectuará el prorrateo si uno de los arrendatarios no puede aplicar
+        // la deducción por ... residir en otra Comunidad Autónoma"): the
+        // household CM2 with her in Madrid. His half of 8000 under the whole
+        // 3000: 450; jointly his (11457 against her 5957), 450 as before.
+        {"CM3", "07", 17000, 15000, "Autonomicas07", {{"AlquilerRestoMancha", 8000}, {"TipoAlquilerMancha", 2}},
+         {hijos[0], hijos[1], hijos[2]}, "G-General", 2, 2933, "450.00", "450.00", "",
+         "Castilla-La Mancha, alquiler de familia numerosa, ella en Madrid (p. 239)", "1990-03-01", "1991-05-01", ".",
+         0, 0, "No", "12"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Matrimonio& k : casos) comprobar(s, k);
 }

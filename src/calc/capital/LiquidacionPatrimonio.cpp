@@ -91,7 +91,7 @@ private:
 
     void cuotaIntegra() {
         Escalas escalas;
-        CargarEscalas(escalas, e_.Contexto.ComunidadCalculo, comunidad_);
+        CargarEscalas(escalas, e_.ComunidadDeclaracion(slot_), comunidad_);
         Moneda cuota;
         if (!(c(1616) > 0)) {
             tramo(escalas, base_);

@@ -54,7 +54,12 @@ struct ContextoContribuyente {
     QDate FinPeriodoDeclarante;
     QDate FallecimientoConyuge;
     int PeriodoBaleares = 0;                // PeriodoCortoBaleares
+    // The spouse's community of residence: the one her member row names
+    // (the fiscal-data import fills it), else the declarant's; and the joint
+    // return's, the community of the spouse with the larger liquidable base
+    // in the pass before (the declarant's on a tie or until it is known).
     Comunidad ComunidadConyuge = Comunidad::Ninguna;
+    Comunidad ComunidadConjunta = Comunidad::Ninguna;
     bool PartoMultiple = false;                 // PartoMultipleEjercicio
     QString FechaUltimoHijo;
     int HayMenorEdad = 0;

@@ -46,6 +46,13 @@ Comunidad EstadoCalculo::ComunidadPatrimonio(int slot) const {
     return ComunidadDeNumero(static_cast<int>(std::llround(codigo.d())));
 }
 
+Comunidad EstadoCalculo::ComunidadDeclaracion(int slot) const {
+    Comunidad propia = Comunidad::Ninguna;  // not read: the declarant's
+    if (esConjunta(slot)) propia = Contexto.ComunidadConjunta;
+    else if (personaSlot(slot) == Persona::Conyuge) propia = Contexto.ComunidadConyuge;
+    return propia != Comunidad::Ninguna ? propia : Contexto.ComunidadCalculo;
+}
+
 QDate EstadoCalculo::devengo(int slot) const {
     if (esConjunta(slot) || personaSlot(slot) == Persona::Declarante) return Contexto.FinPeriodoDeclarante;
     if (personaSlot(slot) == Persona::Conyuge) return Contexto.FallecimientoConyuge;
@@ -171,6 +178,7 @@ void EstadoCalculo::reiniciarCodigo() {
     RentasDeclaracionMiembro.clear();
     for (auto* bases : {&IrregularTrabajo, &IrregularInmobiliario, &IrregularMobiliario, &IrregularActividades})
         for (BaseIrregularCompartida& b : *bases) b.nuevoCodigo();
+    BaseLiquidableIndividual.vaciar();
 }
 
 std::optional<Moneda> BaseIrregularCompartida::repartir(Moneda base, Moneda maxima, Moneda reduccionMaxima) {

@@ -763,6 +763,11 @@ struct EstadoCalculo {
     // a member who files with more than the limit gives no minimum in the
     // others' returns.
     std::map<qint64, Moneda> RentasDeclaracionMiembro;
+    // The liquidable base (box 167) of the declarant's [1] and the spouse's
+    // [2] own returns as the pass before left it, kept through the passes of
+    // a code: the joint return of spouses living in two communities is of
+    // the community of the one whose base is larger (art. 72.2 LIRPF).
+    Lista<Moneda, 3> BaseLiquidableIndividual;
 
     ContextoContribuyente Contexto;
 
@@ -803,6 +808,11 @@ struct EstadoCalculo {
     // else box 409 (the personal situation leaves 99 in box 655, which is no
     // community, to ask for the state's rules).
     Comunidad ComunidadPatrimonio(int slot) const;
+    // The community whose scale, minimums and deductions the slot's return
+    // takes: the spouse's own return her community of residence, the joint
+    // return the household's (ContextoContribuyente::ComunidadConjunta),
+    // any other the declarant's.
+    Comunidad ComunidadDeclaracion(int slot) const;
     // The date of accrual of the slot's return when it is not 31 December:
     // the death in the year of its taxpayer (the declarant's for the joint
     // return); invalid otherwise.

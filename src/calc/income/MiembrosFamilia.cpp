@@ -151,7 +151,6 @@ public:
         conRentasBajas_ = !(rentas_ > rentasMaximas);
         deLaUnidad_ = HijoDeLaUnidadFamiliar(f);
         conv_ = familia::convivenciaParaElMinimo(e, f);
-        comunidad_ = e.Contexto.ComunidadCalculo;
         conyugeVivo_ = e.Contexto.ConyugeVivo;
         conyugeFallecido_ = e.Contexto.FallecimientoConyuge.isValid();
         nacimiento_ = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
@@ -176,6 +175,7 @@ public:
             fallecido_ = familia::fallecidoAlDevengo(e_, f_, s);
             a_ = Acumuladores{};
             aplica_ = false;
+            comunidad_ = e_.ComunidadDeclaracion(s);
             if (comunidad_ == Comunidad::Ninguna) t_(137, s) = 1;
             const bool conjunta = e_.esConjunta(s);
             if (conjunta) conjuntaSlot(s);

@@ -31,6 +31,7 @@ public:
         : e(estado),
           modalidad(modalidadLlamada),
           d(datos),
+          comunidadPropia(datos.comunidad),
           tributacionConjunta(conjuntaElegida),
           familia(deducciones),
           filas(hogar),
@@ -46,7 +47,7 @@ public:
           estadoCivil(cx.EstadoCivilDeclarante),
           sinPareja(!conyugeVivo && SolteroViudoODivorciado(estadoCivil)),
           me(minimos.estatal),
-          ma(minimos.deComunidad(d.comunidad)),
+          ma(&minimos.deComunidad(d.comunidad)),
           d33(disc > 32),
           d65(disc > 64) {}
 
@@ -56,6 +57,12 @@ public:
         // One visit of the family steps across every slot.
         visita.emplace(VisitaFamilia{filas, modalidad, 0});
         for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
+            // The regional amounts of the return's community: the person's
+            // own, but the joint return's may be the other spouse's (art.
+            // 72.2 LIRPF).
+            d.comunidad = e.esConjunta(s) && cx.ComunidadConjunta != Comunidad::Ninguna ? cx.ComunidadConjunta
+                                                                                         : comunidadPropia;
+            ma = &minimos.deComunidad(d.comunidad);
             ImportesPersona im = importesPersona();
             bool comun = true;
             if (e.esConjunta(s))
@@ -139,26 +146,26 @@ private:
     ImportesPersona importesPersona() const {
         ImportesPersona im;
         im.personalEstatal = me.personal;
-        im.personalAutonomico = ma.personal;
+        im.personalAutonomico = ma->personal;
         if (d33 && !d65) {
             im.discapacidadEstatal = me.discapacidad;
-            im.discapacidadAutonomico = ma.discapacidad;
+            im.discapacidadAutonomico = ma->discapacidad;
             if (asistencia) {
                 im.asistenciaEstatal = me.asistencia;
-                im.asistenciaAutonomico = ma.asistencia;
+                im.asistenciaAutonomico = ma->asistencia;
             }
         } else if (d65) {
             im.discapacidadEstatal = me.discapacidadGrave;
-            im.discapacidadAutonomico = ma.discapacidadGrave;
+            im.discapacidadAutonomico = ma->discapacidadGrave;
             im.asistenciaEstatal = me.asistencia;
-            im.asistenciaAutonomico = ma.asistencia;
+            im.asistenciaAutonomico = ma->asistencia;
         }
         return im;
     }
 
     void incrementosEdad(ImportesPersona& im) {
         im.edadEstatal = e75 ? me.edad75 : me.edad65;
-        im.edadAutonomico = e75 ? ma.edad75 : ma.edad65;
+        im.edadAutonomico = e75 ? ma->edad75 : ma->edad65;
     }
 
     void slotConjunto(int s, ImportesPersona& im) {
@@ -281,7 +288,8 @@ private:
 
     EstadoCalculo& e;
     Modalidad& modalidad;
-    const DatosPersona& d;
+    DatosPersona d;  // its community the slot's ...
+    const Comunidad comunidadPropia;  // ... of the person's own
     const bool tributacionConjunta;  // the taxpayer record chose joint taxation
     DeduccionesFamiliaPersona* familia;
     const FilasHogar& filas;
@@ -297,7 +305,7 @@ private:
     const EstadoCivil estadoCivil;
     const bool sinPareja;
     const MinimosPersona& me;
-    const MinimosPersona& ma;
+    const MinimosPersona* ma;
     const bool d33;
     const bool d65;
     int edad = 0;

@@ -71,7 +71,7 @@ bool conParte(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& 
 // the right and the other has not. Where neither has it, nothing changes
 // (the return's own limits leave it nothing).
 bool tomaEntero(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
-    return !r.unoSoloTomaLaMitad && deConyugeConOtro(e, slot) && !conParte(e, otraDe(e, slot), r) &&
+    return !r.unoSoloTomaLaMitad && deConyugeConOtro(e, slot) && !OtroConyugeTieneDerecho(e, slot, r) &&
            conParte(e, personaDe(e, slot), r);
 }
 
@@ -198,8 +198,13 @@ bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerec
     return !(r.ahorroMaximo && ahorro(t, r.ahorro) > *r.ahorroMaximo);
 }
 
+bool ConyugesEnDistintaComunidad(const EstadoCalculo& e) {
+    const ContextoContribuyente& k = e.Contexto;
+    return k.ConyugeVivo && k.ComunidadConyuge != Comunidad::Ninguna && k.ComunidadConyuge != k.ComunidadCalculo;
+}
+
 bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
-    return deConyugeConOtro(e, slot) && conParte(e, otraDe(e, slot), r);
+    return deConyugeConOtro(e, slot) && !ConyugesEnDistintaComunidad(e) && conParte(e, otraDe(e, slot), r);
 }
 
 const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot) {

@@ -52,8 +52,13 @@
 // the other parent is the spouse, unless a child the deduction is for is
 // the applicant's alone (RequisitosDerecho::ambosProgenitoresConActividad).
 //
-// The spouse's community of residence is not kept: a spouse living in
-// another community counts as living in the declarant's.
+// A spouse who lives in another community (the community her member row
+// names) has no right to this one's deductions (art. 46 of Ley 22/2009):
+// where an amount is shared among those with the right ("o por residir en
+// otra Comunidad Autónoma, el otro se podrá deducir íntegramente el
+// importe", Andalucía's large family), the one who lives here takes the
+// whole. Deductions shared whatever the other's residence (Cantabria's
+// birth, Castilla-La Mancha's nursery) do not ask this module.
 //
 // A limit "por contribuyente" is each taxpayer's: in the joint return each
 // spouse's part of the amount (what his own return holds, for the rows fill
@@ -100,9 +105,14 @@ bool EsDeclarante(const EstadoCalculo& e, Persona persona, const RequisitosDerec
 // children meet it.
 bool CumplenAmbosProgenitores(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 
+// Whether the living spouses live in two communities: the spouse's member
+// row names another community than the declarant's.
+bool ConyugesEnDistintaComunidad(const EstadoCalculo& e);
+
 // Whether the other spouse of the slot's person takes a share: a declarant
-// (EsDeclarante) who has the right; false for any slot but the declarant's
-// or the spouse's own return with a living spouse.
+// (EsDeclarante) who has the right and lives in this community; false for
+// any slot but the declarant's or the spouse's own return with a living
+// spouse.
 bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 
 // The other spouse of the slot's person (the spouse for the declarant's

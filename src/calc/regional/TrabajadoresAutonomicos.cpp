@@ -40,6 +40,10 @@ public:
             return;
         }
         for (int slot = 0; slot < NumeroSlots && e.hayDeclaracion(slot); ++slot) {
+            // A return of another community (a spouse who lives there, or
+            // the joint return of the spouse with the larger base) takes
+            // none of this one's deductions.
+            if (e.ComunidadDeclaracion(slot) != comunidad) continue;
             const double coeficiente = CoeficientePerceptor(e, letra1, letra2, slot);
             if (coeficiente > 0) c->fila(ctx, slot, fila, coeficiente, comunidad, modalidad);
         }

@@ -12,6 +12,7 @@
 #include "base/Textos.h"
 
 #include "datamodel/Disposicion.h"
+#include "datamodel/Esquema.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
@@ -138,8 +139,29 @@ void identificacionDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DedConyugeDiscapaDeclarante = c.texto(QStringLiteral("AplicaDedConyugeDiscapa"));
     k.FormaPagoDeclarante = 4;
     fraccionamiento(c, k.FraccionaPagoDeclarante, k.FormaPagoDeclarante);
-    k.ComunidadConyuge = Comunidad::Ninguna;
     k.ComunidadCalculo = ComunidadDeTexto(c.texto(QStringLiteral("ComunidadAutonoma")));
+}
+
+// The spouse's community of residence and the joint return's (art. 72.2
+// LIRPF). The spouse's member row keeps the community the fiscal-data import
+// brings; a blank one, or one that names no community, is the declarant's.
+void comunidadesDelHogar(EstadoCalculo& e, const Lectura& l) {
+    ContextoContribuyente& k = e.Contexto;
+    k.ComunidadConyuge = k.ComunidadCalculo;
+    if (l.hayConyuge && (k.ConyugeVivo || k.ConyugeInformado)) {
+        const int n = NumeroComunidad(ComunidadDeTexto(l.conyuge.texto(QStringLiteral("ComunidadAutonoma"))));
+        if (n >= 1 && n <= kComunidades) k.ComunidadConyuge = ComunidadDeNumero(n);
+    }
+    const bool mayorBaseElla = e.BaseLiquidableIndividual[2] > e.BaseLiquidableIndividual[1];
+    k.ComunidadConjunta = mayorBaseElla ? k.ComunidadConyuge : k.ComunidadCalculo;
+    if (k.ComunidadConyuge == k.ComunidadCalculo) return;
+    const auto dos = [](Comunidad c) { return QStringLiteral("%1").arg(NumeroComunidad(c), 2, 10, QLatin1Char('0')); };
+    e.avisar(QStringLiteral("ATENCIÓN - El cónyuge reside en la comunidad %1 (la de su ficha en la unidad familiar): "
+                            "su declaración individual se calcula con la escala, los mínimos y las deducciones de "
+                            "esa comunidad, sin las filas de deducciones autonómicas de la comunidad %2%3.")
+                 .arg(dos(k.ComunidadConyuge), dos(k.ComunidadCalculo),
+                      mayorBaseElla ? QStringLiteral(", y también la conjunta, por ser suya la mayor base liquidable")
+                                    : QString()));
 }
 
 // What the children of the code make of a parent alone (art. 82.1.2ª LIRPF):
@@ -346,6 +368,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
         return;
     }
     identificacionDeclarante(k, c);
+    comunidadesDelHogar(e, l);
     const bool individualPorFallecimiento = unidadTrasUnFallecimiento(ctx, l, modalidad, codigo);
     modalidadDelRegistro(ctx, l, modalidad, individualPorFallecimiento);
     k.EdadConyuge = 0;
@@ -393,7 +416,6 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
             cumpleanos = QStringLiteral("X");
     }
     k.FormaPagoConyuge = 4;
-    k.ComunidadConyuge = k.ComunidadCalculo;
     k.DomiciliacionConyuge = 2;
     k.Domiciliacion2Conyuge = 2;
     if (y.si(QStringLiteral("DomiciliaPago"))) k.DomiciliacionConyuge = 3;

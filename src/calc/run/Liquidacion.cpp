@@ -151,7 +151,7 @@ LiquidacionSlot::LiquidacionSlot(ContextoCalculo& ctx, EtapasLiquidacion& etapas
       codigo_(codigo),
       modalidad_(modalidad),
       estadoPasada_(estadoPasada),
-      comunidad_(ctx.estado.Contexto.ComunidadCalculo) {}
+      comunidad_(ctx.estado.ComunidadDeclaracion(slot)) {}
 
 void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
     bonificacionVentasBaleares();
@@ -395,6 +395,8 @@ void LiquidacionSlot::guardarIndividual() {
         if (c(125) < 0) e_.ArrastresPasada[2][p] = -c(125);
     }
 
+    if (p <= 2) e_.BaseLiquidableIndividual[p] = c(167);
+
     TotalPersona& t = e_.TotalesPersona[p];
     if (c(32) > 0) t.Casilla32 = c(32);
     t.Casilla246 = c(246);
@@ -501,9 +503,12 @@ FinLiquidacion AcumularImportes(ContextoCalculo& ctx, EtapasLiquidacion& etapas,
         auto conValor = [&](int lista) {
             return e.ArrastresPasada[lista][1] != SinValorArrastre || e.ArrastresPasada[lista][2] != SinValorArrastre;
         };
-        const Comunidad comunidad = e.Contexto.ComunidadCalculo;
-        const bool comunidadConRepeticion = (comunidad >= Comunidad::Andalucia && comunidad <= Comunidad::Murcia) ||
-                                            comunidad == Comunidad::Valencia;
+        bool comunidadConRepeticion = false;
+        for (int slot = 0; slot < NumeroSlots && e.hayDeclaracion(slot); ++slot) {
+            const Comunidad comunidad = e.ComunidadDeclaracion(slot);
+            if ((comunidad >= Comunidad::Andalucia && comunidad <= Comunidad::Murcia) || comunidad == Comunidad::Valencia)
+                comunidadConRepeticion = true;
+        }
         const bool adelantoFamilia =
             e.Casillas(2012, 0) > 0 || e.Casillas(2012, 1) > 0 || e.Casillas(2012, 2) > 0;
         bool repetir = false;
