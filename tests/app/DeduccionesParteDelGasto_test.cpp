@@ -20,7 +20,7 @@ using prueba::q;
 namespace {
 
 // A row of the couple's regional table: its holders and its columns.
-struct FilaPareja {
+struct FilaDeLaPareja {
     const char* titular1;  // "D-Declarante", "C-Cónyuge"
     const char* titular2;  // "." for none
     prueba::Columnas columnas;
@@ -31,7 +31,7 @@ struct FilaPareja {
 // with the rows of `tabla`; the joint taxation chosen, so that the joint
 // return is kept with the two individual ones.
 void pareja(const prueba::HogarPrueba& h, const char* codigo, const char* comunidad, const char* tabla,
-            const std::vector<FilaPareja>& filas) {
+            const std::vector<FilaDeLaPareja>& filas) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
                                  {q("FechaNacimiento"), q("1980-03-01")},
                                  {q("ComunidadAutonoma"), q(comunidad)},
@@ -47,7 +47,7 @@ void pareja(const prueba::HogarPrueba& h, const char* codigo, const char* comuni
                                            {q("Perceptor"), q(perceptor)},
                                            {q("Ingresos"), importe(salario)},
                                            {q("Calcular"), kSi}});
-    for (const FilaPareja& f : filas) {
+    for (const FilaDeLaPareja& f : filas) {
         prueba::Columnas c = f.columnas;
         c.push_back({q("Codigo"), q(codigo)});
         c.push_back({q("Perceptor1"), q(f.titular1)});
@@ -66,7 +66,7 @@ prueba::Columnas ayudaDomestica(double cotizaciones) {
 // looked at: jointly, his and hers ("" zero).
 struct CasoPareja {
     const char* codigo;
-    std::vector<FilaPareja> filas;
+    std::vector<FilaDeLaPareja> filas;
     const char* conjunta;
     const char* suya;
     const char* de_ella;
