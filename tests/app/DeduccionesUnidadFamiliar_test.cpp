@@ -480,7 +480,9 @@ TEST(DeduccionesUnidadFamiliar, NacimientosValencianosDeUnaMadreSola) {
 // of 65 or more, a psychic one of 33 or more; "que los ascendientes no
 // tengan rentas anuales, excluidas las exentas, superiores a 8.000 euros"
 // (box 1417). The declarant's mother lives with him; a salary of 21000 is a
-// base of 19000 (joint 36600 with his wife's), no taper.
+// base of 19000 (joint 36600 with his wife's), no taper. She is his wife's
+// ascendant "por afinidad": the two declarants with the right share the 197
+// "por partes iguales" (p. 488).
 TEST(DeduccionesUnidadFamiliar, AscendientesValencianosPorEdadYDiscapacidad) {
     const struct {
         const char* nacimiento;
@@ -488,19 +490,20 @@ TEST(DeduccionesUnidadFamiliar, AscendientesValencianosPorEdadYDiscapacidad) {
         bool psiquica;
         double rentas;
         const char* deduccion;
+        const char* mitad;  // each spouse's own return
         const char* fuente;
     } casos[] = {
-        {"1954-01-01", 40, false, 0, "", "70, physical 40: below 65"},
-        {"1954-01-01", 65, false, 0, "197.00", "70, physical 65"},
-        {"1954-01-01", 33, true, 0, "197.00", "70, psychic 33"},
-        {"1948-01-01", 0, false, 0, "197.00", "76"},
-        {"1948-01-01", 0, false, 9000, "", "76 with income of 9000"},
+        {"1954-01-01", 40, false, 0, "", "", "70, physical 40: below 65"},
+        {"1954-01-01", 65, false, 0, "197.00", "98.50", "70, physical 65"},
+        {"1954-01-01", 33, true, 0, "197.00", "98.50", "70, psychic 33"},
+        {"1948-01-01", 0, false, 0, "197.00", "98.50", "76"},
+        {"1948-01-01", 0, false, 9000, "", "", "76 with income of 9000"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.fuente);
         Unidad h("17", "C-Conjunta", 21000, 21000);
         h.madre(k.nacimiento, k.discapacidad, k.psiquica, k.rentas);
-        EXPECT_EQ(h.distintas({{"__", 1417, k.deduccion}, {"A_", 1417, k.deduccion}}), "");
+        EXPECT_EQ(h.distintas({{"__", 1417, k.deduccion}, {"A_", 1417, k.mitad}, {"B_", 1417, k.mitad}}), "");
     }
 }
 

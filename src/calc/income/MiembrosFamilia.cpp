@@ -256,7 +256,10 @@ private:
         const TitularDeclaracion persona = e_.PersonasDeclaracion[s];
         const double cuota = cuotaIndividual(persona);
         if (descendiente_ && !excluido_) descendienteIndividual(s, persona, cuota);
-        else if (!descendiente_ && !excluido_ && (edad_ >= 65 || disc_ > 32)) ascendienteIndividual(s, persona);
+        else if (!descendiente_ && !excluido_ && (edad_ >= 65 || disc_ > 32)) {
+            ascendienteIndividual(s, persona);
+            if (porAfinidad(persona)) ascendientePorAfinidad(s);
+        }
 
         // B3. The member's own return: its own personal minimums.
         if (digito_ > 0 && persona == TitularDeclaracion::miembro(digito_)) propia(s);
@@ -269,10 +272,12 @@ private:
             }
         }
 
-        // B5.
-        if (comunidad_ == Comunidad::Cantabria && (persona == Persona::Declarante || persona == Persona::Conyuge) &&
-            cuota > 0)
-            PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, cuota);
+        // B5. Cantabria's care of relatives counts them "ya sea el
+        // parentesco por consanguinidad o por afinidad", each whole.
+        if (comunidad_ == Comunidad::Cantabria && (persona == Persona::Declarante || persona == Persona::Conyuge)) {
+            const double peso = padreOMadreDeLaPareja() ? 1 : cuota;
+            if (peso > 0) PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, peso);
+        }
     }
 
     // The share of the member the person's return takes: whole when the row
@@ -390,6 +395,45 @@ private:
         }
     }
 
+    // A father or mother in a married couple's unit is one spouse's by
+    // blood and the other's by marriage: the regional deductions that count
+    // ascendants "por consanguinidad, afinidad o adopción" (Ley 13/1997 de la
+    // Comunitat Valenciana, art. 4.Uno.h) or "por consanguinidad o por
+    // afinidad" (Decreto Legislativo 62/2008 de Cantabria, art. 2.2) count
+    // them for both spouses.
+    bool padreOMadreDeLaPareja() const {
+        if (!conyugeVivo_ || descendiente_) return false;
+        const QString letra = LetraDeValor(f_.texto(QStringLiteral("Parentesco")));
+        return letra == QLatin1String("P") || letra == QLatin1String("M");
+    }
+
+    // The spouse's own return that does not hold such an ascendant's row.
+    bool porAfinidad(const TitularDeclaracion& persona) const {
+        return padreOMadreDeLaPareja() && (persona == Persona::Declarante || persona == Persona::Conyuge) &&
+               !familia::nombraA(titular_, persona);
+    }
+
+    // B2'. The ascendant of the other spouse, or of both, in a spouse's own
+    // return: the Valencian deduction for ascendants and the limit of its
+    // carer's deduction (Ley 13/1997, art. 4.Uno.h and ae).
+    void ascendientePorAfinidad(int s) {
+        if (comunidad_ != Comunidad::Valencia || !ascendienteValenciano()) return;
+        t_(3346, s) += 1;
+        t_(3349, s) = 2;
+        mitadValenciana(s);
+    }
+
+    // Each spouse's half of a Valencian ascendant of the couple: the
+    // deduction "se prorrateará entre ellos por partes iguales" when both
+    // have the right, and the one with it takes the whole (the final stage,
+    // CompletarMitadesDeAmbos).
+    void mitadValenciana(int s) {
+        const Moneda mitad(0.5 / std::max(conv_, 1));
+        t_(2705, s) = 2;
+        t_(1418, s) += mitad;
+        e_.MitadesDeAmbos[static_cast<std::size_t>(s)].push_back({1418, mitad});
+    }
+
     // B2. An ascendant (or a member with a disability): whole in the holder's
     // return, or in any return when there is no spouse.
     void ascendienteIndividual(int s, const TitularDeclaracion& persona) {
@@ -464,9 +508,10 @@ private:
             t_(3002, s) += conv_ > 0 ? Redondear2(fam_.madrid.ascendiente / static_cast<double>(conv_))
                                      : fam_.madrid.ascendiente;
         // The Valencian carer's limit counts the same ascendants (p. 490).
+        const bool deLaPareja = individual && padreOMadreDeLaPareja();
         if (comunidad_ == Comunidad::Valencia && ascendienteValenciano()) {
             t_(3346, s) += 1;
-            t_(3349, s) = conv_ > 1 ? 2 : 1;
+            t_(3349, s) = conv_ > 1 || deLaPareja ? 2 : 1;
         }
         // In an individual return a deceased ascendant goes straight to its row.
         if (edad_ > 74 && !(individual && muerto)) {
@@ -483,7 +528,9 @@ private:
             a_.regional = regional.fallecido;
         }
         cuidadoCastillaLaMancha(s);
-        if (ascendienteValenciano()) {
+        if (ascendienteValenciano() && deLaPareja && comunidad_ == Comunidad::Valencia) {
+            mitadValenciana(s);
+        } else if (ascendienteValenciano()) {
             if (conv_ > 1) {
                 t_(2705, s) = conv_;
                 t_(1418, s) += Moneda(1.0 / conv_);

@@ -1215,6 +1215,7 @@ private:
     }
 
     void ascendientes() {
+        CompletarMitadesDeAmbos(l, 1418, v.derechoAscendientes);
         if (c(1417) == 0) c(1417) = c(1418);
         else c(1418) = c(1417);
         c(1417) = Redondear2(v.discapacidadContribuyente * c(1417));
