@@ -711,3 +711,59 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
 
 }  // namespace
 
+
+// The community each document is filed under ("codigoCADeclaracion"): a
+// spouse whose member row names another community files her own return
+// there, and a joint return is of the community of the spouse with the
+// larger liquidable base (Manual práctico de Renta 2024, Parte 1, p. 156;
+// Parte 2, p. 32). The household lives in 07; she earns 40000 (a base of
+// 38000) and he 15000 (5957).
+TEST(Modelo100Personas, ComunidadDeCadaDeclaracion) {
+    prueba::HogaresPresentados c;
+    const struct {
+        const char* codigo;
+        const char* nif;
+        const char* nifConyuge;
+        const char* tributacion;
+        const char* comunidadElla;  // her member row's ("" blank)
+        const char* suya;           // the community of her own or the joint document
+    } casos[] = {
+        {"CI", "61616161N", "62626262E", "I-Individual", "12", "12"},
+        {"CJ", "63636363D", "64646464L", "C-Conjunta", "12", "12"},
+        {"CK", "65656565Y", "66666666Q", "C-Conjunta", "", "07"},
+    };
+    QStringList codigos;
+    for (const auto& k : casos) {
+        c.h.fila(q("Contribuyentes"), contribuyente(k.codigo, k.nif, {{q("EstadoCivil"), q("C-Casado")},
+                                                                      {q("TributacionIRPF"), q(k.tributacion)}}));
+        // Her member row with the community the fiscal-data import leaves.
+        c.h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)}, {q("Parentesco"), q("Cónyuge")},
+                                   {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q(".")},
+                                   {q("RentasAnuales"), importe(0)}, {q("Calcular"), prueba::kSi},
+                                   {q("Nif"), q(k.nifConyuge)}, {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")},
+                                   {q("Sexo"), q("M-Mujer")}, {q("FechaNacimiento"), q("1977-03-04")},
+                                   {q("ComunidadAutonoma"), q(k.comunidadElla)}});
+        prueba::trabajo(c.h, k.codigo, "D-Declarante", 15000, 1000);
+        prueba::trabajo(c.h, k.codigo, "C-Cónyuge", 40000, 6000);
+        codigos << q(k.codigo);
+    }
+    ASSERT_NO_FATAL_FAILURE(c.calcularYPresentar(codigos));
+    const auto comunidad = [&](const char* nif) {
+        const QString xml = c.documento(nif);
+        const qsizetype i = xml.indexOf(q("codigoCADeclaracion=\""));
+        return i < 0 ? QString() : xml.mid(i + 21, 2);
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        const bool conjunta = QString::fromUtf8(k.tributacion).startsWith(u'C');
+        EXPECT_EQ(comunidad(conjunta ? k.nif : k.nifConyuge), q(k.suya));
+        if (!conjunta) {
+            EXPECT_EQ(comunidad(k.nif), q("07"));
+        }
+        for (const char* nif : {k.nif, k.nifConyuge}) {
+            if (!c.documento(nif).isEmpty()) {
+                EXPECT_EQ(prueba::errorEsquema(c.salida + q(nif) + q("0.xml")), QString()) << nif;
+            }
+        }
+    }
+}

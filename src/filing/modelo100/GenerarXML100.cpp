@@ -8,6 +8,7 @@
 #include "base/Textos.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/EstadoCivil.h"
+#include "datamodel/Esquema.h"
 #include "filing/Escritores.h"
 #include "filing/FicherosPresentacion.h"
 #include "filing/TextoXML.h"
@@ -41,6 +42,7 @@ constexpr int kUltimaPaginaPersona = 139;
 constexpr int kPrimeraPaginaResultados = 140;
 constexpr int kUltimaPagina = PaginasDiseno100;
 constexpr int kCasillaContadorMiembro = 1000;
+constexpr int kCasillaComunidad = 409;  // the return's community, as the calculation settles it
 constexpr int kCasillaCompensacion = 1101;
 constexpr int kPaginaTrabajo = 9;
 constexpr int kCasillaSextoTrabajo = 2791;
@@ -194,9 +196,9 @@ private:
     db::Recordset& tabla(int numero) { return e_.tablas[numero]; }
     QString texto(int numero, const char* columna) { return tabla(numero).texto(QString::fromLatin1(columna)); }
 
-    // The identification row of a MiembrosUF person, with the household's community.
+    // The identification row of a MiembrosUF person, with the return's community.
     db::Recordset abrirMiembro(FilaPersona fila, const QString& condicion, QVariantList valores) {
-        valores.prepend(texto(slot::Contribuyentes, "ComunidadAutonoma"));
+        valores.prepend(comunidadPropia_.isEmpty() ? texto(slot::Contribuyentes, "ComunidadAutonoma") : comunidadPropia_);
         return db::abrirDynaset(*e_.tablas.bases().aplicacion, consultaIdentificacion(fila, condicion), valores);
     }
 
@@ -214,6 +216,7 @@ private:
         const QString estadoCivil = texto(slot::Contribuyentes, "EstadoCivil");
         db::Recordset& conyuge = tabla(slot::ConyugeMiembros);
         const bool hayConyuge = conyuge.seek(QStringLiteral("="), {codigo, QStringLiteral("Cónyuge")});
+        comunidadDeLaDeclaracion(conyuge, hayConyuge);
         QString nombreTitular;  // as a refusal of the filer's NIF names the filer
 
         if (d_.esConjunta() || d_.esDeclarante()) {
@@ -256,6 +259,20 @@ private:
                 FilaPersona::Miembro, kCondicionCodigo + QStringLiteral(" AND \"Contador\" = ?"), {codigo, contador}));
         }
         e_.nombreBase = NombreBaseTitular(e_, d_.nifTitular, nombreTitular, Modelo::Renta100, &motivo_);
+    }
+
+    // The community the return is filed under, when it is not the
+    // household's: a spouse who lives in another community files her own
+    // return there (the community her member row names), and a joint return
+    // is of the community of the spouse with the larger liquidable base, as
+    // the calculation left it in the return (art. 72.2 LIRPF).
+    void comunidadDeLaDeclaracion(db::Recordset& conyuge, bool hayConyuge) {
+        int n = 0;
+        if (d_.esConyuge() && hayConyuge) n = conyuge.texto(QStringLiteral("ComunidadAutonoma")).trimmed().left(2).toInt();
+        else if (d_.esConjunta()) n = static_cast<int>(e_.casillas.at(kCasillaComunidad).raw() / Moneda::Escala);
+        if (n < 1 || n > kComunidades || n == d_.comunidad) return;
+        d_.comunidad = n;
+        comunidadPropia_ = comunidadDosCifras();
     }
 
     // A married couple's joint document files the spouse's identification and
@@ -714,6 +731,7 @@ private:
 
     EncargoFichero& e_;
     Documento d_;
+    QString comunidadPropia_;  // the return's community when not the household's ("" it is)
     QString motivo_;
 };
 
