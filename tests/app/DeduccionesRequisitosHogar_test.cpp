@@ -72,7 +72,11 @@ TEST(DeduccionesRequisitosHogar, AndaluciaAyudaDomestica) {
 //   his work, so nothing, the joint return too;
 // - a single taxpayer earning 40000, born in 1948 (76): 400; born in 1954
 //   (70): nothing; at 70 with a physical disability of 65: 400; of 33 and
-//   psychic: 400; of 33 and not psychic: nothing.
+//   psychic: 400; of 33 and not psychic: nothing;
+// - "superior a 65 años" as the agency reads it for the state minimum,
+//   «edad igual o superior a 65 años» (Parte 1, p. 1186): born in 1959 (65
+//   on 31 December) with a physical disability of 65: 400; born in 1960
+//   (64): nothing.
 TEST(DeduccionesRequisitosHogar, CanariasCotizacionesDeEmpleadosDelHogar) {
     const struct {
         const char* codigo;
@@ -90,6 +94,8 @@ TEST(DeduccionesRequisitosHogar, CanariasCotizacionesDeEmpleadosDelHogar) {
         {"SS70F65", false, false, true, "1954-03-01", 65, false, "", "400.00"},
         {"SS70P33", false, false, true, "1954-03-01", 33, true, "", "400.00"},
         {"SS70F33", false, false, true, "1954-03-01", 33, false, "", ""},
+        {"SS65F65", false, false, true, "1959-03-01", 65, false, "", "400.00"},
+        {"SS64F65", false, false, true, "1960-03-01", 65, false, "", ""},
     };
     prueba::HogarRegional h;
     QStringList codigos;

@@ -692,7 +692,8 @@ DeduccionesAutonomicasCanarias canarias() {
     a.maximaEmpleoDomestico = 500;
     // Art. 16 quinquies: "una edad igual o superior a 75 años", or "superior
     // a 65 años" with a physical, organic or sensory disability of 65 % or a
-    // cognitive or psychosocial one of 33 %.
+    // cognitive or psychosocial one of 33 %. "Superior a 65 años" is read
+    // as the state minimum's increase reads it (art. 57 LIRPF): 65 or more.
     a.edadEmpleoDomestico = 75;
     a.edadEmpleoDomesticoDiscapacidad = 65;
     a.discapacidadEmpleoDomestico = 65;

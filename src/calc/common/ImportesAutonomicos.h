@@ -662,8 +662,8 @@ struct DeduccionesAutonomicasCanarias {
     double porcentajeEmpleoDomestico = 0; // social security of domestic employment (box 3446)
     Moneda maximaEmpleoDomestico;
     // Its employers: one with the descendant minimum and income from work
-    // or an activity, one of edadEmpleoDomestico or more, or one older than
-    // edadEmpleoDomesticoDiscapacidad with a disability of
+    // or an activity, one of edadEmpleoDomestico or more, or one of
+    // edadEmpleoDomesticoDiscapacidad or more with a disability of
     // discapacidadEmpleoDomestico or more (discapacidadPsiquicaEmpleoDomestico
     // a psychic one).
     int edadEmpleoDomestico = 0;

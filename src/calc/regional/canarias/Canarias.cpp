@@ -819,8 +819,8 @@ private:
     }
 
     // The employer has the descendant minimum (in his own return, else this
-    // one) and income from work or an activity, is 75 or more, or is older
-    // than 65 with a disability of 65 % (33 % a psychic one). What a joint
+    // one) and income from work or an activity, is 75 or more, or is 65 or
+    // more with a disability of 65 % (33 % a psychic one). What a joint
     // return keeps of rows of neither spouse asks it of either.
     bool empleadorConCircunstancia(Persona p) const {
         if (p == Persona::Miembro)
@@ -835,7 +835,7 @@ private:
         const bool discapacidad =
             grado >= a.discapacidadEmpleoDomestico || (psiquica && grado >= a.discapacidadPsiquicaEmpleoDomestico);
         return (minimoDescendientes && ConActividad(e, p)) || edad >= a.edadEmpleoDomestico ||
-               (edad > a.edadEmpleoDomesticoDiscapacidad && discapacidad);
+               (edad >= a.edadEmpleoDomesticoDiscapacidad && discapacidad);
     }
 
     // Common limit of works and dwelling.
