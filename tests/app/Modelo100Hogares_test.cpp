@@ -928,6 +928,49 @@ TEST(Modelo100Hogares, TraspasosReducidosEnProporcion) {
     }
 }
 
+// A couple filing jointly, with one «traspaso» each: the joint return takes
+// the 300000 once (p. 161), and its document files each spouse's line in her
+// own block, each with its part of the joint return's reduction, so that the
+// lines ([0151] and their net [0154]) add up to the return's ([0156], box 8):
+//   H3 200000 each: 90000 of 400000, 45000 and net 155000 on each line,
+//      310000 in all (each spouse's own return would reduce 60000);
+//   H4 100000 each: 200000, not above, 30000 and 70000 on each, 140000.
+TEST(Modelo100Hogares, TraspasosDeUnaParejaEnLaConjunta) {
+    prueba::HogaresPresentados c;
+    const struct {
+        const char *codigo, *nif, *nifConyuge;
+        double traspaso;
+        const char *reduccion, *neto, *total;
+    } casos[] = {
+        {"H3", "33333333P", "44444444A", 200000, "45000.00", "155000.00", "310000.00"},
+        {"H4", "77777777B", "88888888Y", 100000, "30000.00", "70000.00", "140000.00"},
+    };
+    for (const auto& k : casos) {
+        c.h.fila(q("Contribuyentes"), contribuyente(k.codigo, k.nif,
+                                                    {{q("EstadoCivil"), q("C-Casado")}, {q("TributacionIRPF"), q("C-Conjunta")}}));
+        miembroHogar(c.h, k.codigo, "Cónyuge",
+                     {{q("Nif"), q(k.nifConyuge)}, {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")},
+                      {q("Sexo"), q("M-Mujer")}, {q("FechaNacimiento"), q("1977-03-04")}});
+        int n = 0;
+        for (const char* perceptor : {"D-Declarante", "C-Cónyuge"})
+            inmuebleHogar(c.h, k.codigo, "PP-Participación del propietario en traspaso",
+                          {{q("Perceptor1"), q(perceptor)},
+                           {q("ReferenciaCatastral"), q("%1VK1234S0001AB").arg(1234567 + n++)},
+                           {q("IngresoIntegro"), importe(k.traspaso)},
+                           {q("Reduccion"), prueba::kSi}});
+    }
+    ASSERT_NO_FATAL_FAILURE(c.calcularYPresentar({q("H3"), q("H4")}));
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(errorEsquema(c.salida + q(k.nif) + q("0.xml")), QString());
+        const QString xml = c.documento(k.nif);
+        EXPECT_EQ(prueba::ContenidosXML(xml, q("C_REDIRR")), QStringList({q(k.reduccion), q(k.reduccion)}));
+        EXPECT_EQ(prueba::ContenidosXML(xml, q("C_RNR")), QStringList({q(k.neto), q(k.neto)}));
+        EXPECT_EQ(prueba::ContenidosXML(xml, q("RNCIT")), QStringList{q(k.total)});
+        EXPECT_EQ(c.calculo.casilla(q(k.codigo), q("__"), 8), q(k.total));
+    }
+}
+
 // Salaried taxpayers (30000) each with one property of cadastral value
 // 80000 (revised) and interest and repairs of earlier years pending, which
 // art. 23.1.a LIRPF deducts within "los rendimientos íntegros obtenidos en

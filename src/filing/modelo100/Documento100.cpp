@@ -20,6 +20,21 @@ namespace {
 constexpr int kSinRegistroDocumento = 3021;
 constexpr int kUsoNoValidoDeNulo = 94;
 
+// The page of the property lines, and the boxes of a line and of the return
+// that the joint document's 30 % reduction of irregular income reads.
+constexpr int kPaginaInmuebles = 13;
+constexpr int kCasillaRendimientoInmueble = 2414;
+constexpr int kCasillaReduccionVivienda = 2415;
+constexpr int kCasillaReduccionIrregular = 2416;
+constexpr int kCasillaNetoInmueble = 2419;
+constexpr int kCasillaMinimoFamiliar = 2448;
+constexpr int kCasillaReduccionesIrregulares = 128;
+
+// The irregular income a line's 30 % reduction falls on.
+Moneda baseIrregular(const std::vector<Moneda>& linea) {
+    return casilla(linea, kCasillaRendimientoInmueble) - casilla(linea, kCasillaReduccionVivienda);
+}
+
 int indiceSeccion(int pagina, int bloque) {
     if (pagina < 0 || pagina > UltimaPaginaSecciones || bloque < 0 || bloque > UltimoBloque)
         throw ErrorDocumento(QStringLiteral("La página %1 del bloque %2 no existe en el documento.").arg(pagina).arg(bloque));
@@ -419,6 +434,41 @@ QString QuitarMarcadores(const QString& texto) {
     QString r = texto;
     r.remove(atributo);
     return r.remove(marcador);
+}
+
+void Documento::sumarInmueblesConjunta(
+    const std::vector<std::pair<resultados::BloqueFila, calc::TitularDeclaracion>>& personas) {
+    ReduccionInmueblesConjunta& r = inmueblesConjunta;
+    r = ReduccionInmueblesConjunta{};
+    Moneda propias;
+    const auto sumar = [&](const std::vector<Moneda>& linea) {
+        const Moneda reduccion = casilla(linea, kCasillaReduccionIrregular);
+        if (reduccion.esCero()) return;
+        propias += reduccion;
+        r.base += baseIrregular(linea);
+    };
+    for (const auto& [bloque, titular] : personas) {
+        sumar(fila.bloque(bloque));
+        for (const std::vector<Moneda>& linea : LineasHojasDeclaracion(hojas, titular, kPaginaInmuebles)) sumar(linea);
+    }
+    r.reduccion = casilla(fila.bloque(resultados::BloqueFila::Propio), kCasillaReduccionesIrregulares);
+    r.repartir = r.reduccion != propias && !r.base.esCero();
+}
+
+void Documento::inmuebleDeLaConjunta(std::vector<Moneda>& linea) {
+    ReduccionInmueblesConjunta& r = inmueblesConjunta;
+    const Moneda propia = casilla(linea, kCasillaReduccionIrregular);
+    if (!r.repartir || propia.esCero()) return;
+    // What the lines so far take of the joint return's, less what the
+    // earlier ones took: each line's part rounded, the last closing the sum.
+    r.acumulada += baseIrregular(linea);
+    const Moneda hasta = Redondear2(r.reduccion * (r.acumulada / r.base));
+    const Moneda parte = hasta - r.repartida;
+    r.repartida = hasta;
+    ponerCasilla(linea, kCasillaReduccionIrregular, parte);
+    // A let to a relative whose imputed income replaced the rent keeps it.
+    if (casilla(linea, kCasillaMinimoFamiliar) != 1)
+        ponerCasilla(linea, kCasillaNetoInmueble, casilla(linea, kCasillaNetoInmueble) + propia - parte);
 }
 
 }  // namespace vex::presentacion::m100

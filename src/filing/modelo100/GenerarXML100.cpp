@@ -507,6 +507,18 @@ private:
         m100::ponerCasilla(casillas, kCasillaRendimientoPrevio, m100::casilla(casillas, kCasillaRendimientoPrevio) + exceso);
     }
 
+    // The persons whose blocks write property lines of their own returns.
+    void repartoInmueblesConjunta(bool vivo, const QString& nif1, const QString& nif2) {
+        using calc::TitularDeclaracion;
+        std::vector<std::pair<BloqueFila, TitularDeclaracion>> personas = {
+            {BloqueFila::Segundo, TitularDeclaracion::declarante()}};
+        if (vivo) personas.emplace_back(BloqueFila::Tercero, TitularDeclaracion::conyuge());
+        if (!nif1.isEmpty()) personas.emplace_back(BloqueFila::Miembro1, TitularDeclaracion::miembro(1));
+        if (!nif1.isEmpty() && !nif2.isEmpty())
+            personas.emplace_back(BloqueFila::Miembro2, TitularDeclaracion::miembro(2));
+        d_.sumarInmueblesConjunta(personas);
+    }
+
     // One block, pages 1 to 190.
     std::vector<Paso> documentoIndividual() {
         const bool conyuge = (d_.esDeclarante() || d_.esConyuge()) &&
@@ -548,6 +560,7 @@ private:
             p.push_back({2, 14, 17, cantidad, c2, conyuge, QStringLiteral("3")});
             p.push_back({2, 18, kUltimaPaginaPersona, BloqueFila::Tercero, c2, conyuge, QStringLiteral("3")});
         }
+        repartoInmueblesConjunta(vivo, nif1, nif2);
         int siguiente = vivo ? 3 : 2;
         const struct {
             QString nif, letra;

@@ -162,6 +162,24 @@ struct Documento {
     // no file is written.
     bool fallo = false;
     QString motivoFallo;
+
+    // A joint document's property lines come from each person's own return,
+    // whose 30 % reduction of irregular income is the person's; where the
+    // joint return shares its own otherwise (art. 23.3 LIRPF: at most 300000
+    // a year of the return's, shared in proportion), each line takes its
+    // part of the joint return's, in the order the blocks write them.
+    struct ReduccionInmueblesConjunta {
+        bool repartir = false;
+        Moneda reduccion;  // the joint return's
+        Moneda base;       // the irregular income of the persons' lines
+        Moneda acumulada;  // of the lines written so far
+        Moneda repartida;
+    } inmueblesConjunta;
+    // The persons' property lines (each first one in the person's block of
+    // `fila`, the others lines of her sheet), before any is written.
+    void sumarInmueblesConjunta(const std::vector<std::pair<resultados::BloqueFila, calc::TitularDeclaracion>>& personas);
+    // A property line of a person's block as the joint document writes it.
+    void inmuebleDeLaConjunta(std::vector<Moneda>& linea);
     // A value the document will not file, said in the adviser's words (the
     // first one refused is the reason).
     void rechazar(const QString& motivo) {

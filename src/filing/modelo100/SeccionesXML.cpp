@@ -215,6 +215,7 @@ public:
             if (j == 1) indicarTributacion();
             if (j == 2 && (d_.valores.HayConyuge == 0 || d_.esMiembro())) continue;
             if (indice_ == 0) leerCuentas();
+            if (j == kPaginaInmuebles && d_.esConjunta()) d_.inmuebleDeLaConjunta(b_.casillas);
             for (int k = 0;; ++k) {
                 if (d_.diseno.linea(j, k).Linea == 0 || d_.fallo) break;
                 const bool saltada = prePaso(j, k);
