@@ -74,12 +74,7 @@ TEST(ComunidadDeResidencia, LaDelConyugeYLaDeLaConjunta) {
     prueba::HogarRegional h;
     QStringList codigos;
     for (const Caso& k : casos) {
-        h.contribuyente(k.codigo, "01", "1980-03-01", "C-Casado", "C-Conjunta");
-        prueba::Columnas ella;
-        if (*k.comunidadElla) ella.push_back({q("ComunidadAutonoma"), q(k.comunidadElla)});
-        h.conyuge(k.codigo, "1982-05-01", ella);
-        h.salario(k.codigo, "D-Declarante", k.salarioEl);
-        h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
+        h.matrimonio(k.codigo, "01", k.salarioEl, k.salarioElla, k.comunidadElla);
         codigos << q(k.codigo);
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);

@@ -95,12 +95,7 @@ TEST(DeduccionesPersonaDependiente, AscendienteDeLaPareja) {
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
-        h.contribuyente(k.codigo, k.comunidad, "1980-03-01", "C-Casado", "C-Conjunta");
-        prueba::Columnas ella;
-        if (*k.comunidadElla) ella.push_back({q("ComunidadAutonoma"), q(k.comunidadElla)});
-        h.conyuge(k.codigo, "1982-05-01", ella);
-        h.salario(k.codigo, "D-Declarante", k.salarioEl);
-        h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
+        h.matrimonio(k.codigo, k.comunidad, k.salarioEl, k.salarioElla, k.comunidadElla);
         h.pariente(k.codigo, "Padre", "1944-02-01", k.padreDe);
         codigos << q(k.codigo);
     }
@@ -121,10 +116,7 @@ TEST(DeduccionesPersonaDependiente, AscendienteDeLaPareja) {
 // afinidad". Her base 4698 and his 5957 take the whole limit (p. 491).
 TEST(DeduccionesPersonaDependiente, CuidadorDelPadreDelConyuge) {
     prueba::HogarRegional h;
-    h.contribuyente("AF6", "17", "1980-03-01", "C-Casado", "C-Conjunta");
-    h.conyuge("AF6", "1982-05-01");
-    h.salario("AF6", "D-Declarante", 15000);
-    h.salario("AF6", "C-Cónyuge", 14000);
+    h.matrimonio("AF6", "17", 15000, 14000);
     h.hijo("AF6", "2021-06-01");
     h.hijo("AF6", "2022-06-01");
     h.pariente("AF6", "Padre", "1944-02-01", "D-Declarante");

@@ -111,10 +111,14 @@ struct HogarRegional : HogarPrueba {
     }
     // A married couple `codigo` of `comunidad` born in 1980 and 1982 with
     // salaries of `salarioEl` and `salarioElla`, the joint taxation chosen:
-    // the joint return is kept with the two individual ones.
-    void matrimonio(const char* codigo, const char* comunidad, double salarioEl, double salarioElla) const {
+    // the joint return is kept with the two individual ones. `comunidadElla`
+    // ("" blank) goes on her member row, as the fiscal-data import leaves it.
+    void matrimonio(const char* codigo, const char* comunidad, double salarioEl, double salarioElla,
+                    const char* comunidadElla = "") const {
         contribuyente(codigo, comunidad, "1980-03-01", "C-Casado", "C-Conjunta");
-        conyuge(codigo, "1982-05-01");
+        Columnas ella;
+        if (*comunidadElla) ella.push_back({q("ComunidadAutonoma"), q(comunidadElla)});
+        conyuge(codigo, "1982-05-01", ella);
         salario(codigo, "D-Declarante", salarioEl);
         salario(codigo, "C-Cónyuge", salarioElla);
     }
