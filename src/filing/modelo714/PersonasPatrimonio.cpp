@@ -7,6 +7,7 @@
 // declarant's: a family row keeps none of its own that a screen fills.
 #include "calc/common/CodigoPersona.h"
 #include "datamodel/EstadoCivil.h"
+#include "datamodel/Esquema.h"
 #include "filing/modelo714/Patrimonio714Int.h"
 
 #include <QStringList>
@@ -164,6 +165,15 @@ bool AbrirPersonas(TablasDeclaracion& tablas, const QString& codigo, const calc:
     const Variante declarante = cambiada ? Dc : D, conyuge = cambiada ? Sc : S, miembro = cambiada ? Mc : M;
     const QString comunidad = contribuyentes.texto(QStringLiteral("ComunidadAutonoma"));
 
+    // The spouse's community of residence: the one her member row names (the
+    // fiscal-data import fills it), else the household's (art. 28.1.2º of
+    // Ley 22/2009 takes the income tax's residence).
+    const auto comunidadConyuge = [&](bool situada) {
+        const QString suya = situada ? conyuges.texto(QStringLiteral("ComunidadAutonoma")).trimmed() : QString();
+        const int n = suya.left(2).toInt();
+        return n >= 1 && n <= kComunidades ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : comunidad;
+    };
+
     if (titular.conjunta() || titular == calc::Persona::Declarante) {
         personas.nif = contribuyentes.texto(QStringLiteral("Nif"));
         const bool hayConyuge = conyuges.seek(QStringLiteral("="), {codigo, kConyuge});
@@ -172,7 +182,8 @@ bool AbrirPersonas(TablasDeclaracion& tablas, const QString& codigo, const calc:
         const bool sinPareja = hayConyuge && LeerEstadoCivil(contribuyentes.texto(QStringLiteral("EstadoCivil"))) != EstadoCivil::Casado;
         personas.filas.push_back(fila(consultar(bases.general, declarante, kDeclarante, {codigo}, comunidad)));
         personas.filas.push_back(sinPareja ? std::nullopt
-                                           : fila(consultar(bases.aplicacion, conyuge, kConyuges, {codigo}, comunidad)));
+                                           : fila(consultar(bases.aplicacion, conyuge, kConyuges, {codigo},
+                                                            comunidadConyuge(hayConyuge))));
         return true;
     }
     if (titular == calc::Persona::Conyuge) {
@@ -180,7 +191,7 @@ bool AbrirPersonas(TablasDeclaracion& tablas, const QString& codigo, const calc:
         if (!conyuges.seek(QStringLiteral("="), {codigo, kConyuge}))
             return falta(QStringLiteral("No existe el cónyuge del contribuyente %1.").arg(codigo));
         personas.nif = conyuges.texto(QStringLiteral("Nif"));
-        personas.filas.push_back(fila(consultar(bases.aplicacion, conyuge, kConyuges, {codigo}, comunidad)));
+        personas.filas.push_back(fila(consultar(bases.aplicacion, conyuge, kConyuges, {codigo}, comunidadConyuge(true))));
         personas.filas.push_back(fila(consultar(bases.general, declarante, kDeclarante, {codigo}, comunidad)));
         return true;
     }

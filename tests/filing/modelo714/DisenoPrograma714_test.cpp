@@ -272,9 +272,10 @@ TEST(DisenoPrograma714, AccionesQueDesbordanSinNumeroDeTitulos) {
     }
 }
 
-// Page 1, the community of residence at 702: the spouse and a member live in
-// the household's community, the declarant's (07), whatever their own
-// family row holds.
+// Page 1, the community of residence at 702: a member lives in the
+// household's community, the declarant's (07), whatever his own family row
+// holds; the spouse in the one her member row names, which the fiscal-data
+// import fills (Manual práctico de Renta 2024, Parte 1, p. 156).
 TEST(DisenoPrograma714, ComunidadDelHogar) {
     for (const char* persona : {"B ", "H1"}) {
         DisenoPrograma d;
@@ -284,7 +285,7 @@ TEST(DisenoPrograma714, ComunidadDelHogar) {
         const QString nombre = QString::fromLatin1(persona) == u"B " ? QStringLiteral("87654321X1.714")
                                                                       : QStringLiteral("11111111H1.714");
         const QString p1 = d.pagina(QString::fromLatin1(persona), {{1000, Moneda(hijo)}}, 1, nombre);
-        EXPECT_EQ(en(p1, 702, 2), "07") << persona;
+        EXPECT_EQ(en(p1, 702, 2), QString::fromLatin1(persona) == u"B " ? "01" : "07") << persona;
     }
 }
 

@@ -67,6 +67,24 @@ TEST(PersonasPatrimonio, DeclaracionDelConyuge) {
     EXPECT_EQ(textoDe(per, 1, "ApeNombre"), QStringLiteral("GARCIA LOPEZ ANA"));
 }
 
+// The spouse's row carries her community of residence when her member row
+// names one (the fiscal-data import fills it), in her own file as in the
+// declarant's; blank, the household's (Manual práctico de Renta 2024, Parte
+// 1, p. 156).
+TEST(PersonasPatrimonio, ComunidadDelConyuge) {
+    for (const auto& [suya, esperada] : {std::pair{"12", "12"}, std::pair{"", "07"}}) {
+        prueba::Patrimonio714 p;
+        p.titular({{"EstadoCivil", "C-Casado"}, {"ComunidadAutonoma", "07"}});
+        p.familiar({{"Parentesco", "Cónyuge"}, {"Nif", "87654321X"}, {"ComunidadAutonoma", suya}, {"Calcular", "Sí"}});
+        for (const auto& [persona, fila] : {std::pair{"B ", 0}, std::pair{"A ", 1}}) {
+            prueba::Fichero714Prueba f(p, QString::fromLatin1(persona), {}, {});
+            EXPECT_EQ(textoDe(f.f.personas, fila, "ComunidadAutonoma"), QString::fromLatin1(esperada)) << persona << suya;
+        }
+        prueba::Fichero714Prueba f(p, QStringLiteral("A "), {}, {});
+        EXPECT_EQ(textoDe(f.f.personas, 0, "ComunidadAutonoma"), QStringLiteral("07")) << suya;
+    }
+}
+
 // A member's return: its own row alone, single, found by the Contador of box 1000.
 TEST(PersonasPatrimonio, DeclaracionDeUnMiembro) {
     prueba::Patrimonio714 p;
