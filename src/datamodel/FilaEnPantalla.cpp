@@ -132,6 +132,11 @@ QString FilaEnPantalla(const QString& tabla, const std::vector<LectorFilaGuardad
         .arg(iguales);
 }
 
+QString EnCampoDeFila(const QString& fila, const QString& campo, const QString& problema, const QString& queHacer) {
+    return QStringLiteral("En %1, %2 %3: %4.")
+        .arg(fila, campo, problema, queHacer.isEmpty() ? QStringLiteral("corríjalo en esa pantalla") : queHacer);
+}
+
 QString PantallaDeTabla(const QString& tabla) {
     const QString clave = claveTabla(tabla);
     for (const PantallaCatalogo& p : catalogo())

@@ -40,6 +40,11 @@ QString FilaEnPantalla(const QString& tabla, const std::vector<LectorFilaGuardad
 // holders); "" for a row of nobody or of a table without holders.
 QString TitularesDeFila(const LectorFilaGuardada& leer);
 
+// A field of a row that the adviser must mend, as every message says it:
+// "En <fila>, <campo> <problema>: <queHacer>.", <queHacer> "corríjalo en
+// esa pantalla" when not given.
+QString EnCampoDeFila(const QString& fila, const QString& campo, const QString& problema, const QString& queHacer = {});
+
 // The caption of the screen that edits `tabla` ("Rendimientos del Trabajo");
 // "" when none does.
 QString PantallaDeTabla(const QString& tabla);

@@ -94,6 +94,19 @@ const std::vector<ValorAdmitido>& ValoresAdmitidos(const QString& tabla) {
     return it == porTabla.constEnd() ? ninguno : it.value();
 }
 
+QString DatoDeRegla(const ValorAdmitido* v) {
+    if (!v || v->regla == ReglaValor::Cifras) return QStringLiteral("importe");
+    if (v->regla == ReglaValor::Porcentaje)
+        return v->columna == u"Discapacidad" ? QStringLiteral("grado de discapacidad") : QStringLiteral("porcentaje");
+    return v->columna == u"Convivencia" ? QStringLiteral("número de personas") : QStringLiteral("número entero");
+}
+
+QString DatoDeColumna(const QString& tabla, const QString& columna) {
+    for (const ValorAdmitido& v : ValoresAdmitidos(tabla))
+        if (v.columna == columna) return DatoDeRegla(&v);
+    return DatoDeRegla(nullptr);
+}
+
 namespace {
 
 struct FilaImporte {

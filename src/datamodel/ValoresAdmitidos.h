@@ -50,6 +50,16 @@ struct ValorAdmitido {
     CapacidadCampo capacidad{};  // NoNegativo and Cifras
 };
 
+// What a number column holds, as the messages about its value name it: a
+// whole-number field a number ("número entero"; «Convivencia», the persons
+// who share a member's minimum, "número de personas"), a percentage field a
+// percentage ("porcentaje"; the degree of disability "grado de
+// discapacidad"), any other column, or none (`regla` nullptr), an amount
+// ("importe").
+QString DatoDeRegla(const ValorAdmitido* regla);
+// The same for `columna` of `tabla`, by its rule among ValoresAdmitidos.
+QString DatoDeColumna(const QString& tabla, const QString& columna);
+
 // A percentage column, by its name as the header says.
 bool EsColumnaPorcentaje(const QString& columna);
 

@@ -7,9 +7,11 @@
 #include "datamodel/ConsultasContribuyente.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/FilaEnPantalla.h"
+#include "datamodel/ImportesFueraDeRango.h"
 #include "datamodel/TiposInmueble.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
 #include "db/ReportarError.h"
 #include "maintenance/CodigosInt.h"
 #include "maintenance/CarpetasIntercambio.h"
@@ -79,6 +81,8 @@ std::vector<Campo> camposDe(const db::Recordset& rs) {
     return campos;
 }
 
+// The lines of the rows of a table. Reading a value the program cannot hold
+// throws (db::ErrorBD, FueraDeRango).
 QByteArray lineasFilas(int tabla, db::Recordset& rs) {
     QByteArray r;
     const QStringList columnas = rs.columnas();
@@ -90,6 +94,83 @@ QByteArray lineasFilas(int tabla, db::Recordset& rs) {
         r += intercambio::LineaFila(tabla, valores);
     }
     return r;
+}
+
+// Why the code's rows of `tabla` cannot be written: the first amount beyond
+// what the program holds, named as the calculation names it; "" when none.
+QString motivoFueraDeRango(db::BaseDatos& bd, const QString& tabla, const QString& codigo) {
+    QString motivo;
+    conReintento(moduloIntercambio(), QStringLiteral("TablaMdbAsc()"), tabla, [&] {
+        motivo = MotivoFueraDeRango(tabla, db::leerFilas(bd,
+                                                         QStringLiteral("SELECT * FROM ") + db::BaseDatos::citar(tabla) +
+                                                             QStringLiteral(" WHERE Codigo = ? ORDER BY Contador"),
+                                                         {codigo}));
+    });
+    return motivo;
+}
+
+enum class Escritura { Escrito, Rechazado, Fallido };
+
+// The lines of the code's rows of table `t` (`tabla`, read into `rs` from
+// `bd`) added to `contenido`. An amount that the program cannot hold
+// (another program's, a damaged page's) leaves the code out, named as the
+// calculation names it (Rechazado): the file would carry another amount.
+Escritura anadirFilas(db::BaseDatos& bd, int t, const QString& tabla, const QString& codigo, db::Recordset& rs,
+                      QByteArray* contenido) {
+    QString motivo;
+    try {
+        *contenido += lineasFilas(t, rs);
+        return Escritura::Escrito;
+    } catch (const db::ErrorBD& e) {
+        motivo = motivoFueraDeRango(bd, tabla, codigo);
+        if (motivo.isEmpty()) {
+            ReportarError(moduloIntercambio(), QStringLiteral("TablaMdbAsc()"), tabla, e);
+            return Escritura::Fallido;
+        }
+    } catch (const FueraDeRango&) {
+        motivo = motivoFueraDeRango(bd, tabla, codigo);
+    }
+    avisar(QStringLiteral("No se exporta el código ") + codigo + QStringLiteral(":\n\n") + motivo, kInformacion);
+    return Escritura::Rechazado;
+}
+
+// The file of one code at `ruta`, written only when whole.
+Escritura escribirFichero(const BasesCodigo& bases, const QString& codigo, const QString& ruta, const QString& incidencia) {
+    db::Recordset contribuyente;
+    if (!leerTabla(*bases.general, QStringLiteral("Contribuyentes"), codigo, &contribuyente)) return Escritura::Fallido;
+    if (contribuyente.eof()) {
+        avisar(QStringLiteral("No existe el código ") + codigo + u'.', kInformacion);
+        return Escritura::Fallido;
+    }
+    QByteArray contenido = intercambio::EscribirCabecera(NombreCompleto(contribuyente), incidencia);
+    const QStringList tablas = ListaTablasCodigo();
+    std::vector<db::Recordset> filas(tablas.size());
+    QByteArray listas;
+    const auto base = [&](int t) -> db::BaseDatos& {
+        return codigos::esTablaGeneral(tablas[t]) ? *bases.general : *bases.aplicacion;
+    };
+    for (int t = 0; t < tablas.size(); ++t) {
+        // A table the database lacks travels as its name alone, and no rows.
+        if (!base(t).existeTabla(tablas[t])) {
+            listas += intercambio::LineaCampos(t, {{TipoCampo::Otro, tablas[t].toUpper()}});
+            continue;
+        }
+        // A table that cannot be read leaves no file at all: half a taxpayer
+        // would replace the whole one where it is imported.
+        if (!leerTabla(base(t), tablas[t], codigo, &filas[t])) return Escritura::Fallido;
+        listas += intercambio::LineaCampos(t, camposDe(filas[t]));
+    }
+    contenido += listas;
+    for (int t = 0; t < tablas.size(); ++t)
+        if (filas[t].abierto())
+            if (const Escritura e = anadirFilas(base(t), t, tablas[t], codigo, filas[t], &contenido); e != Escritura::Escrito)
+                return e;
+    // Taxpayer data are the owner's alone.
+    if (QString motivo; !GrabarFicheroEntero(ruta, contenido, &motivo, true)) {
+        ReportarError(moduloIntercambio(), QStringLiteral("TraspasoMdbAsc%()"), ruta, 0, motivo);
+        return Escritura::Fallido;
+    }
+    return Escritura::Escrito;
 }
 
 // --- reading -----------------------------------------------------------------
@@ -400,37 +481,7 @@ QString buscarFichero(const QString& carpeta, const QString& codigo) {
 
 bool EscribirFicheroIntercambio(const BasesCodigo& bases, const QString& codigo, const QString& ruta,
                                 const QString& incidencia) {
-    db::Recordset contribuyente;
-    if (!leerTabla(*bases.general, QStringLiteral("Contribuyentes"), codigo, &contribuyente)) return false;
-    if (contribuyente.eof()) {
-        avisar(QStringLiteral("No existe el código ") + codigo + u'.', kInformacion);
-        return false;
-    }
-    QByteArray contenido = intercambio::EscribirCabecera(NombreCompleto(contribuyente), incidencia);
-    const QStringList tablas = ListaTablasCodigo();
-    std::vector<db::Recordset> filas(tablas.size());
-    QByteArray listas;
-    for (int t = 0; t < tablas.size(); ++t) {
-        db::BaseDatos& bd = codigos::esTablaGeneral(tablas[t]) ? *bases.general : *bases.aplicacion;
-        // A table the database lacks travels as its name alone, and no rows.
-        if (!bd.existeTabla(tablas[t])) {
-            listas += intercambio::LineaCampos(t, {{TipoCampo::Otro, tablas[t].toUpper()}});
-            continue;
-        }
-        // A table that cannot be read leaves no file at all: half a taxpayer
-        // would replace the whole one where it is imported.
-        if (!leerTabla(bd, tablas[t], codigo, &filas[t])) return false;
-        listas += intercambio::LineaCampos(t, camposDe(filas[t]));
-    }
-    contenido += listas;
-    for (int t = 0; t < tablas.size(); ++t)
-        if (filas[t].abierto()) contenido += lineasFilas(t, filas[t]);
-    // Taxpayer data are the owner's alone.
-    if (QString motivo; !GrabarFicheroEntero(ruta, contenido, &motivo, true)) {
-        ReportarError(moduloIntercambio(), QStringLiteral("TraspasoMdbAsc%()"), ruta, 0, motivo);
-        return false;
-    }
-    return true;
+    return escribirFichero(bases, codigo, ruta, incidencia) == Escritura::Escrito;
 }
 
 ResultadoIntercambio TraspasoMdbAsc(const BasesCodigo& bases, const QStringList& codigos, const QString& carpeta,
@@ -461,12 +512,14 @@ ResultadoIntercambio TraspasoMdbAsc(const BasesCodigo& bases, const QStringList&
                 return r;
             }
         }
-        if (!EscribirFicheroIntercambio(bases, codigo, ruta, opciones.incidencia)) {
+        switch (escribirFichero(bases, codigo, ruta, opciones.incidencia)) {
+        case Escritura::Escrito: r.escritos << ruta; break;
+        case Escritura::Rechazado: r.completo = false; break;
+        case Escritura::Fallido:
             r.completo = false;
             codigos::avanzar(opciones.progreso, {});
             return r;
         }
-        r.escritos << ruta;
     }
     codigos::avanzar(opciones.progreso, {});
     if (opciones.mensajeFinal) avisar(kFinalizado, QStringLiteral("Exportación"));

@@ -53,10 +53,15 @@ struct OpcionesExportacion {
 // TraspasoMdbAsc: one file <carpeta><CODE>.VEX per code of the list, in its
 // order. With 150000 free bytes or fewer in the folder the run stops with
 // the no-space message (the final message is still shown); Cancel to the
-// question ends it without the final message.
+// question ends it without the final message. A code with an amount that
+// the program cannot hold (an infinity, beyond ±922.337.203.685.477,5807,
+// as another program or a damaged page may leave it) gets no file and is
+// named with the row and the field as the calculation names them; the run
+// goes on with the next code.
 ResultadoIntercambio TraspasoMdbAsc(const BasesCodigo& bases, const QStringList& codigos, const QString& carpeta,
                                     const OpcionesExportacion& opciones);
-// The file of one code at `ruta` (replacing it). False after telling why.
+// The file of one code at `ruta` (replacing it). False after telling why
+// (a code with an amount beyond the range as above).
 bool EscribirFicheroIntercambio(const BasesCodigo& bases, const QString& codigo, const QString& ruta,
                                 const QString& incidencia = {});
 

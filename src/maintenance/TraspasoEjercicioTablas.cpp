@@ -3,6 +3,7 @@
 #include "base/Textos.h"
 #include "datamodel/ColumnasDerivadas.h"
 #include "datamodel/Disposicion.h"
+#include "datamodel/ImportesFueraDeRango.h"
 #include "datamodel/PendientesInmueble.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
@@ -233,9 +234,9 @@ public:
         QStringList tablas;
         if (!paso(QString(), [&] { tablas = b_.aplicacionAnterior->tablas(); })) return false;
         for (const QString& tabla : tablas)
-            if (!tablaAnterior(tabla)) return false;
+            if (!tablaAnterior(tabla)) return fueraDeRango();
         QString tributacion;
-        if (!paso(kContribuyentes, [&] { tributacion = contribuyente(); })) return false;
+        if (!paso(kContribuyentes, [&] { tributacion = contribuyente(); }) || !motivo_.isEmpty()) return fueraDeRango();
         if (!b_.temporalAnterior) return true;
         // A taxation outside its list names no return to rebuild from: this
         // year's pending amounts stay as they are, and the adviser is told.
@@ -258,6 +259,31 @@ private:
         return conReintento(kTituloTraspasoEjercicio, QStringLiteral("TraspasarFicheros()"), tabla, f);
     }
 
+    // `copiar` over last year's `filas` of `tabla`. An amount of them that
+    // the program cannot hold (another program's, a damaged page's) stops
+    // the code, named as the calculation names it (motivo_), and nothing of
+    // the code is carried.
+    void copiarFilas(const QString& tabla, const std::vector<db::FilaLeida>& filas, const std::function<void()>& copiar) {
+        const auto motivo = [&] {
+            motivo_ = MotivoFueraDeRango(tabla, filas, QStringLiteral(" del ejercicio anterior y traspase de nuevo el código"));
+            return !motivo_.isEmpty();
+        };
+        try {
+            copiar();
+        } catch (const db::ErrorBD&) {
+            if (!motivo()) throw;
+        } catch (const FueraDeRango&) {
+            if (!motivo()) throw;
+        }
+    }
+
+    // False, after telling why when an amount stopped the code.
+    bool fueraDeRango() const {
+        if (!motivo_.isEmpty())
+            avisar(QStringLiteral("No se traspasa el código %1:\n\n%2").arg(codigo_, motivo_), QStringLiteral("Información"));
+        return false;
+    }
+
     bool tablaAnterior(const QString& tabla) {
         const DestinoTabla destino = TablaTraspasable(tabla, modo_);
         if (destino == DestinoTabla::Dejar) return true;
@@ -274,8 +300,8 @@ private:
         }
         if (destino == DestinoTabla::Vaciar) return paso(tabla, [&] { borrarCodigo(propia); });
         if (propia.compare(QLatin1String("Representantes"), Qt::CaseInsensitive) == 0)
-            return paso(tabla, [&] { representantes(tabla, propia); });
-        return paso(tabla, [&] { traspasarTabla(tabla, propia); });
+            return paso(tabla, [&] { representantes(tabla, propia); }) && motivo_.isEmpty();
+        return paso(tabla, [&] { traspasarTabla(tabla, propia); }) && motivo_.isEmpty();
     }
 
     // This year's table of that name, as it is spelt there; "" when none.
@@ -306,17 +332,19 @@ private:
         db::Recordset rs = nuevasFilas(propia);
         Destino d(rs);
         const QString m = propia.toUpper();
-        for (const db::FilaLeida& f : filas) {
-            rs.agregarNuevo();
-            if (m == QLatin1String("ACTIVIDADES ESTIMACION OBJETIVA")) {
-                copiarModulos(f, d);
-            } else {
-                copiarFila(f, d, propia, modo_);
-                if (m == QLatin1String("CAPITAL INMOBILIARIO")) anyoSiguienteInmuebles(f, d);
+        copiarFilas(tabla, filas, [&] {
+            for (const db::FilaLeida& f : filas) {
+                rs.agregarNuevo();
+                if (m == QLatin1String("ACTIVIDADES ESTIMACION OBJETIVA")) {
+                    copiarModulos(f, d);
+                } else {
+                    copiarFila(f, d, propia, modo_);
+                    if (m == QLatin1String("CAPITAL INMOBILIARIO")) anyoSiguienteInmuebles(f, d);
+                }
+                QuitarNulos(rs);
+                rs.actualizar();
             }
-            QuitarNulos(rs);
-            rs.actualizar();
-        }
+        });
     }
 
     // Last year's representatives that this year lacks are added; those
@@ -326,20 +354,23 @@ private:
         db::Recordset rs = db::abrirTabla(*b_.actual, propia);
         Destino d(rs);
         const QString nif = d.columna(QStringLiteral("NIF"));
-        for (const db::FilaLeida& f :
-             db::leerFilas(*b_.aplicacionAnterior, QStringLiteral("SELECT * FROM ") + db::BaseDatos::citar(tabla))) {
-            const QVariant v = valorDe(f, "NIF");
-            if (nif.isEmpty() || esNulo(v) ||
-                b_.actual->valorEscalar(QStringLiteral("SELECT count(*) FROM ") + db::BaseDatos::citar(propia) +
-                                            QStringLiteral(" WHERE ") + db::BaseDatos::citar(nif) + QStringLiteral(" = ?"),
-                                        {v})
-                        .toLongLong() > 0)
-                continue;
-            rs.agregarNuevo();
-            copiarFila(f, d, propia, modo_);
-            QuitarNulos(rs);
-            rs.actualizar();
-        }
+        const std::vector<db::FilaLeida> filas =
+            db::leerFilas(*b_.aplicacionAnterior, QStringLiteral("SELECT * FROM ") + db::BaseDatos::citar(tabla));
+        copiarFilas(tabla, filas, [&] {
+            for (const db::FilaLeida& f : filas) {
+                const QVariant v = valorDe(f, "NIF");
+                if (nif.isEmpty() || esNulo(v) ||
+                    b_.actual->valorEscalar(QStringLiteral("SELECT count(*) FROM ") + db::BaseDatos::citar(propia) +
+                                                QStringLiteral(" WHERE ") + db::BaseDatos::citar(nif) + QStringLiteral(" = ?"),
+                                            {v})
+                            .toLongLong() > 0)
+                    continue;
+                rs.agregarNuevo();
+                copiarFila(f, d, propia, modo_);
+                QuitarNulos(rs);
+                rs.actualizar();
+            }
+        });
     }
 
     // The taxpayer's row: this year's when there is one (it keeps its data),
@@ -363,7 +394,9 @@ private:
             rs.editar();
         } else {
             rs.agregarNuevo();
-            copiarFila(f, d, kContribuyentes, ModoTraspasoEjercicio::SoloIdentificativos);
+            copiarFilas(kContribuyentes, anterior,
+                        [&] { copiarFila(f, d, kContribuyentes, ModoTraspasoEjercicio::SoloIdentificativos); });
+            if (!motivo_.isEmpty()) return {};
         }
         for (const auto& [campo, limpieza] : kLimpiezaContribuyente)
             d.establecer(QString::fromLatin1(campo), valorLimpieza(limpieza));
@@ -378,6 +411,7 @@ private:
     const BasesTraspasoEjercicio& b_;
     QString codigo_;
     ModoTraspasoEjercicio modo_;
+    QString motivo_;  // why the code is not carried: an amount beyond the range
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "reports/Informe.h"
 
 #include "base/FormatoEs.h"
+#include "datamodel/ImportesFueraDeRango.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 
@@ -118,13 +119,26 @@ QVariant DatosInforme::valor(std::size_t fila, const QString& nombre) const {
     return filas[fila][c];
 }
 
+namespace {
+
+// A value as a report prints it: an amount the program cannot hold (another
+// program's, a damaged page's) as it is stored ("inf"), for a report shows
+// the data as they are.
+QVariant valorInforme(const db::FilaLeida& f, int i) {
+    if (f.tipo(i) == QLatin1String("CURRENCY"))
+        if (const std::optional<ImporteFueraDeRango> fuera = FueraDeRangoEn(f, i)) return fuera->escrito;
+    return f.valor(i);
+}
+
+}  // namespace
+
 DatosInforme LeerDatos(db::BaseDatos& bd, const QString& sql, const QVariantList& params) {
     DatosInforme d;
     for (const db::FilaLeida& f : db::leerFilas(bd, sql, params)) {
         if (d.columnas.isEmpty())
             for (int i = 0; i < f.numeroColumnas(); ++i) d.columnas << f.nombre(i);
         QVariantList v;
-        for (int i = 0; i < f.numeroColumnas(); ++i) v << f.valor(i);
+        for (int i = 0; i < f.numeroColumnas(); ++i) v << valorInforme(f, i);
         d.filas.push_back(std::move(v));
     }
     return d;

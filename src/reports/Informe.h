@@ -144,7 +144,8 @@ struct DatosInforme {
     QVariant valor(std::size_t fila, const QString& columna) const;
 };
 
-// The rows of a query as a report reads them. Throws db::ErrorBD.
+// The rows of a query as a report reads them, an amount the program cannot
+// hold as it is stored ("inf"). Throws db::ErrorBD.
 DatosInforme LeerDatos(db::BaseDatos& bd, const QString& sql, const QVariantList& params = {});
 
 // A value as a field shows it. Formats: "" (general: text as it is, dates

@@ -3,6 +3,7 @@
 #include "base/FormatoEs.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/common/Fila.h"
+#include "datamodel/ImportesFueraDeRango.h"
 #include "db/FilaLeida.h"
 
 namespace vex::calc {
@@ -23,11 +24,9 @@ QString textoGuardado(const Fila& fila, const QString& columna) {
 Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& columna, const QString& dato) {
     // The usual case: the amount as the database keeps it.
     if (const std::optional<Moneda> m = fila.monedaAlmacenada(columna)) return *m;
-    const auto escribirDeNuevo = [&] { return QStringLiteral("escriba el %1 de nuevo en esa pantalla").arg(dato); };
+    const auto escribirDeNuevo = [&] { return EscribirDeNuevo(dato); };
     const auto fuera = [&](const QString& texto) {
-        DetenerPorColumna(fila, tabla, columna,
-                          QStringLiteral("tiene un %1 (%2) fuera del intervalo que admite el programa").arg(dato, texto),
-                          escribirDeNuevo());
+        DetenerPorColumna(fila, tabla, columna, ProblemaFueraDeRango(dato, {texto, true}), escribirDeNuevo());
     };
     QVariant v;
     try {

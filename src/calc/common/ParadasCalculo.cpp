@@ -101,9 +101,8 @@ QString DeFila(const QString& fila) {
 
 void DetenerPorColumna(const Fila& fila, const QString& tabla, const QString& columna, const QString& problema,
                        const QString& queHacer) {
-    DetenerCodigo(QStringLiteral("En %1, %2 %3: %4.")
-                      .arg(FilaComoEnPantalla(fila, tabla), CampoEnGrupoDePantalla(tabla, columna, lector(fila)), problema,
-                           queHacer.isEmpty() ? QStringLiteral("corríjalo en esa pantalla") : queHacer));
+    DetenerCodigo(EnCampoDeFila(FilaComoEnPantalla(fila, tabla), CampoEnGrupoDePantalla(tabla, columna, lector(fila)),
+                                problema, queHacer));
 }
 
 QDate FechaDeFila(const Fila& fila, const QString& tabla, const QString& columna) {

@@ -9,6 +9,7 @@
 #include "calc/common/Persona.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/FilaEnPantalla.h"
+#include "datamodel/ImportesFueraDeRango.h"
 #include "db/FilaLeida.h"
 
 #include <cmath>
@@ -19,9 +20,6 @@ namespace vex::calc {
 namespace {
 
 using ClaseValor = db::FilaLeida::Almacenado::Clase;
-
-// Beyond this a real number is no whole number of the stored kind.
-constexpr double kMayorEntero = 9.2e18;
 
 const QString kGanancias = QStringLiteral("Ganancias Patrimoniales");
 const QString kInmuebles = QStringLiteral("Capital Inmobiliario");
@@ -89,17 +87,6 @@ const ValorAdmitido* reglaDe(const std::vector<ValorAdmitido>& reglas, const QSt
     return nullptr;
 }
 
-// What a number column holds, as its stops name it: a whole-number field a
-// number (Convivencia: the persons who share a member's minimum), a
-// percentage field a percentage (Discapacidad a degree of disability), any
-// other column an amount.
-QString datoColumna(const ValorAdmitido* v) {
-    if (!v || v->regla == ReglaValor::Cifras) return QStringLiteral("importe");
-    if (v->regla == ReglaValor::Porcentaje)
-        return v->columna == u"Discapacidad" ? QStringLiteral("grado de discapacidad") : QStringLiteral("porcentaje");
-    return v->columna == u"Convivencia" ? QStringLiteral("número de personas") : QStringLiteral("número entero");
-}
-
 }  // namespace
 
 RevisionValores::RevisionValores(QString tabla) : tabla_(std::move(tabla)) {}
@@ -116,7 +103,7 @@ RevisionValores::Disposicion& RevisionValores::disposicion(const db::FilaLeida& 
         const QString tipo = f.tipo(i);
         if (tipo == QLatin1String("CURRENCY")) {
             const ValorAdmitido* v = reglaDe(reglas, f.nombre(i));
-            Columna c{i, Columna::Tipo::Importe, ReglaValor::NoNegativo, true, datoColumna(v)};
+            Columna c{i, Columna::Tipo::Importe, ReglaValor::NoNegativo, true, DatoDeRegla(v)};
             // The digits of an amount field go with the amount's own checks.
             if (v && v->regla == ReglaValor::Cifras) c.capacidad = v->capacidad;
             d.columnas.push_back(c);
@@ -129,7 +116,7 @@ RevisionValores::Disposicion& RevisionValores::disposicion(const db::FilaLeida& 
     for (const ValorAdmitido& v : reglas)
         if (const int i = f.posicion(v.columna); i >= 0 && v.regla != ReglaValor::Cifras)
             d.columnas.push_back({i, Columna::Tipo::Admitido, v.regla, f.tipo(i) == QLatin1String("CURRENCY"),
-                                  datoColumna(&v), v.capacidad});
+                                  DatoDeRegla(&v), v.capacidad});
     for (const QString& columna : ImportesNoNegativos(tabla_))
         if (const int i = f.posicion(columna); i >= 0)
             d.columnas.push_back({i, Columna::Tipo::NoNegativo, ReglaValor::NoNegativo,
@@ -165,7 +152,7 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
             DetenerPorColumna(fila, tabla_, f.nombre(c.posicion), problema, queHacer);
         };
         // Built only for a stop: this loop runs over every amount of every row.
-        const auto escribirDeNuevo = [&] { return QStringLiteral("escriba el %1 de nuevo en esa pantalla").arg(c.dato); };
+        const auto escribirDeNuevo = [&] { return EscribirDeNuevo(c.dato); };
         const auto detenerPorCifras = [&](Moneda m) {
             detener(QStringLiteral("tiene un %1 de más de %2 cifras enteras (%3), que ese campo no admite")
                         .arg(c.dato)
@@ -174,15 +161,14 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
         };
         switch (c.tipo) {
         case Columna::Tipo::Importe: {
-            // A real number where a whole one is stored: one with decimals, or
-            // one beyond what an amount holds.
-            if (a.clase == ClaseValor::Real && std::isfinite(a.real) && std::abs(a.real) < kMayorEntero)
+            // An amount beyond what the program holds (stored as a real
+            // number or as text), or a real number with decimals where a
+            // whole one is stored.
+            if (a.clase == ClaseValor::Real || a.clase == ClaseValor::Texto)
+                if (const std::optional<ImporteFueraDeRango> fuera = FueraDeRangoEn(f, c.posicion))
+                    detener(ProblemaFueraDeRango(c.dato, *fuera), escribirDeNuevo());
+            if (a.clase == ClaseValor::Real)
                 detener(QStringLiteral("guarda el %1 como un número con decimales («%2»), que el programa no graba así")
-                            .arg(c.dato)
-                            .arg(a.real, 0, 'g', 17),
-                        escribirDeNuevo());
-            if (a.clase == ClaseValor::Real && !(std::isfinite(a.real) && std::abs(a.real) < kMayorEntero))
-                detener(QStringLiteral("tiene un %1 («%2») fuera del intervalo que admite el programa")
                             .arg(c.dato)
                             .arg(a.real, 0, 'g', 17),
                         escribirDeNuevo());

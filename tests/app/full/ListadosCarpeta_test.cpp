@@ -303,6 +303,30 @@ TEST(VexcliListados, UnCodigoAbandonadoTerminaConEstado1) {
     EXPECT_EQ(nadie.err.trimmed(), QStringLiteral("El contribuyente NADIE no existe."));
 }
 
+// A salary stored as an infinity (another program's, a damaged page's): the
+// card is written and shows it as it is stored, and the order names the row
+// and the field as "calcular" names them, ending with 1, never with the
+// error report of a section it could not read.
+TEST(VexcliListados, LaFichaMuestraComoEstaUnImporteFueraDelIntervalo) {
+    CarpetaEmpleados c;
+    c.empleado(QStringLiteral("E3"), QStringLiteral("PEREZ"), 30000, 1905, 4000);
+    c.ejecutar(QStringLiteral("VEX25.MDB"),
+               QStringLiteral("UPDATE \"Rendimientos Trabajo\" SET \"Ingresos\" = 9e999 WHERE \"Codigo\" = 'E3'"), {});
+    const QString pdf = c.carpeta.ruta(QStringLiteral("ficha.pdf"));
+    const prueba::Ejecucion o =
+        prueba::ejecutarVexcli({QStringLiteral("ficha"), c.datos, QStringLiteral("E3"), QStringLiteral("--salida"), pdf});
+    EXPECT_EQ(o.estado, 1) << o.err.toStdString();
+    EXPECT_EQ(o.out.trimmed(), pdf);
+    EXPECT_EQ(o.err, QStringLiteral("E3: En el trabajo sin entidad pagadora, «Ingresos íntegros» del grupo "
+                                    "«Retribuciones dinerarias» de la pantalla «Rendimientos del Trabajo» tiene un "
+                                    "importe («inf») fuera del intervalo que admite el programa: escriba el importe de "
+                                    "nuevo en esa pantalla.\n"));
+    const QString texto = prueba::TextoPdf(pdf);
+    if (texto.isEmpty()) GTEST_SKIP() << "pdftotext no disponible";
+    EXPECT_TRUE(texto.contains(QStringLiteral("inf"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("1.905,00"))) << texto.toStdString();
+}
+
 // The whole card: the cover, an employment section without rows (its
 // frame), no gains section without gains, the block of community 12.
 TEST(VexcliListados, FichaDelContribuyente) {
