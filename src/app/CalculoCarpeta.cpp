@@ -5,6 +5,7 @@
 #include "calc/run/CalculoCompleto.h"
 #include "calc/common/CodigoPersona.h"
 #include "db/BaseDatos.h"
+#include "platform/Programa.h"
 #include "platform/Rutas.h"
 #include "results/LecturaResultados.h"
 
@@ -23,6 +24,16 @@ int fallo(QTextStream& err, const QString& motivo) {
     err << motivo << '\n';
     err.flush();
     return 1;
+}
+
+// Why a code was not calculated once the results database was found
+// damaged: what failed ("No se han podido abrir las tablas del cálculo"),
+// without the database engine's own words; what the damage means is said
+// once for the run.
+QString motivoDanada(const ResultadoCodigo& r) {
+    QString fallo = r.motivo.section(QStringLiteral(": "), 0, 0);
+    if (fallo.endsWith(u'.')) fallo.chop(1);
+    return fallo + QStringLiteral(": la base de datos temporal de resultados está dañada.");
 }
 
 }  // namespace
@@ -142,10 +153,12 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
 
     bool todos = true;
     QSet<QString> vistos;
+    bool danada = false;  // the results database was found damaged: said once, at the end
     for (const ResultadoCodigo& r : resultados) {
         if (!r.calculado) {
             todos = false;
-            err << r.codigo << ": " << r.motivo << '\n';
+            danada = danada || r.resultadosDanados;
+            err << r.codigo << ": " << (r.resultadosDanados ? motivoDanada(r) : r.motivo) << '\n';
             continue;
         }
         if (vistos.contains(r.codigo)) continue;
@@ -157,6 +170,7 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
             err << r.codigo << ": " << errores.value(r.codigo) << '\n';
         }
     }
+    if (danada) err << db::ErrorBD::avisoSinVolcado(temporal + QLatin1String(FicheroBDTemporal)) << '\n';
     if (!esperaCompleta) {
         todos = false;
         err << QStringLiteral("No se han podido guardar todas las líneas de resultados en la carpeta temporal "

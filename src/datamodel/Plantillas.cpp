@@ -131,6 +131,15 @@ bool copiarPlantillas(const QString& carpetaDatos, const QString& carpetaPlantil
             "Se recomienda reinstalar la Aplicación.");
         return false;
     }
+    const QString general = enCarpeta(carpetaDatos, kBaseGeneral);
+    const QString aplicacion = enCarpeta(carpetaDatos, kBaseAplicacion);
+    // A link in a database's place is refused before anything is made, as
+    // every order that opens the folder refuses it: the other database made
+    // beside it would leave a folder no order takes.
+    if (const QString enlace = RechazoEnlaceBD({general, aplicacion}); !enlace.isEmpty()) {
+        *error = enlace;
+        return false;
+    }
     if (!QFileInfo(carpetaDatos).isDir()) {
         if (!rutas::crearCarpetaPrivada(carpetaDatos)) {
             *error = QStringLiteral("Se ha producido un error al intentar crear el directorio:\n\n%1").arg(carpetaDatos);
@@ -144,8 +153,6 @@ bool copiarPlantillas(const QString& carpetaDatos, const QString& carpetaPlantil
                      .arg(carpetaDatos);
         return false;
     }
-    const QString general = enCarpeta(carpetaDatos, kBaseGeneral);
-    const QString aplicacion = enCarpeta(carpetaDatos, kBaseAplicacion);
     // A folder or a FIFO named as a database is neither the database nor room
     // for its copy: it is named, and nothing of the folder is written.
     for (const QString& base : {general, aplicacion})

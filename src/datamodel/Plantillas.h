@@ -37,8 +37,10 @@ bool generarPlantillas(const QString& carpeta, QStringList* escritos, QString* e
 // same folder when that exists and the marker file does not; VEX25.MDB from
 // its template. `carpetaPlantillas` is the program's "2025/" folder. Files
 // written are readable by their owner only; `escritos` gets their paths.
-// A folder, a FIFO or another special file where a database goes (or where
-// it is copied from) is refused, named, and nothing is written.
+// A symbolic link where a database goes is refused before anything is made
+// (RechazoEnlaceBD), and a folder, a FIFO or another special file where a
+// database goes (or where it is copied from) is refused, named, and nothing
+// is written.
 bool copiarPlantillas(const QString& carpetaDatos, const QString& carpetaPlantillas, QStringList* escritos,
                       QString* error);
 

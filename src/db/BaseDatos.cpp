@@ -49,6 +49,13 @@ ErrorBD ErrorBD::danadaSinVolcado(int codigo, const QString& mensaje, const QStr
     return e;
 }
 
+QString ErrorBD::avisoSinVolcado(const QString& fichero) {
+    return QStringLiteral("La base de datos temporal de resultados %1 está dañada: se rehará vacía la próxima vez que se "
+                          "inicie el programa o se dé una orden de vexcli sin otra sesión ni cálculo por lotes abiertos; "
+                          "basta entonces con repetir la orden o volver a calcular los códigos.")
+        .arg(fichero);
+}
+
 namespace {
 
 using detalle::Conexion;

@@ -61,6 +61,11 @@ public:
     // which the next opening that finds no other program using it makes
     // anew: there is nothing to restore, and the message says so.
     static ErrorBD danadaSinVolcado(int codigo, const QString& mensaje, const QString& fichero);
+    // What such damage of `fichero` means for the user: "La base de datos
+    // temporal de resultados ... está dañada: se rehará vacía la próxima vez
+    // que ...; basta entonces con repetir la orden o volver a calcular los
+    // códigos."
+    static QString avisoSinVolcado(const QString& fichero);
 
     Clase clase() const { return clase_; }
     bool seRehaceAlAbrir() const { return !ficheroARehacer_.isEmpty(); }

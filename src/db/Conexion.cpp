@@ -91,14 +91,8 @@ void retirarUsoSinVolcado(sqlite3* db) {
 }
 
 ErrorBD danadaSinVolcado(const ErrorBD& e, const QString& fichero) {
-    return ErrorBD::danadaSinVolcado(
-        e.codigo(),
-        e.mensaje() + QStringLiteral(". La base de datos temporal de resultados %1 está dañada: se rehará vacía la "
-                                     "próxima vez que se inicie el programa o se dé una orden de vexcli sin otra "
-                                     "sesión ni cálculo por lotes abiertos; basta entonces con repetir la orden o "
-                                     "volver a calcular los códigos.")
-                          .arg(fichero),
-        fichero);
+    return ErrorBD::danadaSinVolcado(e.codigo(), e.mensaje() + QStringLiteral(". ") + ErrorBD::avisoSinVolcado(fichero),
+                                     fichero);
 }
 
 bool primerAvisoDano(const QString& fichero) {

@@ -75,12 +75,17 @@ QString RechazoLugarBD(const QString& ruta) {
     return db::detalle::textoNoNormal(QStringLiteral("la base de datos ") + QFileInfo(ruta).fileName(), clase, lugar);
 }
 
-QString RechazoBasesCarpeta(const QStringList& rutas, const QString& queHacer) {
+QString RechazoEnlaceBD(const QStringList& rutas) {
     for (const QString& ruta : rutas)
         if (const QFileInfo lugar(ruta); lugar.isSymLink())
             return QStringLiteral("%1 es un enlace simbólico a %2: no se escribe a través de él. Ponga en su lugar la "
                                   "base de datos misma y vuelva a intentarlo.")
                 .arg(lugar.filePath(), lugar.symLinkTarget());
+    return {};
+}
+
+QString RechazoBasesCarpeta(const QStringList& rutas, const QString& queHacer) {
+    if (const QString enlace = RechazoEnlaceBD(rutas); !enlace.isEmpty()) return enlace;
     for (const QString& ruta : rutas)
         if (const QString rechazo = RechazoLugarBD(ruta); !rechazo.isEmpty()) return rechazo;
     for (const QString& ruta : rutas)

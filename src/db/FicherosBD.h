@@ -25,6 +25,10 @@ QString RechazoDiario(const QString& ruta);
 // device...); "" otherwise.
 QString RechazoLugarBD(const QString& ruta);
 
+// Why a symbolic link in the place of one of the databases `rutas` is
+// refused, naming it and where it points; "" when none is one.
+QString RechazoEnlaceBD(const QStringList& rutas);
+
 // The one check of a data folder's databases `rutas` that every order
 // opening the folder (calcular, presentar, listado, exportar, importar,
 // traspasar, mantener) and the desktop make before they open them: "" when

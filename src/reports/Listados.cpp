@@ -96,10 +96,12 @@ CodigosSinLinea CodigosNoCalculados(db::BaseDatos& general, const std::vector<ca
         // value of its data that stops it, or a failure, which the chosen
         // taxation would not mend.
         if (!elegida) l.sinTributacion << r.codigo;
-        if (elegida || !r.omitido)
+        if (elegida || !r.omitido) {
             // The damage was told once, with what to do.
             l.noCalculados << r.codigo + (r.resultadosDanados ? QStringLiteral(": queda fuera del listado.")
                                                               : QStringLiteral(": ") + r.motivo);
+            if (r.resultadosDanados) l.soloFuera << l.noCalculados.back();
+        }
     }
     return l;
 }

@@ -67,6 +67,10 @@ CalculoListado CalculoEnLote(const calc::BasesCalculo& bases);
 struct CodigosSinLinea {
     QStringList noCalculados;
     QStringList sinTributacion;
+    // Of noCalculados, the lines that only say that a code is left out: it
+    // was not calculated once the results database was found damaged, which
+    // was told once.
+    QStringList soloFuera;
 };
 CodigosSinLinea CodigosNoCalculados(db::BaseDatos& general, const std::vector<calc::ResultadoCodigo>& resultados);
 

@@ -316,6 +316,7 @@ LineasListado ejecutarListado(const calc::BasesCalculo& bases, const QString& ti
     CodigosSinLinea sinLinea = CodigosNoCalculados(*bases.general, calculados);
     r.noCalculados = std::move(sinLinea.noCalculados);
     r.sinTributacion = std::move(sinLinea.sinTributacion);
+    r.soloFuera = std::move(sinLinea.soloFuera);
     const QSet<QString> fuera = codigosFuera(calculados);
     QStringList sinLeer;
     conReintento(kRutinasImpreso, titulo, QStringLiteral("Resultados"), [&] {
@@ -337,6 +338,7 @@ LineasListado ejecutarListado(const calc::BasesCalculo& bases, const QString& ti
         r.fin = LineasListado::Fin::Hecho;
     });
     r.noCalculados << sinLeer;
+    r.soloFuera << sinLeer;
     return r;
 }
 

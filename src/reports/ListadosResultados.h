@@ -32,6 +32,10 @@ struct LineasListado {
     // "CODE: reason" of the codes the calculation gave up, which the listing
     // leaves out.
     QStringList noCalculados;
+    // Of those, the lines that only say that a code is left out (its results
+    // were found damaged, which was told once, or could not be read): a
+    // listing that lists nothing says that alone, and why.
+    QStringList soloFuera;
     // The codes passed over for want of a chosen taxation (told with
     // AvisoSinTributacion, records/DialogosCodigo.h).
     QStringList sinTributacion;

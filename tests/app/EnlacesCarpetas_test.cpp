@@ -328,6 +328,32 @@ TEST(EnlacesCarpetas, CarpetaOFifoEnLugarDeUnaBaseDeDatosSeNombra) {
     }
 }
 
+// A folder whose only content is a link named as one of its databases,
+// pointing to a database elsewhere: "vexcli init" refuses it as every other
+// order does, naming the link and where it points, before it makes
+// anything: the other database is not made beside it, the link stays and
+// the file it points to is not written.
+TEST(EnlacesCarpetas, InitRechazaUnEnlaceEnLugarDeUnaBaseDeDatos) {
+    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    for (const char* base : {"VEX25.MDB", "GEN25.MDB"}) {
+        SCOPED_TRACE(base);
+        prueba::CarpetaPrueba c;
+        const QString fuera = carpetaDatos(c) + q(base);  // a database of another folder
+        const QByteArray antes = c.leer(q("Datos/") + q(base));
+        const QString datos = carpetaPrivada(c, "Nueva") + q("/");
+        ASSERT_TRUE(QFile::link(fuera, datos + q(base)));
+        const prueba::Ejecucion r = prueba::ejecutarVexcli({q("init"), datos});
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(r.err, q("%1 es un enlace simbólico a %2: no se escribe a través de él. Ponga en su lugar la base de "
+                           "datos misma y vuelva a intentarlo.\n")
+                             .arg(datos + q(base), fuera));
+        EXPECT_EQ(QDir(datos).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{q(base)});
+        EXPECT_EQ(QFileInfo(datos + q(base)).symLinkTarget(), fuera);
+        EXPECT_EQ(c.leer(q("Datos/") + q(base)), antes);
+    }
+}
+
 // Every order that opens the data folder checks it as calcular does: a
 // symbolic link in a database's place is refused and the file it points to
 // is left untouched (never written through, never replaced by a plain file

@@ -340,11 +340,11 @@ TEST(ResultadosTrasParada, ListadoSobreUnaHojaDanadaListaLosCodigosQueLee) {
 // returns, or in the index of the annex lines while another session has it
 // open (so that the run does not read it before use): every code's
 // calculation meets the damage, and the message of the damage (one message
-// whatever step met it) is said once, with one piece of advice, before the
-// lines that name the 60 codes it could not calculate, each saying only
-// that the code is left out. A code not calculated is not listed (what is
-// stored of it is not current): no PDF is written, and the last line says
-// why: the returns could not be read, or no code was calculated.
+// whatever step met it) is said once, with one piece of advice. A code not
+// calculated is not listed (what is stored of it is not current): no PDF is
+// written, and the last line says that nothing was listed and why (the
+// returns could not be read, or no code was calculated); none of the 60
+// codes is named as left out, which that line says of them all.
 TEST(ResultadosTrasParada, ListadoDiceUnaVezElDano) {
     ASSERT_TRUE(QFile::exists(vexcli())) << "falta " << vexcli().toStdString();
     prueba::HogarPrueba hogar;
@@ -382,11 +382,58 @@ TEST(ResultadosTrasParada, ListadoDiceUnaVezElDano) {
         const QString dano = QStringLiteral(" está defectuoso(a) o el formato de la base de datos es incorrecto.");
         const qsizetype mensaje = lineas.indexOf(QRegularExpression(QStringLiteral(".*") + QRegularExpression::escape(dano)));
         EXPECT_EQ(mensaje, 0) << r.err.toStdString();
-        for (const QString& c : codigos) {
-            const qsizetype i = lineas.indexOf(c + QStringLiteral(": queda fuera del listado."));
-            EXPECT_GT(i, mensaje) << c.toStdString() << ": " << r.err.toStdString();
-        }
-        EXPECT_EQ(lineas.size(), 2 + codigos.size() + 1) << r.err.toStdString();  // the message is two lines
+        for (const QString& c : codigos) EXPECT_FALSE(r.err.contains(c)) << c.toStdString() << ": " << r.err.toStdString();
+        EXPECT_EQ(lineas.size(), 2 + 1) << r.err.toStdString();  // the message is two lines
         EXPECT_EQ(lineas.value(lineas.size() - 1), QString::fromUtf8(k.ultima));
+    }
+}
+
+// A results database found damaged by "vexcli calcular" of 60 codes, with
+// no mark of a stop (so nothing checked it when it was opened): an index one
+// write older than its table (60 codes calculated, the file copied, E000
+// and E001 calculated again, the index taken back from the copy), which
+// gives up the two codes whose rows it misplaces; or the index's first page
+// damaged while another session has the file open, which gives up every
+// code. Each code given up is named once with what failed, in Spanish; the
+// damage, with what to do, is said once, at the end, never in the database
+// engine's own words; the exit status is 1. The others are calculated (box
+// 1 of E002 is its salary, 20000 + 100 x 2).
+TEST(ResultadosTrasParada, CalcularDiceUnaVezElDano) {
+    ASSERT_TRUE(QFile::exists(vexcli())) << "falta " << vexcli().toStdString();
+    const struct {
+        const char* caso;
+        bool indiceAtrasado;  // false: the index's page damaged, another session open
+        int fallidos;         // the first codes given up
+    } casos[] = {{"índice atrasado", true, 2}, {"índice dañado con otra sesión abierta", false, 60}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        prueba::HogarPrueba hogar;
+        const QStringList codigos = empleadosNumerados(hogar, 60);
+        const QString copia = hogar.datos() + QStringLiteral("copia.Mdb");
+        ASSERT_EQ(hogar.calcular(codigos).estado, 0);
+        db::BaseDatos sesion;
+        if (k.indiceAtrasado) {
+            ASSERT_TRUE(QFile::copy(ficheroBDTemporal(), copia));
+            ASSERT_EQ(hogar.calcular({QStringLiteral("E000"), QStringLiteral("E001")}).estado, 0);
+            prueba::indiceAnterior(ficheroBDTemporal(), copia, QStringLiteral("Resultados"));
+        } else {
+            sesion.abrirSinVolcado(ficheroBDTemporal());
+            prueba::danarTabla(ficheroBDTemporal(), QStringLiteral("Resultados|Principal|P"));
+        }
+        const prueba::Ejecucion r = prueba::ejecutarVexcli(QStringList{QStringLiteral("calcular"), hogar.datos()} + codigos);
+        sesion.cerrar();
+        EXPECT_EQ(r.estado, 1) << r.err.toStdString();
+        const QStringList lineas = r.err.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lineas.size(), k.fallidos + 1) << r.err.toStdString();
+        for (int i = 0; i < k.fallidos; ++i) {
+            EXPECT_TRUE(lineas[i].startsWith(codigos[i] + QStringLiteral(": "))) << lineas[i].toStdString();
+            EXPECT_TRUE(lineas[i].endsWith(QStringLiteral(": la base de datos temporal de resultados está dañada.")))
+                << lineas[i].toStdString();
+        }
+        EXPECT_TRUE(lineas.last().contains(kAvisoRehecha)) << lineas.last().toStdString();
+        EXPECT_TRUE(lineas.last().contains(QStringLiteral("basta entonces con repetir la orden")));
+        EXPECT_FALSE(r.err.contains(QStringLiteral("malformed")) || r.err.contains(QStringLiteral("database disk")))
+            << r.err.toStdString();
+        EXPECT_EQ(r.out.contains(QStringLiteral("E002\tA_\t1\t20200.00\n")), k.fallidos < 3) << r.out.toStdString();
     }
 }

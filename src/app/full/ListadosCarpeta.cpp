@@ -36,11 +36,15 @@ int escrito(const QString& salida, QTextStream& out, QTextStream& err) {
 
 // The listing of the codes calculated is written; a code the calculation
 // gave up is left out, named with its reason, and makes the exit status 1,
-// as in "calcular"; with none calculated nothing is written. The codes
-// passed over for want of a chosen taxation are told, and are no failure.
+// as in "calcular"; with none calculated nothing is written, and a code
+// whose line would only say that it is left out is not named: the last line
+// says that nothing was listed, and why. The codes passed over for want of
+// a chosen taxation are told, and are no failure.
 int escribirListado(const listados::LineasListado& r, const informes::Informe& informe, const QString& vacio,
                     const QString& salida, QTextStream& out, QTextStream& err) {
-    for (const QString& c : r.noCalculados) err << c << '\n';
+    const bool hecho = r.fin == listados::LineasListado::Fin::Hecho;
+    for (const QString& c : r.noCalculados)
+        if (hecho || !r.soloFuera.contains(c)) err << c << '\n';
     if (const QString aviso = AvisoSinTributacion(r.sinTributacion, QStringLiteral("el listado")); !aviso.isEmpty())
         err << aviso << '\n';
     if (r.fin == listados::LineasListado::Fin::Fallo)
