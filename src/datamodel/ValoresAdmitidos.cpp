@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <mutex>
 #include <span>
@@ -95,6 +96,7 @@ const std::vector<ValorAdmitido>& ValoresAdmitidos(const QString& tabla) {
 }
 
 QString DatoDeRegla(const ValorAdmitido* v) {
+    if (v && v->regla == ReglaValor::Cifras && v->columna == u"NumeroTitulos") return QStringLiteral("número de títulos");
     if (!v || v->regla == ReglaValor::Cifras) return QStringLiteral("importe");
     if (v->regla == ReglaValor::Porcentaje)
         return v->columna == u"Discapacidad" ? QStringLiteral("grado de discapacidad") : QStringLiteral("porcentaje");
@@ -425,6 +427,75 @@ const QStringList& ImportesNoNegativos(const QString& tabla) {
     static const QStringList ninguno;
     const auto it = porTabla.constFind(tabla);
     return it == porTabla.constEnd() ? ninguno : it.value();
+}
+
+namespace {
+
+struct FilaLimite {
+    const char* tabla;
+    const char* columna;
+    const char* clase;
+    std::initializer_list<const char*> claves;
+    bool desdeCero;
+    int cifras;
+    const char* donde;
+};
+
+// The agency's bounds narrower than the fields':
+// - the gross income of dividends (F) and of interest with the transitional
+//   bonus (A) is filed as it is, in B13/@valor and B12/@valor of the modelo
+//   100 document (boxes [0029] and [0028]), which take it from 0 only; the
+//   gross of the other kinds may be a loss (B11, B14...);
+// - «Nº títulos» of movable capital, and of the exempt shares (H1, H2) of the
+//   other wealth data, goes to «Nº Valores» of the modelo 714 file (record
+//   design DR714_2024, pages 4 to 6), 9 whole and 4 decimal digits; the
+//   virtual currencies' units take 15 whole digits, more than the field;
+// - «Convivencia» of an ascendant is CONVASDLG, which takes 0 to 9.
+const FilaLimite kLimitesDocumento[] = {
+    {"Capital Mobiliario", "IngresosIntegros", "ClaseActivoRenta", {"A", "F"}, true, 0, "B12/@valor, B13/@valor"},
+    {"Capital Mobiliario", "NumeroTitulos", "", {}, false, 9, "Nº Valores"},
+    {"Datos Patrimoniales", "NumeroTitulos", "Apartado", {"H1", "H2"}, false, 9, "Nº Valores"},
+    {"MiembrosUF", "Convivencia", "", {}, false, 1, "CONVASDLG"},
+};
+
+// The capacity of `cifras` whole digits at the decimals of the field of
+// `columna` of `tabla`.
+CapacidadCampo capacidadDe(const QString& tabla, const QString& columna, int cifras) {
+    for (const PantallaCatalogo& p : catalogo())
+        if (p.tabla == tabla)
+            for (const EntradaCatalogo& e : p.entradas)
+                if (e.columna.trimmed() == columna && e.formato.size() >= 5)
+                    return CapacidadCampo::de(e.formato.left(1) + QStringLiteral("%1").arg(cifras, 2, 10, QLatin1Char('0')) +
+                                              e.formato.mid(3));
+    return {};
+}
+
+}  // namespace
+
+const std::vector<LimiteDocumento>& LimitesDocumento(const QString& tabla) {
+    static const QHash<QString, std::vector<LimiteDocumento>> porTabla = [] {
+        QHash<QString, std::vector<LimiteDocumento>> h;
+        for (const FilaLimite& f : kLimitesDocumento) {
+            LimiteDocumento l{QString::fromUtf8(f.tabla), QString::fromUtf8(f.columna), QString::fromUtf8(f.clase),
+                              {}, f.desdeCero, {}, QString::fromUtf8(f.donde)};
+            for (const char* c : f.claves) l.claves << QString::fromUtf8(c);
+            if (f.cifras > 0) l.capacidad = capacidadDe(l.tabla, l.columna, f.cifras);
+            h[l.tabla].push_back(std::move(l));
+        }
+        return h;
+    }();
+    static const std::vector<LimiteDocumento> ninguno;
+    const auto it = porTabla.constFind(tabla);
+    return it == porTabla.constEnd() ? ninguno : it.value();
+}
+
+bool LimiteDeLaFila(const LimiteDocumento& limite, const QString& clase) {
+    if (limite.clase.isEmpty()) return true;
+    return limite.claves.contains(SinBlancosIniciales(clase).section(u'-', 0, 0).trimmed());
+}
+
+bool FueraDelLimite(const LimiteDocumento& limite, Moneda valor) {
+    return (limite.desdeCero && valor < 0) || !limite.capacidad.cabe(valor);
 }
 
 bool EsColumnaDeLista(const QString& tabla, const QString& columna) {

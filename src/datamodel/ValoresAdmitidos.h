@@ -54,8 +54,8 @@ struct ValorAdmitido {
 // whole-number field a number ("número entero"; «Convivencia», the persons
 // who share a member's minimum, "número de personas"), a percentage field a
 // percentage ("porcentaje"; the degree of disability "grado de
-// discapacidad"), any other column, or none (`regla` nullptr), an amount
-// ("importe").
+// discapacidad"), «Nº títulos» a number of shares ("número de títulos"),
+// any other column, or none (`regla` nullptr), an amount ("importe").
 QString DatoDeRegla(const ValorAdmitido* regla);
 // The same for `columna` of `tabla`, by its rule among ValoresAdmitidos.
 QString DatoDeColumna(const QString& tabla, const QString& columna);
@@ -88,6 +88,27 @@ const std::vector<ImporteNoNegativo>& ImportesNoNegativosTodos();
 // deduction's (a quota or regional deduction's amount below 0 stops the
 // calculation by a rule of its own, and its screen warns of it).
 const QStringList& ImportesNoNegativos(const QString& tabla);
+
+// A bound that the agency's documents set on an amount or count, narrower
+// than its field's, on every row of its table or on the rows of some kinds:
+// the screens refuse the value at the save and the calculation stops at it,
+// as at the field's own bounds, for the document would be refused.
+struct LimiteDocumento {
+    QString tabla;
+    QString columna;
+    QString clase;         // the list column that gives the row's kind; "" any row
+    QStringList claves;    // the kinds it bounds, by the key of their stored value ("F", "H1")
+    bool desdeCero = false;       // takes no value below 0
+    CapacidadCampo capacidad{};   // the whole digits it takes (cifras 0: the field's)
+    QString donde;         // the element or field of the document that takes it
+};
+// The bounds of `tabla`'s columns; empty for a table without any.
+const std::vector<LimiteDocumento>& LimitesDocumento(const QString& tabla);
+// Whether `limite` bounds a row whose kind column holds `clase` (a stored
+// value, "F-Dividendos y demás..."; its key is what comes before the "-").
+bool LimiteDeLaFila(const LimiteDocumento& limite, const QString& clase);
+// Whether `valor` is beyond `limite`.
+bool FueraDelLimite(const LimiteDocumento& limite, Moneda valor);
 
 // A property ("Capital Inmobiliario") whose full ownership and usufruct add
 // up to more than the whole of it, which the real-estate screen refuses and

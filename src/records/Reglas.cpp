@@ -172,6 +172,37 @@ std::vector<Regla> ImportesNoNegativosDe(const QString& pantalla) {
                          importeTexto(f.importe(campo)));
             }));
     }
+    // The bounds of the agency's documents narrower than the fields', for
+    // the row's kind: a dividend below 0, more whole digits than «Nº Valores»
+    // of the modelo 714 takes.
+    for (const LimiteDocumento& l : LimitesDocumento(p->tabla)) {
+        const int campo = campoDe(pantalla, l.columna);
+        if (campo == SinCampo) continue;
+        const int clase = l.clase.isEmpty() ? SinCampo : campoDe(pantalla, l.clase);
+        const LimiteDocumento* limite = &l;
+        const QString tabla = p->tabla;
+        r.push_back(R(
+            campo,
+            [=](Fila& f) {
+                // The kind's key is what its stored value has before the "-" ("F", "H1").
+                return LimiteDeLaFila(*limite, clase == SinCampo ? QString() : f.clave(clase, 8)) &&
+                       FueraDelLimite(*limite, f.importe(campo));
+            },
+            [=](Fila& f) {
+                const LectorFilaGuardada fila = filaMostrada(f, p);
+                const Moneda valor = f.importe(campo);
+                const QString donde = QStringLiteral("En %1, %2").arg(f.contexto().filaEntreLasDeLaPantalla(tabla, fila),
+                                                                      CampoEnGrupoDePantalla(tabla, limite->columna, fila));
+                if (valor < 0)
+                    return QStringLiteral("%1 no admite un importe negativo (%2): escriba 0 o un importe positivo.")
+                        .arg(donde, importeTexto(valor));
+                const int cifras = limite->capacidad.cifras;
+                return QStringLiteral("%1 no admite más de %2 (%3): corríjalo.")
+                    .arg(donde,
+                         cifras == 1 ? QStringLiteral("una cifra entera") : QStringLiteral("%1 cifras enteras").arg(cifras),
+                         importeTexto(valor));
+            }));
+    }
     return r;
 }
 

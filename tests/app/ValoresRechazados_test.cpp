@@ -189,6 +189,38 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
          1, "En el trabajo pagado por «ACME SA», «Retención» del grupo «Retribuciones dinerarias» de la pantalla "
             "«Rendimientos del Trabajo» tiene un importe de más de 11 cifras enteras (100.000.000.000.000,00), que ese "
             "campo no admite: corríjalo en esa pantalla."},
+        // Where the agency's documents take fewer digits than the field: «Nº
+        // títulos» goes to «Nº Valores» of the modelo 714 file, 9 whole and 4
+        // decimal digits (DR714_2024, page 5), where 12.345.678.901 shares
+        // would not fit; «Convivencia» to CONVASDLG of the modelo 100, which
+        // takes 0 to 9.
+        {"número de títulos de 12.345.678.901",
+         [](const prueba::HogarPrueba& h) {
+             h.fila(q("Capital Mobiliario"), {{q("Codigo"), kCodigo},
+                                             {q("Entidad"), q("BANCO SOL")},
+                                             {q("ClaseActivoRenta"), q("F-Dividendos y demás rdtos. por la partipación en fondos propios")},
+                                             {q("Perceptor1"), q("D-Declarante")},
+                                             {q("Perceptor2"), q(".")},
+                                             {q("NumeroTitulos"), importe(12345678901.0)},
+                                             {q("Calcular"), prueba::kSi}});
+         },
+         1, "En el capital mobiliario de la entidad «BANCO SOL», «Nº títulos» del grupo «Clasificación del activo» de "
+            "la pantalla «Rendimientos del Capital Mobiliario» tiene un número de títulos de más de 9 cifras enteras "
+            "(12.345.678.901,00), que ese campo no admite: corríjalo en esa pantalla."},
+        {"convivencia de 10 personas",
+         [](const prueba::HogarPrueba& h) {
+             h.fila(q("MiembrosUF"), {{q("Codigo"), kCodigo},
+                                     {q("Parentesco"), q("Madre")},
+                                     {q("Apellido1"), q("GARCIA")},
+                                     {q("Nombre"), q("ROSA")},
+                                     {q("FechaNacimiento"), q("1940-03-01")},
+                                     {q("Perceptor"), q("D-Declarante")},
+                                     {q("Convivencia"), importe(10)},
+                                     {q("Calcular"), prueba::kSi}});
+         },
+         1, "En el miembro de la unidad familiar «ROSA GARCIA», «Convivencia» del grupo «Situación» de la pantalla "
+            "«Miembros de la Unidad Familiar» tiene un número de personas de más de una cifra entera (10,00), que ese "
+            "campo no admite: corríjalo en esa pantalla."},
         // "n03": a property used 1000 days.
         {"días de uso de un inmueble de cuatro cifras",
          [](const prueba::HogarPrueba& h) {
@@ -464,6 +496,19 @@ TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
     const auto trabajoCon = [](const char* columna, qint64 unidades) {
         return conValor("VEX25.MDB", "Rendimientos Trabajo", columna, unidades);
     };
+    // A gross income at BANCO SOL of `ingresos`, of the class `clase`.
+    const auto rendimiento = [](const char* clase, double ingresos) {
+        return [=](const prueba::HogarPrueba& h) {
+            h.fila(q("Capital Mobiliario"), {{q("Codigo"), kCodigo},
+                                             {q("Entidad"), q("BANCO SOL")},
+                                             {q("ClaseActivoRenta"), q(clase)},
+                                             {q("Perceptor1"), q("D-Declarante")},
+                                             {q("Perceptor2"), q(".")},
+                                             {q("IngresosIntegros"), prueba::importe(ingresos)},
+                                             {q("Calcular"), prueba::kSi}});
+        };
+    };
+    const char* const dividendos = "F-Dividendos y demás rdtos. por la partipación en fondos propios";
     // 1000 of interest of a deposit at BANCO SOL, with `columna` at `importe`.
     const auto deposito = [](const char* columna, double importe) {
         return [=](const prueba::HogarPrueba& h) {
@@ -513,6 +558,12 @@ TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
          banco + q("«Nº títulos» del grupo «Clasificación del activo» de la pantalla «Rendimientos del Capital "
                    "Mobiliario» tiene un importe negativo (-3,00)") +
              corrija},
+        // The gross income of dividends and of interest with the transitional
+        // bonus, which the document files as it is (B13/@valor and B12/@valor,
+        // boxes [0029] and [0028]).
+        {"dividendos de -5", rendimiento(dividendos, -5), banco + q("«Ingresos»") + mobiliario + q("(-5,00)") + corrija},
+        {"intereses bonificados de -1", rendimiento("A-Intereses de activos financieros bonificados", -1),
+         banco + q("«Ingresos»") + mobiliario + q("(-1,00)") + corrija},
         {"intereses de -300", piso("Intereses", -300), inmueble + q("«Intereses»") + inmobiliario + q("(-300,00)") + corrija},
         {"IBI de -200", piso("IBI", -200), inmueble + q("«IBI»") + inmobiliario + q("(-200,00)") + corrija},
         {"gastos de comunidad de -50", piso("GastosComunidad", -50),
@@ -530,6 +581,10 @@ TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
         SCOPED_TRACE(k.nombre);
         comprobarCalculo(k.absurdo, k.error, &k == casos);
     }
+    // The gross of another kind may be a loss (B15 takes one): -5 of other
+    // financial assets, and 0 of dividends, are calculated.
+    comprobarCalculo(rendimiento("4-Transmisión o amortización de otros activos financieros", -5), QString(), false);
+    comprobarCalculo(rendimiento(dividendos, 0), QString(), false);
     // 5 of union dues, above 0, are calculated.
     prueba::HogarPrueba h;
     base(h);

@@ -546,6 +546,32 @@ TEST(ImportesPositivosEsquema, CadaImporteDeLaListaLoLimitaElEsquema) {
     EXPECT_FALSE(soloDesdeCero(esquema, QStringLiteral("B1RN")));
 }
 
+// The bounds of the document narrower than the fields (LimitesDocumento):
+// every element an amount of some kinds of row is refused below 0 for takes
+// no value below 0 in the schema, and the paths of that amount (the gross of
+// dividends and of interest with the bonus, kCaminos) reach those elements.
+TEST(ImportesPositivosEsquema, CadaLimiteDelDocumentoLoPoneElEsquema) {
+    const MinimosEsquema esquema(datos("fuentes/Renta2024.xsd"));
+    const LineasDocumento documento(datos("fuentes/modelo100-casillas.csv"));
+    ASSERT_TRUE(esquema.leido());
+    ASSERT_TRUE(documento.leido());
+    int desdeCero = 0;
+    for (const char* tabla : {"Capital Mobiliario", "Datos Patrimoniales", "MiembrosUF"})
+        for (const LimiteDocumento& l : LimitesDocumento(QString::fromLatin1(tabla))) {
+            if (!l.desdeCero) continue;
+            ++desdeCero;
+            SCOPED_TRACE((l.tabla + "." + l.columna + " " + l.donde).toStdString());
+            QStringList alcanzados;
+            for (const Camino& c : caminos())
+                if (c.tabla == l.tabla && c.columna == l.columna) alcanzados << elementosDe(documento, c);
+            for (const QString& e : l.donde.split(QStringLiteral(", "))) {
+                EXPECT_TRUE(soloDesdeCero(esquema, e)) << e.toStdString();
+                EXPECT_TRUE(alcanzados.contains(e)) << e.toStdString() << ": " << alcanzados.join(u' ').toStdString();
+            }
+        }
+    EXPECT_EQ(desdeCero, 1);
+}
+
 TEST(ImportesPositivosEsquema, LoQueElDisenoLeeDeUnaFilaYElEsquemaLimitaEstaEnLaLista) {
     const MinimosEsquema esquema(datos("fuentes/Renta2024.xsd"));
     ASSERT_TRUE(esquema.leido());

@@ -317,6 +317,10 @@ TEST_F(Categoria, ImportesQueNoAdmitenNegativosNoSeGraban) {
     const Campos trabajo = {{"EntidadPagadora", "EMPRESA"}};
     const Campos pendientes = {{"Descripcion", "EXCESOS"}, {"Ejercicio", "2023"}};
     const Campos mobiliario = {{"Entidad", "BANCO SOL"}};
+    const Campos dividendos = {{"Entidad", "BANCO SOL"},
+                               {"ClaseActivoRenta", "Dividendos y demás rdtos. por la partipación en fondos propios"}};
+    const Campos otrosActivos = {{"Entidad", "BANCO SOL"},
+                                 {"ClaseActivoRenta", "Transmisión o amortización de otros activos financieros"}};
     const Campos inmobiliario = {{"Domicilio", "CALLE MAYOR 5"}, {"TipoInmueble", "Local / Vivienda arrendada sin reducción"},
                                  {"IngresoIntegro", "6000"},
                                  {"SituacionClave", "Inmueble con ref.catastral en Navarra"}};
@@ -363,6 +367,12 @@ TEST_F(Categoria, ImportesQueNoAdmitenNegativosNoSeGraban) {
          banco + "«Gastos custodia» del grupo «Ingresos Íntegros»" + deMobiliario, "-10,00"},
         {3, "Retencion", &mobiliario, "-19", 7, banco + "«Retención» del grupo «Ingresos Íntegros»" + deMobiliario,
          "-19,00"},
+        // The gross of dividends is filed as it is (B13/@valor); that of
+        // other financial assets may be a loss (B15).
+        {3, "IngresosIntegros", &dividendos, "-5", 7, banco + "«Ingresos» del grupo «Ingresos Íntegros»" + deMobiliario,
+         "-5,00"},
+        {3, "IngresosIntegros", &dividendos, "5", 5, {}},
+        {3, "IngresosIntegros", &otrosActivos, "-5", -5, {}},
         {2, "Intereses", &inmobiliario, "-300", 7, inmueble + "«Intereses» del grupo «Ingresos y gastos»" + deInmobiliario,
          "-300,00"},
         {2, "IBI", &inmobiliario, "-200", 7, inmueble + "«IBI» del grupo «Ingresos y gastos»" + deInmobiliario,
@@ -418,6 +428,45 @@ TEST_F(Categoria, ImportesQueNoAdmitenNegativosNoSeGraban) {
             EXPECT_TRUE(msg.mostrados.empty()) << (msg.mostrados.empty() ? QString() : msg.mostrados[0].texto).toStdString();
             EXPECT_FALSE(m.sinGrabar());
         }
+    }
+}
+
+// «Nº títulos» goes to «Nº Valores» of the modelo 714 file, 9 whole and 4
+// decimal digits (DR714_2024, pages 4 and 5), whereas its field takes 11: the
+// save refuses a tenth whole digit naming the row and the field, and the
+// stored row stays as it was; 9 are saved.
+TEST_F(Categoria, NumeroDeTitulosQueElModelo714NoAdmiteNoSeGraba) {
+    const QString tabla = db::BaseDatos::citar(TablaCarpeta(3, QString()));
+    const struct {
+        const char* texto;
+        double guardado;  // 7 is the row as it was
+        const char* mostrado;  // "": saved
+    } casos[] = {{"1234567890", 7, "1.234.567.890,00"}, {"999999999", 999999999, ""}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.texto);
+        bd.ejecutar("DELETE FROM " + tabla);
+        bd.ejecutar("INSERT INTO " + tabla + " (Codigo, NumeroTitulos) VALUES ('ABC', ?)", {QVariant::fromValue(Moneda(7))});
+        SesionCategoria s;
+        ASSERT_TRUE(s.abrir(bd, 3, "ABC"));
+        ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+        ModeloPantalla& m = s.modelo();
+        teclear(m, campoDe(m, "Entidad"), "BANCO SOL");
+        msg.mostrados.clear();
+        teclear(m, campoDe(m, "NumeroTitulos"), k.texto);
+        const bool admitido = *k.mostrado == '\0';
+        EXPECT_EQ(s.ciclo().regGrabar(), admitido);
+        EXPECT_EQ(moneda(tabla, "NumeroTitulos"), Moneda(k.guardado));
+        if (admitido) {
+            EXPECT_TRUE(msg.mostrados.empty());
+            continue;
+        }
+        ASSERT_EQ(msg.mostrados.size(), 1u);
+        EXPECT_EQ(msg.mostrados[0].texto.toStdString(),
+                  ("Verificar los siguientes datos:\n\n=> En el capital mobiliario de la entidad «BANCO SOL», «Nº "
+                   "títulos» del grupo «Clasificación del activo» de la pantalla «Rendimientos del Capital Mobiliario» "
+                   "no admite más de 9 cifras enteras (" +
+                   QString::fromUtf8(k.mostrado) + "): corríjalo.\n")
+                      .toStdString());
     }
 }
 

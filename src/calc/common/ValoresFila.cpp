@@ -121,6 +121,11 @@ RevisionValores::Disposicion& RevisionValores::disposicion(const db::FilaLeida& 
         if (const int i = f.posicion(columna); i >= 0)
             d.columnas.push_back({i, Columna::Tipo::NoNegativo, ReglaValor::NoNegativo,
                                   f.tipo(i) == QLatin1String("CURRENCY"), QStringLiteral("importe")});
+    for (const LimiteDocumento& l : LimitesDocumento(tabla_))
+        if (const int i = f.posicion(l.columna); i >= 0)
+            d.columnas.push_back({i, Columna::Tipo::Documento, ReglaValor::NoNegativo,
+                                  f.tipo(i) == QLatin1String("CURRENCY"), DatoDeRegla(reglaDe(reglas, l.columna)),
+                                  l.capacidad, &l, l.clase.isEmpty() ? -1 : f.posicion(l.clase)});
     return d;
 }
 
@@ -154,10 +159,11 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
         // Built only for a stop: this loop runs over every amount of every row.
         const auto escribirDeNuevo = [&] { return EscribirDeNuevo(c.dato); };
         const auto detenerPorCifras = [&](Moneda m) {
-            detener(QStringLiteral("tiene un %1 de más de %2 cifras enteras (%3), que ese campo no admite")
-                        .arg(c.dato)
-                        .arg(c.capacidad.cifras)
-                        .arg(formatearImporte(m, 2)));
+            detener(QStringLiteral("tiene un %1 de más de %2 (%3), que ese campo no admite")
+                        .arg(c.dato,
+                             c.capacidad.cifras == 1 ? QStringLiteral("una cifra entera")
+                                                     : QStringLiteral("%1 cifras enteras").arg(c.capacidad.cifras),
+                             formatearImporte(m, 2)));
         };
         switch (c.tipo) {
         case Columna::Tipo::Importe: {
@@ -208,14 +214,19 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
                 detener(QStringLiteral("tiene un %1 fuera de 0 a 100 (%2)").arg(c.dato, formatearImporte(m, 2)));
             break;
         }
-        case Columna::Tipo::NoNegativo: {
+        case Columna::Tipo::NoNegativo:
+        case Columna::Tipo::Documento: {
             if (a.clase == ClaseValor::Real || a.clase == ClaseValor::Binario) break;  // said as an amount
             const Moneda m = a.clase == ClaseValor::Entero && c.almacenImporte
                                  ? Moneda::desdeRaw(a.entero)
                                  : ImporteFila(fila, tabla_, f.nombre(c.posicion));
-            if (m < 0)
+            const bool documento = c.tipo == Columna::Tipo::Documento;
+            // The document's bound holds for the kinds of row it names.
+            if (documento && !LimiteDeLaFila(*c.limite, c.clase < 0 ? QString() : fila.texto(f.nombre(c.clase)))) break;
+            if (m < 0 && (!documento || c.limite->desdeCero))
                 detener(QStringLiteral("tiene un importe negativo (%1), que ese campo no admite").arg(formatearImporteTecleado(m)),
                         QStringLiteral("escriba 0 o un importe positivo en esa pantalla"));
+            if (documento && !c.capacidad.cabe(m)) detenerPorCifras(m);
             break;
         }
         }

@@ -20,7 +20,10 @@
 // - an amount below 0 that its screen refuses although its field takes a
 //   sign (datamodel/ValoresAdmitidos.h, ImportesNoNegativos): one the
 //   agency's document takes from 0 only, an employer's contribution to a
-//   social welfare scheme, an excess of those schemes still to reduce.
+//   social welfare scheme, an excess of those schemes still to reduce;
+// - an amount or count beyond what the agency's document takes where it is
+//   narrower than the field, for the row's kind (LimitesDocumento): a
+//   dividend below 0, a number of shares of more than 9 whole digits.
 //
 // Every pass of a code reads the same rows: a row already looked at for the
 // code (by its Contador) is not looked at again, and where each column lies
@@ -49,11 +52,13 @@ public:
 private:
     struct Columna {
         int posicion;
-        enum class Tipo { Importe, Fecha, Admitido, FechaDelEjercicio, NoNegativo } tipo;
+        enum class Tipo { Importe, Fecha, Admitido, FechaDelEjercicio, NoNegativo, Documento } tipo;
         ReglaValor regla = ReglaValor::NoNegativo;
         bool almacenImporte = false;  // an amount column (stored in ten-thousandths)
         QString dato;                 // what it holds, as a stop names it ("importe", "número entero"...)
         CapacidadCampo capacidad{};   // what its field holds (amount and whole-number fields)
+        const LimiteDocumento* limite = nullptr;  // Documento: the document's bound
+        int clase = -1;               // Documento: the column of the row's kind (-1 none)
     };
     // Where the columns of the rows of one query lie, and which of its rows
     // the code has had looked at.

@@ -3,15 +3,22 @@
 #include "platform/ui/AnchoTitulo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace vex {
@@ -60,6 +67,52 @@ QString pedirLinea(QWidget* padre, const QString& titulo, const QString& etiquet
     return aceptado ? d.textValue() : QString();
 }
 
+// A box whose text is taller than the screen (the warnings of many codes
+// at once) shows it in a scrolled area, so that the box, and its buttons,
+// fit the screen. The box sets its own size as it shows, wrapping the text
+// to the screen's width: the text is moved into the area after that.
+class CajaMensaje : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* evento) override {
+        QMessageBox::showEvent(evento);
+        desplazarSiNoCabe();
+    }
+
+private:
+    void desplazarSiNoCabe() {
+        auto* texto = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* rejilla = qobject_cast<QGridLayout*>(layout());
+        const QScreen* pantalla = screen();
+        if (!texto || !rejilla || !pantalla || texto->parentWidget() != this) return;
+        // The frame's title bar and borders take part of the screen too.
+        constexpr int kMarco = 60;
+        const QRect zona = pantalla->availableGeometry();
+        const int disponible = zona.height() - kMarco;
+        if (height() <= disponible) return;
+        const int resto = height() - texto->height();  // the margins and the buttons
+        int fila = 0, columna = 0, filas = 0, columnas = 0;
+        rejilla->getItemPosition(rejilla->indexOf(texto), &fila, &columna, &filas, &columnas);
+        rejilla->removeWidget(texto);
+        auto* area = new QScrollArea(this);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidgetResizable(true);
+        // As wide as the text was wrapped, as high as the screen leaves: the
+        // box lays itself out again from these.
+        area->setMinimumWidth(texto->width() + area->verticalScrollBar()->sizeHint().width());
+        area->setFixedHeight(std::max(disponible - resto, texto->fontMetrics().height() * 4));
+        area->setWidget(texto);
+        rejilla->addWidget(area, fila, columna, filas, columnas);
+        area->show();  // made after the box showed
+        QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+        if (height() > disponible) setFixedHeight(disponible);
+        move(zona.left() + std::max(0, (zona.width() - width()) / 2), zona.top() + std::max(0, (zona.height() - height()) / 2));
+    }
+};
+
 }  // namespace
 
 MensajesVentana::MensajesVentana(QWidget* padre) : padre_(padre) {}
@@ -75,7 +128,7 @@ QWidget* MensajesVentana::padre() const {
 
 Respuesta MensajesVentana::mensaje(const QString& texto, Botones botones, Icono icono, const QString& titulo,
                                    int porDefecto) {
-    QMessageBox caja(padre());
+    CajaMensaje caja(padre());
     caja.setWindowTitle(titulo);
     caja.setText(texto);
     switch (icono) {
