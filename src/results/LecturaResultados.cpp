@@ -1,6 +1,7 @@
 #include "results/LecturaResultados.h"
 
 #include "calc/common/CodigoPersona.h"
+#include "datamodel/ImportesFueraDeRango.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 
@@ -199,7 +200,16 @@ std::vector<std::pair<int, Moneda>> paresDeLinea(const db::FilaLeida& f, Ejercic
         if (caja == 0) break;
         if (caja > ultima)
             throw BloqueDanado(QStringLiteral("tiene la casilla %1, que no existe en el modelo").arg(caja).toStdString());
-        const QVariant importe = f.valor(f.posicion(QStringLiteral("Cantidad%1").arg(n)));
+        const int pi = f.posicion(QStringLiteral("Cantidad%1").arg(n));
+        // An amount beyond what the program holds (another program's, a
+        // damaged page's) is no amount of the box.
+        if (const std::optional<ImporteFueraDeRango> fuera = pi < 0 ? std::nullopt : FueraDeRangoEn(f, pi))
+            throw BloqueDanado(QStringLiteral("tiene en la casilla %1 un importe (%2) fuera del intervalo que admite el "
+                                              "programa")
+                                   .arg(caja)
+                                   .arg(fuera->comoTexto ? fuera->escrito : u'«' + fuera->escrito + u'»')
+                                   .toStdString());
+        const QVariant importe = f.valor(pi);
         if (importe.metaType() != QMetaType::fromType<Moneda>())
             throw BloqueDanado(QStringLiteral("no tiene importe en la casilla %1").arg(caja).toStdString());
         pares.emplace_back(static_cast<int>(caja), importe.value<Moneda>());

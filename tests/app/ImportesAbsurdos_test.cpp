@@ -176,3 +176,38 @@ TEST(ImportesAbsurdos, ExportarYTraspasarDejanFueraElCodigoYDicenElMotivo) {
     EXPECT_FALSE(x.err.contains(QStringLiteral("Se ha detectado algún problema"))) << x.err.toStdString();
     EXPECT_FALSE(t.err.contains(QStringLiteral("Se ha detectado algún problema"))) << t.err.toStdString();
 }
+
+// Last year's results of J1 (joint taxation) hold a sheet line whose amount
+// is an infinity (another program's, a damaged page's), where the carry-over
+// reads the pending amounts to rebuild: the code is not carried, and the
+// damage of the stored return is reported as such a damage is, naming the
+// return, the sheet, the line, the box and the value, no longer as an amount
+// of no return; the exit status is 1.
+TEST(ImportesAbsurdos, TraspasarConUnResultadoAnteriorFueraDelIntervaloLoNombra) {
+    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    prueba::Ejercicios e;
+    e.contribuyenteAnterior(QStringLiteral("J1"), {{QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
+                                                   {QStringLiteral("ComunidadAutonoma"), QStringLiteral("01")},
+                                                   {QStringLiteral("TributacionIRPF"), QStringLiteral("C-Conjunta")}});
+    {
+        db::BaseDatos temporal;
+        temporal.abrir(e.anterior(QStringLiteral("QDVTemp24.Mdb")));
+        temporal.ejecutar(QStringLiteral("INSERT INTO \"OtrosResultados\" (\"ClaveRenta\", \"Persona\", \"Campo1\", "
+                                         "\"Campo2\", \"Contador\", \"Casilla1\", \"Cantidad1\") VALUES ('J1', '  ', 1, "
+                                         "1, 1, 2282, 9e999)"));
+    }
+    const QString datos = e.carpeta.ruta(QStringLiteral("Datos/"));
+    const prueba::Ejecucion t =
+        prueba::ejecutarVexcli({QStringLiteral("traspasar"), e.carpeta.ruta(QStringLiteral("Anterior")), datos});
+    EXPECT_EQ(t.estado, 1) << t.err.toStdString();
+    EXPECT_EQ(t.out, QString());
+    EXPECT_TRUE(t.err.contains(QStringLiteral(
+        "La declaración conjunta del código J1 del ejercicio anterior está dañada: la línea 1 de su hoja auxiliar 1 "
+        "tiene en la casilla 2282 un importe («inf») fuera del intervalo que admite el programa.")))
+        << t.err.toStdString();
+    EXPECT_TRUE(t.err.contains(QStringLiteral("No se ha podido traspasar el código J1.\n"))) << t.err.toStdString();
+    EXPECT_FALSE(t.err.contains(QStringLiteral("Importe guardado fuera del intervalo"))) << t.err.toStdString();
+    EXPECT_TRUE(prueba::consultar(datos + QStringLiteral("GEN25.MDB"),
+                                  QStringLiteral("SELECT * FROM \"Contribuyentes\" WHERE \"Codigo\" = 'J1'"))
+                    .empty());
+}
