@@ -307,6 +307,20 @@ TEST(Familia, HijoConDeclaracionPropiaDeMasDe1800) {
 // («Presentar renta» «Hijo 1»), her salary and her pension scheme on rows of
 // «1-Hijo». The descendant minimum (box 60) is 2.400 for the first child by
 // age, 2.700 for the second (p. 1190); each spouse's return takes half.
+//
+// The same couple in community 12, the result of the joint return (box 98):
+// 60.000 - 2.000 (once for the unit, p. 254) - 3.400 (art. 84.2.3º) =
+// 54.600 of liquidable base; the state scale (p. 1235) on it 4.362,75 + 18,5
+// % of 19.400 = 7.951,75, Madrid's (p. 1243) 3.841,42 + 17,4 % of 19.174,32
+// = 7.177,75; each less its scale on the minimum, 5.550 and Madrid's 5.956,65
+// with the children's 2.400 and 2.575,85 for the first, 2.700 and 2.897,83
+// for the second (pp. 1205-1206):
+// - she files with 3.000 above 1.800: the son alone, 7.950 x 9,5 % = 755,25
+//   and 8.532,50 x 8,5 % = 725,26: 7.196,50 + 6.452,49 = 13.648,99;
+// - she files none, her 5.000 the member's «Rentas anuales» (below 8.000, p.
+//   1188 c): both children, 10.650 x 9,5 % = 1.011,75 and 11.430,33 x 8,5 %
+//   = 971,58: 6.940,00 + 6.206,17 = 13.146,17, the household without her
+//   salary (was 15.011,84 with her salary in the joint return).
 TEST(Familia, HijosFueraDeLaUnidadFamiliar) {
     struct Caso {
         const char* codigo;
@@ -317,6 +331,8 @@ TEST(Familia, HijosFueraDeLaUnidadFamiliar) {
         std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
         bool fuera;  // the adviser is told her rows are out of the joint return
         const char* fuente;
+        const char* comunidad = "07";
+        bool propia = true;  // her own return («Presentar renta» «Hijo 1») holds her salary
     } casos[] = {
         {"UF1", "2002-02-02", 0, 20000, 1000, "2014-04-04",
          {{"__", 3, "60000.00"}, {"__", 28, ""}, {"__", 60, "2400.00"}, {"A_", 60, "1200.00"},
@@ -337,21 +353,28 @@ TEST(Familia, HijosFueraDeLaUnidadFamiliar) {
         {"UF6", "2002-02-02", 0, 5000, 0, "2000-04-04",
          {{"__", 3, "60000.00"}, {"__", 60, "2400.00"}},
          true, "every child of age: the son of 24 alone takes the first child's 2.400"},
+        {"UF7", "2002-02-02", 0, 5000, 0, "2014-04-04",
+         {{"__", 3, "60000.00"}, {"__", 60, "2400.00"}, {"__", 98, "13648.99"}},
+         true, "Madrid, she files with 3.000 above 1.800", "12"},
+        {"UF8", "2002-02-02", 0, 5000, 0, "2014-04-04",
+         {{"__", 3, "60000.00"}, {"__", 60, "5100.00"}, {"__", 98, "13146.17"}},
+         false, "Madrid, she files none: her 5.000 out of the joint return, her minimum kept", "12", false},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         HogarFamilia f(k.codigo);
-        f.contribuyente("1980-05-10", "07", "C-Casado");
+        f.contribuyente("1980-05-10", k.comunidad, "C-Casado");
         f.miembro("Cónyuge", q("1982-03-03"), {{q("NIF"), q("22222222J")}});
         f.miembro("Hijo/a", q(k.nacimientoEl));
         f.miembro("Hijo/a", q(k.nacimientoElla),
                   {{q("Nombre"), q("Eva")},
-                   {q("ImprimeRenta"), q("1-Hijo")},
+                   {q("ImprimeRenta"), k.propia ? q("1-Hijo") : q(".")},
+                   {q("RentasAnuales"), importe(k.propia ? 0 : k.salario)},
                    {q("Discapacidad"), importe(k.discapacidad)},
                    {q("FechaInicioDiscapacidad"), k.discapacidad > 0 ? q("2015-01-01") : QVariant()}});
         f.trabajo("D-Declarante", 40000);
         f.trabajo("C-Cónyuge", 20000);
-        f.trabajo("1-Hijo", k.salario);
+        if (k.propia) f.trabajo("1-Hijo", k.salario);
         if (k.plan > 0)
             f.h.fila(q("Reducciones Base"), {{q("Codigo"), q(k.codigo)},
                                              {q("Perceptor"), q("1-Hijo")},

@@ -45,7 +45,8 @@ struct HogarGanancias : prueba::HogarPrueba {
     // for 15000, with the transitional reduction asked and `patrimonio2005`
     // as their wealth-tax value of 2005.
     qint64 ventaAnterior1995(const QVariant& patrimonio2005, double adquisicion = 10000, double transmision = 15000,
-                             const char* fecha = "2024-04-10", const char* descripcion = "ACCIONES BANCO SOL") const {
+                             const char* fecha = "2024-04-10", const char* descripcion = "ACCIONES BANCO SOL",
+                             const char* compra = "1990-06-01") const {
         return fila(QStringLiteral("Ganancias Patrimoniales"),
                     {{QStringLiteral("Codigo"), kCodigoGanancias},
                      {QStringLiteral("Descripcion"), QString::fromUtf8(descripcion)},
@@ -54,7 +55,7 @@ struct HogarGanancias : prueba::HogarPrueba {
                      {QStringLiteral("Perceptor2"), QStringLiteral(".")},
                      {QStringLiteral("ValorAdquisicion"), importe(adquisicion)},
                      {QStringLiteral("ValorTransmision"), importe(transmision)},
-                     {QStringLiteral("FechaAdquisicion"), QStringLiteral("1990-06-01")},
+                     {QStringLiteral("FechaAdquisicion"), QString::fromLatin1(compra)},
                      {QStringLiteral("FechaTransmision"), QString::fromLatin1(fecha)},
                      {QStringLiteral("NoReduccion"), kSi},
                      {QStringLiteral("Patrimonio2005"), patrimonio2005},
@@ -407,22 +408,27 @@ TEST(GananciasPatrimonialesCalculadas, ReduccionTransitoriaEnElOrdenDeLasVentas)
 // the limit takes its whole value; with 100000 left it reduces half the part
 // before 2006 (p. 994, B.b): 23178.92 x 55.55 % = 12875.89, a net gain of
 // 87124.11, and nothing is left for 2025. Box 1088 the savings gains of
-// both sales.
+// both sales. The shares bought on 01-03-1990, the property's day, are
+// still 7 years to 1996: nothing changes.
 TEST(GananciasPatrimonialesCalculadas, AccionesSinReduccionNoCuentanEnEl400000) {
     const struct {
         double patrimonio2005;
         bool inmueble;
         const char *c1884, *c2060, *c1088;
+        const char* compra = "1990-06-01";  // of the shares
     } casos[] = {
         {90000, false, "", "400000.00", "200000.00"},
         {150000, false, "300000.00", "100000.00", "150000.00"},
         {90000, true, "", "200000.00", "274248.23"},
         {150000, true, "300000.00", "", "237124.11"},
+        {90000, false, "", "400000.00", "200000.00", "1990-03-01"},
+        {90000, true, "", "200000.00", "274248.23", "1990-03-01"},
     };
     for (const auto& k : casos) {
-        SCOPED_TRACE(testing::Message() << k.patrimonio2005 << (k.inmueble ? " con el inmueble" : ""));
+        SCOPED_TRACE(testing::Message() << k.patrimonio2005 << (k.inmueble ? " con el inmueble" : "") << " "
+                                        << k.compra);
         HogarGanancias h;
-        h.ventaAnterior1995(importe(k.patrimonio2005), 100000, 300000, "2024-03-15");
+        h.ventaAnterior1995(importe(k.patrimonio2005), 100000, 300000, "2024-03-15", "ACCIONES BANCO SOL", k.compra);
         if (k.inmueble)
             h.fila(QStringLiteral("Ganancias Patrimoniales"),
                    {{QStringLiteral("Codigo"), kCodigoGanancias},

@@ -182,6 +182,7 @@ TEST(LimitesPrevisionSocial, ExcesoDelPatrimonioProtegido) {
         const char* hoja = "";  // the sheet line's box 2263
     } casos[] = {
         {"PP1", 15000, 0, "10000.00", "5000.00", ""},
+        {"PP11", 16000, 0, "10000.00", "6000.00", ""},  // in one row the 16000 of PP6 to PP8
         {"PP2", 10000, 0, "10000.00", "", ""},
         {"PP3", 10000.01, 0, "10000.00", "0.01", ""},
         {"PP4", 9999.99, 0, "9999.99", "", ""},

@@ -249,6 +249,7 @@ TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerUnConyuge) {
         {"V8", "2023-11-20", "2015-06-10", 0, "1200.00", "", "he died the year before: 2.400 / 2", 2},
         {"V9", "2024-04-15", "2010-03-03", 40, "1200.00", "1050.00",
          "Convivencia 2 with a disability: the halves and art. 81 bis as V6 (were 600 and 525)", 2},
+        {"V10", "2024-04-15", "2014-06-10", 0, "1200.00", "", "a son of 10, Convivencia 2: halved once (was 600)", 2},
     };
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
         g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H",
@@ -268,8 +269,8 @@ TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerUnConyuge) {
             << k.fuente;
     // Once for each son whose typed 2 names his deceased father, none else.
     const QString aviso = q("ya comparte el mínimo por mitades");
-    EXPECT_EQ(s.errores.count(aviso), 2) << s.errores.toStdString();
-    for (const char* codigo : {"V7", "V9"})
+    EXPECT_EQ(s.errores.count(aviso), 3) << s.errores.toStdString();
+    for (const char* codigo : {"V7", "V9", "V10"})
         EXPECT_TRUE(s.errores.contains(
             QRegularExpression(q(codigo) + q(": ATENCIÓN - En [^\\n]*«Convivencia»[^\\n]*") + aviso)))
             << codigo << "\n"
