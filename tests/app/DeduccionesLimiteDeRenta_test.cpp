@@ -381,17 +381,26 @@ TEST(DeduccionesLimiteDeRenta, CanariasInversionEnViviendaPorLasBasesDeCadaConyu
 // (Parte 1, pp. 1235 and 1241), and the state's minimum of 5.550 in both
 // (Parte 1, p. 1204): 12.450 x (10,50 % - 9,50 %) - 5.550 x (10,50 % -
 // 9,50 %) = 124,50 - 55,50 = 69. Without the activity 69; with it nothing.
+// Paid 17.000 and 3.000, 20.000 in all, above the 19.747,50 of art. 20
+// LIRPF (Parte 1, p. 258): a base of 18.000, in Cataluña's third bracket,
+// 1.938,11 + 292,80 x 14 % = 1.979,10 less 5.550 x 10,50 % = 582,75, a
+// regional quota of 1.396,35, and in the state's second, 1.182,75 + 5.550 x
+// 12 % = 1.848,75 less 527,25, 1.321,50 (Parte 1, pp. 1235 and 1241): 74,85
+// without the activity; with it nothing.
 TEST(DeduccionesLimiteDeRenta, CatalunaVariosPagadoresSinActividad) {
     const struct {
         const char* codigo;
-        double actividad;
+        double primerPagador, actividad;
         const char* deduccion;
-    } casos[] = {{"CATPAG", 0, "69.00"}, {"CATACT", 600, ""}};
+    } casos[] = {{"CATPAG", 15000, 0, "69.00"},
+                 {"CATACT", 15000, 600, ""},
+                 {"CATPAG17", 17000, 0, "74.85"},
+                 {"CATACT17", 17000, 600, ""}};
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
         h.contribuyente(k.codigo, "09", "1980-03-01", "S-Soltero", "I-Individual");
-        h.salario(k.codigo, "D-Declarante", 15000);
+        h.salario(k.codigo, "D-Declarante", k.primerPagador);
         h.salario(k.codigo, "D-Declarante", 3000);
         if (k.actividad > 0)
             h.fila(q("Actividades Directas"), {{q("Codigo"), q(k.codigo)},

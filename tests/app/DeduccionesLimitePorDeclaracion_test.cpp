@@ -990,7 +990,13 @@ TEST(DeduccionesLimitePorDeclaracion, CanariasAdecuacionPorDiscapacidadPorContri
 //   Paying 30000 together, each return takes 50 % of its 15000, 7500, capped
 //   at its half of the 7000: 3500; hers, without quota, carries it whole;
 //   the joint return keeps the one 7000. Paid by him alone: 7000 in his
-//   return, 4969,90 of it deducted and 2030,10 carried.
+//   return, 4969,90 of it deducted and 2030,10 carried. Both earning 32000
+//   (bases 30000, within 50000 apart and, jointly 60000, in the 37,5 % of
+//   up to 75000), 30000 paid half each, in one row of both or in a row each
+//   of 15000 for one dwelling: each return 3500; its regional quota 2050,75
+//   + 13,3 % of 9800 less 527,25, 2826,90, is deducted and 673,10 carried;
+//   the joint return's 7000 within its quota (56600 after the 3400 of art.
+//   84.2.3º LIRPF: 7404,30).
 // - Comunitat Valenciana, renewable installations (pp. 504-506): 40 % in the
 //   habitual dwelling and 20 % in another, on "8.800 euros por vivienda",
 //   which "se distribuirá según la proporción de cantidades efectivamente
@@ -1008,6 +1014,12 @@ TEST(DeduccionesLimitePorDeclaracion, LimiteDeUnaViviendaSegunLoPagado) {
     }
     h.autonomica("MURAMB", "13", "D-Declarante", "C-Cónyuge", {{q("RecursosRenovablesMurcia"), importe(30000)}});
     h.autonomica("MURSOLO", "13", "D-Declarante", ".", {{q("RecursosRenovablesMurcia"), importe(30000)}});
+    h.matrimonio("MURMIT", "13", 32000, 32000);
+    h.autonomica("MURMIT", "13", "D-Declarante", "C-Cónyuge", {{q("RecursosRenovablesMurcia"), importe(30000)}});
+    h.matrimonio("MURCAD", "13", 32000, 32000);
+    for (const char* titular : {"D-Declarante", "C-Cónyuge"})
+        h.autonomica("MURCAD", "13", titular, ".",
+                     {{q("RecursosRenovablesMurcia"), importe(15000)}, {q("RefCatastralMurcia"), q("9872023VH5797S0001WX")}});
     const struct {
         const char* codigo;
         std::vector<FilaPareja> filas;
@@ -1021,7 +1033,7 @@ TEST(DeduccionesLimitePorDeclaracion, LimiteDeUnaViviendaSegunLoPagado) {
         {"VALDOS", {{"D-Declarante", ".", 6000}, {"C-Cónyuge", ".", 6000}}, "1234567AB1234C0001XY", "No", "3600.00",
          "2400.00", "1200.00"},
     };
-    QStringList codigos = {q("MURAMB"), q("MURSOLO")};
+    QStringList codigos = {q("MURAMB"), q("MURSOLO"), q("MURMIT"), q("MURCAD")};
     for (const auto& k : casos) {
         h.matrimonio(k.codigo, "17", 30000, 30000);
         for (const FilaPareja& f : k.filas) {
@@ -1046,6 +1058,17 @@ TEST(DeduccionesLimitePorDeclaracion, LimiteDeUnaViviendaSegunLoPagado) {
               "");
     EXPECT_EQ(prueba::distintas(s, "MURSOLO", {{"A_", 3504, "7000.00"}, {"A_", 1606, "4969.90"}, {"A_", 3505, "2030.10"}}),
               "");
+    for (const char* codigo : {"MURMIT", "MURCAD"})
+        EXPECT_EQ(prueba::distintas(s, codigo, {{"__", 3504, "7000.00"},
+                                                {"__", 3505, ""},
+                                                {"A_", 3504, "3500.00"},
+                                                {"A_", 1606, "2826.90"},
+                                                {"A_", 3505, "673.10"},
+                                                {"B_", 3504, "3500.00"},
+                                                {"B_", 1606, "2826.90"},
+                                                {"B_", 3505, "673.10"}}),
+                  "")
+            << codigo;
     for (const auto& k : casos)
         EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, 2974, k.conjunta, k.el, k.ella), "") << k.codigo;
 }

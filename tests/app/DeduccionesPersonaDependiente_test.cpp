@@ -91,6 +91,12 @@ TEST(DeduccionesPersonaDependiente, AscendienteDeLaPareja) {
         // proration; pp. 199-200): 100 in each spouse's return.
         {"AF5", "06", 15000, 14000, "D-Declarante", "", 1595, "100.00", "100.00", "100.00",
          "Cantabria, cuidado de familiares, el padre de él (p. 199)"},
+        // Madrid's care of ascendants (p. 369: 515,50 "por cada ascendiente
+        // ... por el que puedan aplicarse el mínimo por ascendientes"), which
+        // a father-in-law does not give (Parte 1, p. 1193: not "por afinidad
+        // (suegros)"): his and the joint return's, none hers.
+        {"AF7", "12", 15000, 14000, "D-Declarante", "", 3002, "515.50", "515.50", "",
+         "Madrid, cuidado de ascendientes, el padre de él (p. 369)"},
     };
     prueba::HogarRegional h;
     QStringList codigos;
