@@ -567,9 +567,8 @@ void abonoAnticipadoMaternidad(CampoEspecial& c) {
 }
 
 // E074: a box kept even at 0 when the box that column 14 names has a value.
-// The amount goes to the element writer in the Spanish form, which formats
-// it once: a text already formatted ("9493.09") would be read again with
-// its point as the thousands' and file 949309.
+// `escribir` turns a Spanish amount into the XML decimal itself; handing it
+// "9493.09" would have the point taken for a thousands' separator (949309).
 void importeConCasillaAsociada(CampoEspecial& c) {
     LineaDiseno& l = c.l();
     bool ok = false;
@@ -628,8 +627,7 @@ void importeHastaSuma(CampoEspecial& c) {
     if (!importe.esCero()) c.escribir(importeAlineado(importe));
 }
 
-// E076: the box of column 9 when it and that of column 5 hold more than 0,
-// formatted once, by the element writer (as E074).
+// E076: the box of column 9 when it and that of column 5 hold more than 0.
 void importeSiAmbasCasillas(CampoEspecial& c) {
     c.escribir(c.caja5() > 0 && c.caja9() > 0 ? importeAlineado(c.caja9()) : QString());
 }
