@@ -62,6 +62,19 @@ Persona otraDe(const EstadoCalculo& e, int slot) {
     return personaDe(e, slot) == Persona::Declarante ? Persona::Conyuge : Persona::Declarante;
 }
 
+// Whether the living spouses live in two communities: the spouse's member
+// row names another community than the declarant's. A spouse who lives in
+// another community has no right to this one's deductions (art. 46 of Ley
+// 22/2009): where an amount is shared among those with the right ("o por
+// residir en otra Comunidad Autónoma, el otro se podrá deducir íntegramente
+// el importe", Andalucía's large family), the one who lives here takes the
+// whole. Deductions shared whatever the other's residence (Cantabria's
+// birth, Castilla-La Mancha's nursery) do not ask this module.
+bool conyugesEnDistintaComunidad(const EstadoCalculo& e) {
+    const ContextoContribuyente& k = e.Contexto;
+    return k.ConyugeVivo && k.ComunidadConyuge != Comunidad::Ninguna && k.ComunidadConyuge != k.ComunidadCalculo;
+}
+
 // A share of what two divide goes to a declarant who has the right.
 bool conParte(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
     return EsDeclarante(e, persona, r) && TieneDerecho(e, persona, r);
@@ -69,14 +82,20 @@ bool conParte(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& 
 
 // A spouse's own return that takes an amount of both whole: its person has
 // the right and the other has not. Where neither has it, nothing changes
-// (the return's own limits leave it nothing).
+// (the return's own limits leave it nothing). Where the law gives the one
+// spouse with the right only half ("la deducción aplicable por aquel será
+// la mitad de su importe total", RequisitosDerecho::unoSoloTomaLaMitad) he
+// keeps his half.
 bool tomaEntero(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
     return !r.unoSoloTomaLaMitad && deConyugeConOtro(e, slot) && !OtroConyugeTieneDerecho(e, slot, r) &&
            conParte(e, personaDe(e, slot), r);
 }
 
 // Each taxpayer's part of box `casilla`; none when the slot's own box is
-// empty (a test of the return took the item away).
+// empty (a test of the return took the item away). A limit "por
+// contribuyente" meets each spouse's part (what his own return holds, for
+// the rows fill every return before any is liquidated) apart, so one
+// spouse's unused limit is not lent to the other.
 std::vector<Moneda> partesDeLaCasilla(const LiquidacionAutonomica& l, int casilla) {
     const EstadoCalculo& e = l.estado();
     if (!(e.Casillas(casilla, l.slot()) > 0)) return {};
@@ -92,10 +111,7 @@ std::vector<std::pair<Persona, Moneda>> partesConPersona(const LiquidacionAutono
     const std::vector<Moneda> partes = partesDeLaCasilla(l, casilla);
     std::vector<std::pair<Persona, Moneda>> conPersona;
     if (!e.esConjunta(l.slot()) || slotIndividualDe(e, Persona::Declarante) < 0) {
-        const TitularDeclaracion p = e.personaSlot(l.slot());
-        const Persona persona = p == Persona::Declarante ? Persona::Declarante
-                                : p == Persona::Conyuge  ? Persona::Conyuge
-                                                         : Persona::Miembro;
+        const Persona persona = e.personaSlot(l.slot()).persona().value_or(Persona::Miembro);
         for (const Moneda parte : partes) conPersona.push_back({persona, parte});
         return conPersona;
     }
@@ -114,20 +130,27 @@ bool sinParte(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
     return deConyugeConOtro(e, slot) && !EsDeclarante(e, personaDe(e, slot), r);
 }
 
-// The person's income as the duty to file counts it, in one return.
-bool sinRentasEn(const RentasObligacion& r) {
+// Whether some member entry of the person, in any return of the code,
+// meets `cumple` (called with the member's position and the slot).
+template <class Cumple>
+bool algunaEntradaDe(const EstadoCalculo& e, Persona persona, Cumple cumple) {
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
+        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m)
+            if (e.MiembrosDeclaracion(m, s) == persona && cumple(m, s)) return true;
+    return false;
+}
+
+// Some income of the person, as the duty to file counts it, in one return.
+bool conRentas(const RentasObligacion& r) {
     for (const auto& [pagador, importe] : r.TrabajoPorPagador)
-        if (importe != 0) return false;
-    return r.CapitalConRetencion == 0 && r.InmobiliariasImputadas == 0 && r.LetrasYAyudas == 0 &&
-           r.OtrasRentas == 0 && r.Perdidas == 0;
+        if (importe != 0) return true;
+    return r.CapitalConRetencion != 0 || r.InmobiliariasImputadas != 0 || r.LetrasYAyudas != 0 ||
+           r.OtrasRentas != 0 || r.Perdidas != 0;
 }
 
 // Whether the person has no income of any kind in the household's returns.
 bool sinRentas(const EstadoCalculo& e, Persona persona) {
-    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
-        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m)
-            if (e.MiembrosDeclaracion(m, s) == persona && !sinRentasEn(e.RentasObligacionMiembro(m, s))) return false;
-    return true;
+    return !algunaEntradaDe(e, persona, [&](int m, int s) { return conRentas(e.RentasObligacionMiembro(m, s)); });
 }
 
 // A son or daughter of the person alone (the other parent is no member of
@@ -142,7 +165,9 @@ bool hijoSoloDe(const EstadoCalculo& e, Persona persona, const RequisitosDerecho
 
 // The parent works, and so does the other parent of a child the deduction
 // is for: the spouse, unless one such child is this parent's alone (whose
-// other parent the unit does not hold).
+// other parent the unit does not hold). "Que ambos padres realicen una
+// actividad por cuenta propia o ajena": the registration with the social
+// security is not kept, so income from work or an activity stands for it.
 bool progenitorConOtroActivo(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
     if (!ConActividad(e, persona)) return false;
     if (!e.Contexto.ConyugeVivo) return true;
@@ -153,14 +178,14 @@ bool progenitorConOtroActivo(const EstadoCalculo& e, Persona persona, const Requ
 }  // namespace
 
 bool ConActividad(const EstadoCalculo& e, Persona persona) {
-    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
-        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m)
-            if (e.MiembrosDeclaracion(m, s) == persona &&
-                e.RendimientoTrabajoMiembro(m, s) + e.RendimientoActividadMiembro(m, s) > 0)
-                return true;
-    return false;
+    return algunaEntradaDe(e, persona, [&](int m, int s) {
+        return e.RendimientoTrabajoMiembro(m, s) + e.RendimientoActividadMiembro(m, s) > 0;
+    });
 }
 
+// A spouse marked as no taxpayer files no return, so takes no share of what
+// is divided among declarants; where the law speaks of a spouse not bound
+// to file, one with no income to declare is one too.
 bool EsDeclarante(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
     if (persona == Persona::Conyuge && e.Contexto.ConyugeNoContribuyenteMarca == QLatin1String("0")) return false;
     return !(r.sinRentasNoDeclara && sinRentas(e, persona));
@@ -198,13 +223,8 @@ bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerec
     return !(r.ahorroMaximo && ahorro(t, r.ahorro) > *r.ahorroMaximo);
 }
 
-bool ConyugesEnDistintaComunidad(const EstadoCalculo& e) {
-    const ContextoContribuyente& k = e.Contexto;
-    return k.ConyugeVivo && k.ComunidadConyuge != Comunidad::Ninguna && k.ComunidadConyuge != k.ComunidadCalculo;
-}
-
 bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
-    return deConyugeConOtro(e, slot) && !ConyugesEnDistintaComunidad(e) && conParte(e, otraDe(e, slot), r);
+    return deConyugeConOtro(e, slot) && !conyugesEnDistintaComunidad(e) && conParte(e, otraDe(e, slot), r);
 }
 
 const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot) {
@@ -248,6 +268,8 @@ void CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const Requis
         if (m.casilla == casilla) l.c(casilla) += entero ? m.importe : -m.importe;
 }
 
+// Only the tenant on the contract deducts the rent, so the age is his;
+// where the law finds one spouse's age enough, FactorEdadAlquiler instead.
 double FactorEdadTitulares(const FilaAutonomica& f, int edad) {
     const ContextoContribuyente& k = f.contribuyente();
     if (!f.esConjunta()) return f.FactorEdadAlquiler(edad);

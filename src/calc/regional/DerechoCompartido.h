@@ -37,43 +37,14 @@
 //   f.sumar(428, CompartidoConDerecho(f, hijos, a.derechoNacimiento, 200));
 //   CompletarMitadesDeAmbos(l, 784, a.derechoNacimiento);                 // 100 becomes 200
 //
-// Who counts as a declarant: a spouse marked as no taxpayer files no return,
-// so takes no share of what a page divides among declarants (her own return
-// takes none of it) and leaves the other the whole; where a page speaks of
-// a spouse not bound to file, one with no income to declare is one too
-// (RequisitosDerecho::sinRentasNoDeclara). Where the law gives the one
-// spouse with the right only half ("la deducción aplicable por aquel será
-// la mitad de su importe total", RequisitosDerecho::unoSoloTomaLaMitad) he
-// keeps his half and she still takes none.
-//
-// What a page asks of both parents ("que ambos padres realicen una
-// actividad por cuenta propia o ajena"): the registration with the social
-// security is not kept, so income from work or an activity stands for it;
-// the other parent is the spouse, unless a child the deduction is for is
-// the applicant's alone (RequisitosDerecho::ambosProgenitoresConActividad).
-//
-// A spouse who lives in another community (the community her member row
-// names) has no right to this one's deductions (art. 46 of Ley 22/2009):
-// where an amount is shared among those with the right ("o por residir en
-// otra Comunidad Autónoma, el otro se podrá deducir íntegramente el
-// importe", Andalucía's large family), the one who lives here takes the
-// whole. Deductions shared whatever the other's residence (Cantabria's
-// birth, Castilla-La Mancha's nursery) do not ask this module.
-//
-// A limit "por contribuyente" is each taxpayer's: in the joint return each
-// spouse's part of the amount (what his own return holds, for the rows fill
-// every return before any is liquidated) meets the limit apart and the
-// results are added, so one spouse's unused limit is not lent to the other;
-// any other return takes its amount whole. A limit of one dwelling, shared
-// by what each paid, goes by the dwellings the rows name (PagosPorVivienda).
+// A spouse who files no return (EsDeclarante) takes no share and leaves the
+// other the whole; one who lives in another community has no right to this
+// one's deductions. A limit "por contribuyente" is met apart on each
+// spouse's part in the joint return; a limit of one dwelling is shared by
+// what each paid for it (PagosPorVivienda).
 //
 //   c(1862) = PorcentajePorContribuyente(l, 1862, 0.30, 6000);  // 30 %, at most 6000 each
 //   c(2632) = BasePorContribuyente(l, 2632, 9000);             // a base of at most 9000 each
-//
-// In a joint return a requirement of age or condition is tested on the
-// spouse who holds the row (only the tenant on the contract deducts the
-// rent), each half of a row of both on its spouse (FactorEdadTitulares),
-// unless the page says one spouse's is enough (FactorEdadAlquiler).
 #pragma once
 
 #include "calc/common/ImportesAutonomicos.h"
@@ -104,10 +75,6 @@ bool EsDeclarante(const EstadoCalculo& e, Persona persona, const RequisitosDerec
 // when they ask nothing of both; in the joint return, when either spouse's
 // children meet it.
 bool CumplenAmbosProgenitores(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
-
-// Whether the living spouses live in two communities: the spouse's member
-// row names another community than the declarant's.
-bool ConyugesEnDistintaComunidad(const EstadoCalculo& e);
 
 // Whether the other spouse of the slot's person takes a share: a declarant
 // (EsDeclarante) who has the right and lives in this community; false for
