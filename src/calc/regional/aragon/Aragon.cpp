@@ -443,9 +443,9 @@ private:
 
     // Children in small municipalities against box 710 of the family data:
     // the two exclude each other "a un mismo hijo", and "en caso de
-    // declaración conjunta solo cabe aplicar una de las deducciones" for it
-    // (Manual práctico de Renta 2024, Parte 2, p. 71), so for each child
-    // with both one is kept, the larger, box 710's on a tie.
+    // declaración conjunta solo cabe aplicar una de las deducciones" for it,
+    // so for each child with both one is kept, the larger, box 710's on a
+    // tie.
     void municipiosPequenos() {
         std::array<Moneda, 2> porOrden = l.estado().HijosMunicipiosPequenosAragon[static_cast<std::size_t>(l.slot())];
         if (pasa(c(190), a.rentaMunicipiosPequenos)) {

@@ -769,8 +769,7 @@ private:
         }
     }
 
-    // Adaptation of the dwelling for a disability (box 753).
-    // Adaptation of the dwelling for a disability: a base of at most 15.000
+    // Adaptation of the dwelling for a disability (box 753): a base of at most 15.000
     // for each taxpayer (art. 14 ter DLeg 1/2009), what each paid, before
     // the state deduction's own cap of the same works.
     void adecuacionPorDiscapacidad() {
@@ -864,9 +863,8 @@ private:
 
     // Illness: 12 % of the expenses, at most 500 apart (or 600) and 700
     // jointly; above the income limits "el límite de deducción será de 150
-    // euros por contribuyente" (Manual práctico de Renta 2024, Parte 2,
-    // p. 193): a limit of the deduction, each spouse's on his own expenses
-    // in the joint return (art. 16 ter DLeg 1/2009).
+    // euros por contribuyente" (art. 16 ter DLeg 1/2009): a limit of the
+    // deduction, each spouse's on his own expenses in the joint return.
     void enfermedad() {
         if (c(1578) > 0 && !pasa) {
             c(1578) = PorcentajePorContribuyente(l, 1578, a.porcentajeEnfermedad, a.maximaEnfermedadSinRenta);

@@ -419,9 +419,9 @@ private:
 
     // Births of the rows or, without them, of the family members, whose
     // halves of a child of both a spouse who files no return does not take;
-    // the birth bonus of the Junta takes them away (p. 266). A multiple
-    // birth, or two births of the year (p. 267), adds half the birth amount
-    // for two children and the whole of it for three or more; the family
+    // the birth bonus of the Junta takes them away. A multiple birth, or two
+    // births of the year, adds half the birth amount for two children and
+    // the whole of it for three or more (art. 4 DLeg 1/2013); the family
     // members give the count of the year's births when no row does.
     void nacimientosYPartosMultiples() {
         CompletarMitadesDeAmbos(l, 1644, x.derechoFamilia);

@@ -25,9 +25,9 @@ bool paroEnLaConjunta(const EstadoCalculo& e) {
 }
 
 // In a spouse's own return, whether the other spouse's rent `parteDelOtro`
-// exceeds 10 % of his own net yields (Manual práctico de Renta 2024, Parte
-// 2, p. 298: "excedan del 10 por 100 de los rendimientos netos del
-// contribuyente"), those of his return in the pass before.
+// exceeds 10 % of his own net yields ("excedan del 10 por 100 de los
+// rendimientos netos del contribuyente"), those of his return in the pass
+// before.
 bool otroSuperaUmbral(const EstadoCalculo& e, int slot, const DeduccionesCataluna& a, Moneda parteDelOtro) {
     return Redondear2(TotalesDelOtroConyuge(e, slot).RendimientosNetos * a.porcentajeUmbralAlquiler) < parteDelOtro;
 }

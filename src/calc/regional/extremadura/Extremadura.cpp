@@ -221,7 +221,8 @@ private:
     }
 
     // 6. Child care, capped per family unit, while both parents work; a
-    // large family of a small municipality has no income limit (p. 313).
+    // large family of a small municipality has no income limit (art. 6
+    // DLeg 1/2018).
     void cuidadoHijos() {
         if (!CumplenAmbosProgenitores(l.estado(), l.slot(), x.derechoCuidado)) c(1798) = Moneda();
         if (l.RentaPorDebajo(ingresos, x.rentaIndividualRural, x.rentaConjuntaRural) ||

@@ -579,10 +579,10 @@ private:
 
     // The amount is prorated "cuando más de un contribuyente tenga derecho a
     // la aplicación de la deducción respecto de los mismos descendientes"
-    // (Manual práctico de Renta 2024, Parte 2, p. 339): the other spouse, a
-    // declarant, has two children with the minimum in his own return too; a
-    // spouse who files no return takes none. A spouse without an individual
-    // return of the code counts as entitled.
+    // (art. 5 DLeg 1/2011): the other spouse, a declarant, has two children
+    // with the minimum in his own return too; a spouse who files no return
+    // takes none. A spouse without an individual return of the code counts
+    // as entitled.
     double parteDeDosDescendientes() const {
         if (persona != Persona::Declarante && persona != Persona::Conyuge) return 0.5;
         const int otro = SlotDelOtroConyuge(e, l.slot());

@@ -53,8 +53,9 @@ void renovables(FilaAutonomica& f) {
     const Moneda r = f.importe(QStringLiteral("RecursosRenovablesMurcia"));
     f.sumarCompartido(1606, r);
     f.sumarCompartido(3424, r);
-    AnotarPagoVivienda(f, 3504, f.texto(QStringLiteral("RefCatastralMurcia")), f.compartido(r));
-    const bool sinReferencia = f.texto(QStringLiteral("RefCatastralMurcia")).trimmed().isEmpty();
+    const QString referencia = f.texto(QStringLiteral("RefCatastralMurcia"));
+    AnotarPagoVivienda(f, 3504, referencia, f.compartido(r));
+    const bool sinReferencia = referencia.trimmed().isEmpty();
     // First installation, then the second line, which a third one replaces.
     const bool primera = f.c(3419) == 0;
     f.poner(primera ? 3502 : 3503, r);
@@ -70,8 +71,9 @@ void libros(FilaAutonomica& f, const DeduccionesMurcia& a) {
     // Renta 2024, Parte 2, p. 414): a row of both is whole for the only one.
     const RequisitosDerecho& derecho = k.CategoriaFamiliaNumerosaCalculo > 0 ? a.derechoLibrosNumerosa : a.derechoLibros;
     const bool deConyuge = f.coeficiente() != 1 && conyugeVivo(k) && !f.persona().conjunta();
-    if (deConyuge && CoeficienteConDerecho(f, derecho) == 0) return;
-    const bool mitad = separado || (deConyuge && CoeficienteConDerecho(f, derecho) != 1);
+    const double parte = deConyuge ? CoeficienteConDerecho(f, derecho) : 1;
+    if (parte == 0) return;
+    const bool mitad = separado || parte != 1;
     const Moneda importe = mitad ? a.importeLibrosMitad : a.importeLibros;
     f.sumar(1605, importe);
     f.poner(2665, f.c(679));

@@ -388,11 +388,12 @@ private:
         if (f.titulares().deAmbosONadie()) c(p) = 50;
         if (SolteroViudoODivorciado(k.EstadoCivilDeclarante)) c(p) = 100;
         if (anio == v.ejercicio || anio == 0) {
-            const bool catastro = !f.texto(QStringLiteral("RefCatastralValencia")).trimmed().isEmpty();
+            const QString referencia = f.texto(QStringLiteral("RefCatastralValencia"));
+            const bool catastro = !referencia.trimmed().isEmpty();
             f.sumar(2976, x);
             f.sumar(2974, x);
             c(2977) = noHabitual ? 2 : 1;
-            AnotarPagoVivienda(f, 2974, f.texto(QStringLiteral("RefCatastralValencia")), x, noHabitual ? 2 : 1);
+            AnotarPagoVivienda(f, 2974, referencia, x, noHabitual ? 2 : 1);
             if (catastro) f.ponerContador(2979);
             else c(2969) = 1;
             f.sumar(3424, x);
@@ -699,8 +700,8 @@ private:
     // limits of a person cared for by both spouses are halved only when both
     // employ a carer and file a return ("el prorrateo del límite solo
     // procederá si dos contribuyentes han contratado"), and the joint return
-    // keeps them whole
-    // ("se aplicarán en idéntica cuantía en la tributación conjunta"):
+    // keeps them whole ("se aplicarán en idéntica cuantía en la tributación
+    // conjunta"):
     // Manual práctico de Renta 2024, Parte 2, pp. 490 and 491.
     void cuidador() {
         if (c(3342) > 0) {
@@ -1037,10 +1038,10 @@ private:
         const Moneda copia2 = r2.CopiaCasilla1441();
         double p = 1;
         if (individual && conyugeVivo) {
-            // Prorated among the declarants it lives with (p. 479).
+            // Prorated among the declarants it lives with (art. 4.Uno.d Ley
+            // 13/1997).
             p = ParteDeAmbos(l, v.derechoFamiliaNumerosa);
-            if (p == 0.5 && ((persona == Persona::Declarante && copia2 == 0) || (persona == Persona::Conyuge && copia1 == 0)))
-                p = 1;
+            if (p == 0.5 && TotalesDelOtroConyuge(e, l.slot()).Casilla1441 == 0) p = 1;
         } else if (l.modalidad() == Modalidad::Conjunta) {
             p = 0.5;
             if (copia1 != 0 || copia2 != 0 || (!conyugeVivo && copia0 > 0)) p = 1;
