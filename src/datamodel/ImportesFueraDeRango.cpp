@@ -36,7 +36,7 @@ std::optional<ImporteFueraDeRango> FueraDeRangoEn(const db::FilaLeida& fila, int
 
 QString ProblemaFueraDeRango(const QString& dato, const ImporteFueraDeRango& valor) {
     return QStringLiteral("tiene un %1 (%2) fuera del intervalo que admite el programa")
-        .arg(dato, valor.comoTexto ? valor.escrito : u'«' + valor.escrito + u'»');
+        .arg(dato, valor.citado());
 }
 
 QString EscribirDeNuevo(const QString& dato) {

@@ -19,6 +19,9 @@ namespace vex {
 struct ImporteFueraDeRango {
     QString escrito;         // "inf", "1e+300", "1.000.000.000.000.000,00"
     bool comoTexto = false;  // kept as text
+
+    // As a message quotes it: «inf», a text as it is.
+    QString citado() const { return comoTexto ? escrito : u'«' + escrito + u'»'; }
 };
 
 // Column `i` of `fila`, an amount column; nullopt when the program holds

@@ -498,6 +498,10 @@ bool FueraDelLimite(const LimiteDocumento& limite, Moneda valor) {
     return (limite.desdeCero && valor < 0) || !limite.capacidad.cabe(valor);
 }
 
+QString CifrasEnteras(int cifras) {
+    return cifras == 1 ? QStringLiteral("una cifra entera") : QStringLiteral("%1 cifras enteras").arg(cifras);
+}
+
 bool EsColumnaDeLista(const QString& tabla, const QString& columna) {
     static const QHash<QString, QSet<QString>> porTabla = [] {
         QHash<QString, QSet<QString>> h;

@@ -109,6 +109,8 @@ const std::vector<LimiteDocumento>& LimitesDocumento(const QString& tabla);
 bool LimiteDeLaFila(const LimiteDocumento& limite, const QString& clase);
 // Whether `valor` is beyond `limite`.
 bool FueraDelLimite(const LimiteDocumento& limite, Moneda valor);
+// "una cifra entera", "9 cifras enteras": a capacity as the messages name it.
+QString CifrasEnteras(int cifras);
 
 // A property ("Capital Inmobiliario") whose full ownership and usufruct add
 // up to more than the whole of it, which the real-estate screen refuses and

@@ -145,6 +145,20 @@ LectorFilaGuardada filaMostrada(Fila& f, const PantallaCatalogo* p) {
     return {texto, [texto](const QString& c) { return leerFecha(texto(c)); }};
 }
 
+// "En <the row>, <the field>", the field by its caption, group and screen,
+// as the calculation's stop names it: the caption may be one that several
+// fields share ("Valor"), and a field typed in a sub-screen is named there.
+QString enCampo(Fila& f, const PantallaCatalogo* p, const QString& columna) {
+    const LectorFilaGuardada fila = filaMostrada(f, p);
+    return QStringLiteral("En %1, %2").arg(f.contexto().filaEntreLasDeLaPantalla(p->tabla, fila),
+                                           CampoEnGrupoDePantalla(p->tabla, columna, fila));
+}
+
+QString sinNegativos(const QString& donde, Moneda valor) {
+    return QStringLiteral("%1 no admite un importe negativo (%2): escriba 0 o un importe positivo.")
+        .arg(donde, importeTexto(valor));
+}
+
 }  // namespace
 
 std::vector<Regla> ImportesNoNegativosDe(const QString& pantalla) {
@@ -159,18 +173,9 @@ std::vector<Regla> ImportesNoNegativosDe(const QString& pantalla) {
         if (kConReglaPropia.contains(pantalla + u'.' + columna)) continue;
         const int campo = campoDe(pantalla, columna);
         if (campo == SinCampo) continue;
-        // The field by its caption, group and screen, as the calculation's
-        // stop names it: the caption may be one that several fields share
-        // ("Valor"), and a field typed in a sub-screen is named there.
-        const QString tabla = p->tabla;
         r.push_back(R(
             campo, [=](Fila& f) { return f.importe(campo) < 0; },
-            [=](Fila& f) {
-                const LectorFilaGuardada fila = filaMostrada(f, p);
-                return QStringLiteral("En %1, %2 no admite un importe negativo (%3): escriba 0 o un importe positivo.")
-                    .arg(f.contexto().filaEntreLasDeLaPantalla(tabla, fila), CampoEnGrupoDePantalla(tabla, columna, fila),
-                         importeTexto(f.importe(campo)));
-            }));
+            [=](Fila& f) { return sinNegativos(enCampo(f, p, columna), f.importe(campo)); }));
     }
     // The bounds of the agency's documents narrower than the fields', for
     // the row's kind: a dividend below 0, more whole digits than «Nº Valores»
@@ -180,7 +185,6 @@ std::vector<Regla> ImportesNoNegativosDe(const QString& pantalla) {
         if (campo == SinCampo) continue;
         const int clase = l.clase.isEmpty() ? SinCampo : campoDe(pantalla, l.clase);
         const LimiteDocumento* limite = &l;
-        const QString tabla = p->tabla;
         r.push_back(R(
             campo,
             [=](Fila& f) {
@@ -189,18 +193,11 @@ std::vector<Regla> ImportesNoNegativosDe(const QString& pantalla) {
                        FueraDelLimite(*limite, f.importe(campo));
             },
             [=](Fila& f) {
-                const LectorFilaGuardada fila = filaMostrada(f, p);
+                const QString donde = enCampo(f, p, limite->columna);
                 const Moneda valor = f.importe(campo);
-                const QString donde = QStringLiteral("En %1, %2").arg(f.contexto().filaEntreLasDeLaPantalla(tabla, fila),
-                                                                      CampoEnGrupoDePantalla(tabla, limite->columna, fila));
-                if (valor < 0)
-                    return QStringLiteral("%1 no admite un importe negativo (%2): escriba 0 o un importe positivo.")
-                        .arg(donde, importeTexto(valor));
-                const int cifras = limite->capacidad.cifras;
+                if (valor < 0) return sinNegativos(donde, valor);
                 return QStringLiteral("%1 no admite más de %2 (%3): corríjalo.")
-                    .arg(donde,
-                         cifras == 1 ? QStringLiteral("una cifra entera") : QStringLiteral("%1 cifras enteras").arg(cifras),
-                         importeTexto(valor));
+                    .arg(donde, CifrasEnteras(limite->capacidad.cifras), importeTexto(valor));
             }));
     }
     return r;

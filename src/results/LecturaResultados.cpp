@@ -207,7 +207,7 @@ std::vector<std::pair<int, Moneda>> paresDeLinea(const db::FilaLeida& f, Ejercic
             throw BloqueDanado(QStringLiteral("tiene en la casilla %1 un importe (%2) fuera del intervalo que admite el "
                                               "programa")
                                    .arg(caja)
-                                   .arg(fuera->comoTexto ? fuera->escrito : u'«' + fuera->escrito + u'»')
+                                   .arg(fuera->citado())
                                    .toStdString());
         const QVariant importe = f.valor(pi);
         if (importe.metaType() != QMetaType::fromType<Moneda>())
