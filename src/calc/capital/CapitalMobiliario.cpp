@@ -314,22 +314,18 @@ private:
         const CapitalMobiliarioEjercicio& k = e.Constantes.importes->capitalMobiliario;
         const Moneda neto = noNegativo(im.bruto - im.gastosAdministracion - im.otrosGastos);
         const Moneda base = std::min(neto, Redondear2(im.reduccion / k.reduccionIrregular));
-        const Moneda maxima = Redondear2(k.rendimientoMaximoReduccion * k.reduccionIrregular);
-        BaseIrregularCompartida& anual = e.IrregularMobiliario[static_cast<std::size_t>(slotDeclaracion)];
-        const std::optional<Moneda> parte = anual.repartir(base, k.rendimientoMaximoReduccion, maxima);
-        if (!parte) {
-            im.reduccion = anual.dentroDelMaximo(im.reduccion, maxima);
-            return;
-        }
-        if (!(*parte < im.reduccion)) return;
+        const BaseIrregularCompartida::Reduccion r =
+            e.IrregularMobiliario[static_cast<std::size_t>(slotDeclaracion)].reducir(
+                base, im.reduccion, k.rendimientoMaximoReduccion, k.reduccionIrregular);
+        im.reduccion = r.importe;
+        if (!r.repartida) return;
         AvisarPorColumna(e, fila, kTablaMobiliario, QStringLiteral("ImporteReduccion"),
                          QStringLiteral("(%1): los rendimientos irregulares del capital mobiliario de la declaración "
                                         "pasan de %2 anuales, cuya reducción del %3 % se reparte entre ellos en "
                                         "proporción (art. 26.2 de la Ley 35/2006): se han reducido %4.")
                              .arg(formatearImporte(columnaFila("ImporteReduccion"), 2),
                                   formatearImporte(k.rendimientoMaximoReduccion, 2),
-                                  QString::number(k.reduccionIrregular * 100), formatearImporte(*parte, 2)));
-        im.reduccion = *parte;
+                                  QString::number(k.reduccionIrregular * 100), formatearImporte(r.importe, 2)));
     }
     bool claseGeneral() const { return clase == 'B' || clase == 'C' || sinGastos(); }
 

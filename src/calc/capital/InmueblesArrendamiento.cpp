@@ -264,14 +264,13 @@ void AmortizacionInmuebleArrendado(Inmueble& m, int& slotLinea, int casillaBase,
 
 namespace {
 
-// The base of the year is "su suma algebraica" when irregular net income is
-// positive and negative, and at most 300000 (the agency's Manual práctico de
-// Renta 2024, Parte 1, p. 286). Where the rows are not shared out in
-// proportion (p. 287; the code's first pass, which does not know their sum
-// yet, or a sum within 300000) the first ones take the base whole. A
-// negative base first gives back the positive base that earlier rows left
-// out above the cap, so that the order of the rows does not matter: 400000
-// and -100000 reduce 30 % of 300000 either way.
+// The base of the year is the algebraic sum of the irregular net income,
+// positive and negative, and at most 300000 (art. 23.3 LIRPF). Where the
+// rows are not shared out in proportion (the code's first pass, which does
+// not know their sum yet, or a sum within 300000) the first ones take the
+// base whole. A negative base first gives back the positive base that
+// earlier rows left out above the cap, so that the order of the rows does
+// not matter: 400000 and -100000 reduce 30 % of 300000 either way.
 Moneda BaseReduccionIrregular(Inmueble& m, Moneda base) {
     const auto slot = static_cast<std::size_t>(m.slotDeclaracion);
     Moneda& usada = m.e.BaseIrregularInmobiliaria[slot];
@@ -297,8 +296,7 @@ Moneda ReduccionIrregular(Inmueble& m, Moneda base) {
     const auto slot = static_cast<std::size_t>(m.slotDeclaracion);
     const Moneda maxima = m.ley.rendimientoIrregularMaximo;
     const double tasa = m.ley.reduccionIrregular;
-    if (const std::optional<Moneda> parte =
-            m.e.IrregularInmobiliario[slot].repartir(base, maxima, Redondear2(maxima * tasa)))
+    if (const std::optional<Moneda> parte = m.e.IrregularInmobiliario[slot].repartir(base, maxima, tasa))
         return *parte;
     const Moneda reducible = BaseReduccionIrregular(m, base);
     return m.e.RedondearParte(reducible * tasa);

@@ -18,7 +18,6 @@
 #include <QDate>
 #include <QString>
 
-#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -281,10 +280,9 @@ using TotalesPersonaTabla = Lista<TotalPersona, 5>;
 // The base of a reduction of irregular income that a return's rows of one
 // kind share: at most a maximum a year, and above it "la reducción máxima se
 // distribuirá proporcionalmente" among them (arts. 18.2, 23.3, 26.2 and 32.1
-// LIRPF). The
-// rows are reduced one by one, so each pass of a code keeps what its rows
-// added up for the next pass (every code has more than one, the stored
-// results are the last one's), whose rows know the whole beforehand.
+// LIRPF). The rows are reduced one by one, so each pass of a code keeps what
+// its rows added up for the next pass (every code has more than one, the
+// stored results are the last one's), whose rows know the whole beforehand.
 class BaseIrregularCompartida {
 public:
     void nuevoCodigo() { *this = BaseIrregularCompartida{}; }
@@ -294,18 +292,20 @@ public:
         repartida_ = Moneda();
     }
     // Adds a row's `base`. When the previous pass found the whole above
-    // `maxima`, the row's part of `reduccionMaxima`, in proportion to its
-    // base, rounded so that the parts of the pass add up to it; nothing
-    // otherwise (the first pass, or a whole within the maximum), when the
-    // caller reduces the row by itself.
-    std::optional<Moneda> repartir(Moneda base, Moneda maxima, Moneda reduccionMaxima);
-    // Where the rows are not shared out, a row's `reduccion` within what the
-    // pass's earlier rows left of `reduccionMaxima`.
-    Moneda dentroDelMaximo(Moneda reduccion, Moneda reduccionMaxima) {
-        reduccion = std::min(reduccion, noNegativo(reduccionMaxima - repartida_));
-        repartida_ += reduccion;
-        return reduccion;
-    }
+    // `maxima`, the row's part of the most the year reduces (`maxima` at
+    // `tasa`), in proportion to its base, rounded so that the parts of the
+    // pass add up to it; nothing otherwise (the first pass, or a whole within
+    // the maximum), when the caller reduces the row by itself.
+    std::optional<Moneda> repartir(Moneda base, Moneda maxima, double tasa);
+    // The reduction of a row that typed `reduccion` of its `base`: its part
+    // where the rows are shared out (repartir), never above `reduccion`;
+    // else `reduccion` within what the pass's earlier rows left of the most
+    // the year reduces.
+    struct Reduccion {
+        Moneda importe;
+        bool repartida = false;  // the row's part lowered it
+    };
+    Reduccion reducir(Moneda base, Moneda reduccion, Moneda maxima, double tasa);
 
 private:
     int pasadas_ = 0;
@@ -618,7 +618,7 @@ struct EstadoCalculo {
     // birth amount of "el nacido" with it, not of the first by order (Manual
     // práctico de Renta 2024, Parte 2, p. 337); Aragón's deduction excludes
     // the one for a first or second child in a small municipality for the
-    // same child only (p. 71).
+    // same child only.
     struct NacidoConDiscapacidad {
         int lugar = 0;
         Moneda deduccionAragon;

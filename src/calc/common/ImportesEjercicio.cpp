@@ -52,9 +52,12 @@ ImportesEjercicio ImportesDelEjercicio() {
     i.personalesAutonomicos.sinConyuge01 = 100;
     i.personalesAutonomicos.sinConyuge05 = 133;
 
+    // Irregular employment income: 30 percent, on at most 300000 of it a
+    // year (art. 18.2).
+    i.irregularTrabajo = {0.3, 300000};
+
     // Deductible expenses of employment income (art. 19.2; the dues of
     // professional associations, art. 10 of the income-tax regulation).
-    i.irregularTrabajo = {0.3, 300000};
     i.gastosTrabajo.otrosGastos = 2000;
     i.gastosTrabajo.otrosGastosMovilidad = 2000;
     i.gastosTrabajo.incrementoDiscapacidad = 3500;

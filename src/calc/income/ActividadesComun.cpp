@@ -3,9 +3,6 @@
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
 
-#include <algorithm>
-#include <optional>
-
 namespace vex::calc::actividades {
 
 int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, const QString& tabla, const Fila& f) {
@@ -24,11 +21,11 @@ int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, 
 void limitarReduccionIrregular(EstadoCalculo& e, int slot, Moneda& reduccion, Moneda& neto) {
     if (!(reduccion > 0)) return;
     const ImportesActividades& a = e.Constantes.importes->actividades;
-    const Moneda maxima = Redondear2(a.rendimientoIrregularMaximo.d() * a.reduccionIrregular);
-    BaseIrregularCompartida& anual = e.IrregularActividades[static_cast<std::size_t>(slot)];
-    const std::optional<Moneda> parte =
-        anual.repartir(Redondear2(reduccion / a.reduccionIrregular), a.rendimientoIrregularMaximo, maxima);
-    const Moneda limitada = parte ? std::min(*parte, reduccion) : anual.dentroDelMaximo(reduccion, maxima);
+    const Moneda limitada =
+        e.IrregularActividades[static_cast<std::size_t>(slot)]
+            .reducir(Redondear2(reduccion / a.reduccionIrregular), reduccion, a.rendimientoIrregularMaximo,
+                     a.reduccionIrregular)
+            .importe;
     neto += reduccion - limitada;
     reduccion = limitada;
 }

@@ -12,7 +12,6 @@
 #include "base/FormatoEs.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace vex::calc {
 
@@ -249,26 +248,24 @@ private:
 
     // Art. 18.2 LIRPF: the reduction falls on at most 300000 a year of the
     // return's irregular gross income, and above them "la reducción máxima
-    // se distribuirá proporcionalmente" among the rows (the agency's Manual
-    // práctico de Renta 2024, Parte 1, p. 239); a row's irregular income is
-    // the part of its gross income its reduction is 30 % of. The first pass
-    // of a code, which does not know the whole yet, gives what is left.
+    // se distribuirá proporcionalmente" among the rows; a row's irregular
+    // income is the part of its gross income its reduction is 30 % of. The
+    // first pass of a code, which does not know the whole yet, gives what is
+    // left.
     Moneda reduccionAnual(Moneda reduccion, Moneda integros) {
         if (!(reduccion > 0)) return reduccion;
         const IrregularTrabajo& k = e.Constantes.importes->irregularTrabajo;
-        const Moneda maxima = Redondear2(k.rendimientoMaximo * k.reduccion);
-        BaseIrregularCompartida& anual = e.IrregularTrabajo[static_cast<std::size_t>(real)];
         const Moneda base = std::min(integros, Redondear2(reduccion / k.reduccion));
-        const std::optional<Moneda> parte = anual.repartir(base, k.rendimientoMaximo, maxima);
-        if (!parte) return anual.dentroDelMaximo(reduccion, maxima);
-        if (!(*parte < reduccion)) return reduccion;
+        BaseIrregularCompartida& anual = e.IrregularTrabajo[static_cast<std::size_t>(real)];
+        const BaseIrregularCompartida::Reduccion r = anual.reducir(base, reduccion, k.rendimientoMaximo, k.reduccion);
+        if (!r.repartida) return r.importe;
         AvisarPorColumna(e, fila, QStringLiteral("Rendimientos Trabajo"), QStringLiteral("Reduccion"),
                          QStringLiteral("(%1): los rendimientos irregulares del trabajo de la declaración pasan de %2 "
                                         "anuales, cuya reducción del %3 % se reparte entre ellos en proporción (art. "
                                         "18.2 de la Ley 35/2006): se han reducido %4.")
                              .arg(formatearImporte(reduccion, 2), formatearImporte(k.rendimientoMaximo, 2),
-                                  QString::number(k.reduccion * 100), formatearImporte(*parte, 2)));
-        return *parte;
+                                  QString::number(k.reduccion * 100), formatearImporte(r.importe, 2)));
+        return r.importe;
     }
 
     // What the member's entry keeps of the earner: disability, passive
