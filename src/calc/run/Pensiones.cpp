@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -207,15 +208,12 @@ struct ParteDiscapacidad {
 };
 using PartesDiscapacidad = std::vector<ParteDiscapacidad>;
 
-Moneda sumaImportes(const PartesDiscapacidad& partes) {
+// The sum of one amount (`campo`) of each of `filas`, entries or pointers
+// to them.
+template <class Filas, class Campo>
+Moneda suma(const Filas& filas, Campo campo) {
     Moneda s;
-    for (const ParteDiscapacidad& p : partes) s += p.importe;
-    return s;
-}
-
-Moneda sumaDelAno(const PartesDiscapacidad& partes) {
-    Moneda s;
-    for (const ParteDiscapacidad& p : partes) s += p.delAno;
+    for (const auto& f : filas) s += std::invoke(campo, f);
     return s;
 }
 
@@ -352,10 +350,9 @@ ConcurrenciaDiscapacidad concurrenciaDiscapacidad(const EstadoCalculo& e, int sl
 }
 
 // A person with a disability who contributes both to her own schemes and to
-// those of relatives with a disability: "se consideran incompatibles" (the
-// agency's Manual práctico de Renta 2024, Parte 1, p. 1162; DA 10ª.2 and art.
-// 53.1.b LIRPF let only the relatives join them). The page does not say
-// which goes: the larger of the year's two stays, her own when they are
+// those of relatives with a disability: the two are incompatible (DA 10ª.2
+// and art. 53.1.b LIRPF let only the relatives join them). Which goes is
+// not said: the larger of the year's two stays, her own when they are
 // equal, and the adviser is told. Done for every slot not yet liquidated, so
 // that each return reads the others' contributions as they count.
 void incompatiblesConDiscapacidad(EstadoCalculo& e, int desde) {
@@ -366,8 +363,7 @@ void incompatiblesConDiscapacidad(EstadoCalculo& e, int desde) {
             Moneda& empresa = e.AportacionPersonalEmpresaMiembro(m, s);
             std::vector<AportacionDiscapacidad>& personas = e.PersonasDiscapacidadMiembro(m, s);
             const Moneda propias = propia + empresa;
-            Moneda aParientes;
-            for (const AportacionDiscapacidad& a : personas) aParientes += a.plan;
+            const Moneda aParientes = suma(personas, &AportacionDiscapacidad::plan);
             if (!(propias > 0) || !(aParientes > 0)) continue;
             const bool quedanPropias = !(aParientes > propias);
             if (quedanPropias)
@@ -784,12 +780,10 @@ Moneda PensionesMiembro::rendimientosTitular(Persona titular) const {
 }
 
 // The member's contributions to the schemes of relatives with a disability,
-// person by person in row order: each within his 10000 for her (the
-// agency's Manual práctico de Renta 2024, Parte 1, p. 1162, B.b), his
-// earlier years' excesses first and with the first person's (p. 1163, C:
-// "con sujeción a los límites máximos" and "con prioridad"); the year's part
-// beyond them is lost (art. 53.3 LIRPF carries only what the base cannot
-// take).
+// person by person in row order: each within his 10000 for her (art. 53.1.a
+// LIRPF), his earlier years' excesses first, within the same limits, and
+// with the first person's; the year's part beyond them is lost (art. 53.3
+// LIRPF carries only what the base cannot take).
 PartesDiscapacidad PensionesMiembro::partesParientes() {
     const Moneda maximo = p_.discapacidadParientesMaximo;
     Pb_ = minimo(Pb_, maximo);
@@ -872,18 +866,18 @@ Moneda PensionesMiembro::libreDe(const ClaveDiscapacidad& clave, std::optional<s
 }
 
 // The relatives' contributions of a member without a disability: each
-// person's within her own 24250 (p. 1162, B.c), so three persons' 8000 each
-// reduce 24000.
+// person's within her own 24250 (art. 53.1.c LIRPF), so three persons' 8000
+// each reduce 24000.
 void PensionesMiembro::parientesDiscapacitados(Moneda codigo) {
     const PartesDiscapacidad partes = partesParientes();
     if (partes.empty()) return;
     const int puntero = lineaParientes(codigo, (c(1513) != 0 && c(1513) != codigo) ? 1214 : 1513, partes);
-    Moneda n = sumaImportes(partes);
+    Moneda n = suma(partes, &ParteDiscapacidad::importe);
     c(684) += n;
     if (n > 0) {
         int bandera = -1;
         aplicarDiscapacidad(n, PLB, puntero, bandera, partes);
-        if (const Moneda delAno = sumaDelAno(partes); n > 0 && delAno > 0) {
+        if (const Moneda delAno = suma(partes, &ParteDiscapacidad::delAno); n > 0 && delAno > 0) {
             n = minimo(n, delAno);
             c(puntero + 1) += n;
         }
@@ -893,12 +887,11 @@ void PensionesMiembro::parientesDiscapacitados(Moneda codigo) {
 }
 
 // The contributor's 10000 of the year hold "para cada aportante y por el
-// conjunto de patrimonios protegidos" (art. 54.1 LIRPF; the agency's Manual
-// práctico de Renta 2024, Parte 1, p. 1166 a): the earlier years' excesses
-// first (art. 54.2: "con prioridad"), then the year's contributions person
-// by person in row order, however many rows carry them; what they leave out,
-// or the base cannot take, is reduced in the four following years (pp.
-// 1167-1168). A return keeps two lines of each contributor: the first
+// conjunto de patrimonios protegidos" (art. 54.1 LIRPF): the earlier years'
+// excesses first (art. 54.2: "con prioridad"), then the year's contributions
+// person by person in row order, however many rows carry them; what they
+// leave out, or the base cannot take, is reduced in the four following years
+// (art. 54.2). A return keeps two lines of each contributor: the first
 // person's, and the others' summed.
 void PensionesMiembro::patrimonioProtegido(Moneda codigo) {
     std::vector<const AportacionDiscapacidad*> personas;
@@ -929,8 +922,7 @@ void PensionesMiembro::lineaPatrimonio(Moneda codigo, std::span<const Aportacion
     } else {
         c(k + 2) = Moneda();
     }
-    Moneda delAno;
-    for (const AportacionDiscapacidad* a : personas) delAno += a->patrimonio;
+    const Moneda delAno = suma(personas, &AportacionDiscapacidad::patrimonio);
     Moneda n = minimo(delAno, queda);
     const Moneda sobrante = delAno - n;
     queda -= n;
@@ -1073,12 +1065,12 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
 
     // The member's contributions to relatives' schemes, each person's within
     // her own 24250.
-    n = sumaImportes(parientes);
+    n = suma(parientes, &ParteDiscapacidad::importe);
     c(684) += n;
     if (n > 0) {
         bandera = 0;
         aplicarDiscapacidad(n, PLB, punteroParientes, bandera, parientes);
-        if (const Moneda delAno = sumaDelAno(parientes); n > 0 && delAno > 0) {
+        if (const Moneda delAno = suma(parientes, &ParteDiscapacidad::delAno); n > 0 && delAno > 0) {
             if (modalidad_ == Modalidad::Conjunta && e_.TotalesPersona[0].Casilla684 > 0) n = c(684);
             n = minimo(n, delAno);
             c(punteroParientes + 1) += n;

@@ -43,7 +43,7 @@ Titular titularDe(const EstadoCalculo& e, const PersonaFila& p) {
 
 // A row of a member who is no part of the family unit, in a code with a
 // joint return: the adviser is told once which member's rows it leaves out.
-void avisarFueraDeLaUnidad(EstadoCalculo& e, const QString& texto, const QString& letra) {
+void avisarFueraDeLaUnidad(EstadoCalculo& e, const Fila& fila, const QString& columna, const QString& letra) {
     if (!e.esConjunta(0) || letra.size() != 1 || !e.MiembrosFueraDeLaUnidad.contains(letra) ||
         e.MiembrosFueraDeLaUnidadAvisados.contains(letra))
         return;
@@ -52,7 +52,7 @@ void avisarFueraDeLaUnidad(EstadoCalculo& e, const QString& texto, const QString
                             "es hijo menor de edad ni con discapacidad, los únicos que forman con los cónyuges la "
                             "unidad familiar (art. 82 LIRPF; Manual práctico de Renta 2024, Parte 1, p. 157). Su "
                             "mínimo se aplica en la conjunta con los requisitos de las individuales.")
-                 .arg(DeFila(PersonaEnPantalla(PersonaFila::deLetra(letra))), texto));
+                 .arg(DeFila(PersonaEnPantalla(PersonaFila::deLetra(letra))), fila.texto(columna).trimmed()));
 }
 
 // The holder columns of each table of the pass. The rows of an employment,
@@ -168,7 +168,7 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
         }
     }
     for (qsizetype i = 0; i < columnas_.size(); ++i) {
-        if (titulares[i] == Titular::Presente) avisarFueraDeLaUnidad(e, fila.texto(columnas_[i]).trimmed(), letras[i]);
+        if (titulares[i] == Titular::Presente) avisarFueraDeLaUnidad(e, fila, columnas_[i], letras[i]);
         if (titulares[i] != Titular::Ausente && titulares[i] != Titular::Desconocido) continue;
         // What becomes of its share: the joint return takes every row whole,
         // but for the share of a spouse who died in the year, which goes in
