@@ -21,10 +21,8 @@ ContextoCalculo::~ContextoCalculo() = default;
 namespace {
 
 // A holder whose share the joint return leaves out: a spouse who died in
-// the year, "los restantes miembros podrán optar por la tributación
-// conjunta, pero sin incluir las rentas del fallecido" (Manual práctico de
-// Renta 2024, Parte 1, p. 182; arts. 13 and 14.4 LIRPF), and a member with a
-// return of her own who is no part of the family unit (art. 82 LIRPF).
+// the year (arts. 13 and 14.4 LIRPF) and a member with a return of her own
+// who is no part of the family unit (art. 82 LIRPF).
 bool fueraDeLaConjunta(const EstadoCalculo& e, const QString& letra) {
     if (letra == LetraTitular(TitularDeclaracion::conyuge())) return e.Contexto.FallecimientoConyuge.isValid();
     return letra.size() == 1 && letra.at(0).isDigit() && e.MiembrosFueraDeLaUnidad.contains(letra);

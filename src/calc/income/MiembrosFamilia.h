@@ -52,9 +52,10 @@ void LeerOtrosMiembrosUF(EstadoCalculo& e, const Fila& miembro);
 // A member the run reads no further for his annual income above the
 // minimums' limit (art. 58 LIRPF): the family items of the communities that
 // allow a relative more, Extremadura's relatives with a disability up to
-// twice the IPREM and Cantabria's up to 1,5 IPREM (Manual práctico de Renta
-// 2024, Parte 2, pp. 200 and 311), counted as for any member of the family
-// data (one whose dates put him outside the year counts for none).
+// twice the IPREM (Decreto Legislativo 1/2018 de Extremadura) and
+// Cantabria's up to 1,5 IPREM (Decreto Legislativo 62/2008 de Cantabria,
+// art. 2.2), counted as for any member of the family data (one whose dates
+// put him outside the year counts for none).
 void PartidasMiembroConRentas(EstadoCalculo& e, const Fila& miembro);
 
 }  // namespace vex::calc

@@ -167,8 +167,8 @@ void comunidadesDelHogar(EstadoCalculo& e, const Lectura& l) {
 // What the children of the code make of a parent alone (art. 82.1.2ª LIRPF):
 // Individual without children, HijosMayores with none of the family unit
 // (adults without a disability), SinDefinir (a household that may file
-// jointly) with a minor or a disabled one. Any end but a retried lock or a stop of the code keeps
-// the modality reached.
+// jointly) with a minor or a disabled one. Any end but a retried lock or a
+// stop of the code keeps the modality reached.
 Modalidad modalidadDeLosHijos(ContextoCalculo& ctx, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     Modalidad modalidad = Modalidad::Individual;

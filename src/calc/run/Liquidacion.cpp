@@ -383,8 +383,8 @@ void LiquidacionSlot::guardarIndividual() {
 
     e_.RendimientoActividadPrevio[p] = c(2805);
     // A member's income for the tests of arts. 58 to 61 LIRPF: her net yields
-    // before their reductions but art. 18's (Manual práctico de Renta 2024,
-    // Parte 1, p. 1188), so the bases with art. 20's reduction given back.
+    // before their reductions but art. 18's, so the bases with art. 20's
+    // reduction given back.
     if (persona == Persona::Miembro) e_.RentasDeclaracionMiembro[std::llround(c(1000).d())] = c(190) + c(103);
     // Only the declarant and the spouse carry amounts into the next pass.
     if (p <= 2 && modalidad_ != Modalidad::Individual) {

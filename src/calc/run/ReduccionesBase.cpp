@@ -208,7 +208,7 @@ private:
     // member's rows name, by her NIF (the rows without one name one person),
     // in the order of the first row naming her; a later row to her joins it,
     // as one relative's 10000 hold for all his contributions to one person
-    // (the agency's Manual práctico de Renta 2024, Parte 1, p. 1162, B.b).
+    // (art. 53.1.a LIRPF).
     void discapacidad(int m) {
         if (!(minusvalido > 0) && !(protegido > 0)) return;
         std::vector<AportacionDiscapacidad>& personas = e.PersonasDiscapacidadMiembro(m, slot);
