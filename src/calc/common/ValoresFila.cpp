@@ -160,10 +160,7 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
         const auto escribirDeNuevo = [&] { return EscribirDeNuevo(c.dato); };
         const auto detenerPorCifras = [&](Moneda m) {
             detener(QStringLiteral("tiene un %1 de más de %2 (%3), que ese campo no admite")
-                        .arg(c.dato,
-                             c.capacidad.cifras == 1 ? QStringLiteral("una cifra entera")
-                                                     : QStringLiteral("%1 cifras enteras").arg(c.capacidad.cifras),
-                             formatearImporte(m, 2)));
+                        .arg(c.dato, CifrasEnteras(c.capacidad.cifras), formatearImporte(m, 2)));
         };
         switch (c.tipo) {
         case Columna::Tipo::Importe: {
