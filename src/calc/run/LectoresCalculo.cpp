@@ -466,91 +466,108 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     }
 }
 
-void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, Modalidad modalidad,
-                         const QString& codigo) {
-    EstadoCalculo& e = ctx.estado;
-    ContextoContribuyente& k = e.Contexto;
-    QString marcador = QStringLiteral("0");
-    if (const QString imprime = f.primeraLetra(QStringLiteral("ImprimeRenta")); !imprime.isEmpty()) marcador = imprime;
-    // A member without a birth date, or deceased in another year, counts for
-    // nothing in the returns: the user is told which.
+namespace {
+
+// The steps of LeerMiembroFamiliar, in its order.
+
+// A member without a birth date, or born after the year (not yet a member
+// of the household in it), counts for nothing in the returns: the user is
+// told which.
+bool conFechaDeNacimiento(EstadoCalculo& e, const Fila& f) {
     if (f.enBlanco(QStringLiteral("AñoNacimiento")) || f.enBlanco(QStringLiteral("FechaNacimiento")) ||
         f.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00"))) {
         AvisarPorColumna(e, f, kMiembros, QStringLiteral("FechaNacimiento"),
                          QStringLiteral("está vacío: el miembro no se ha tenido en cuenta."));
-        return;
+        return false;
     }
-    // Born after the year: not yet a member of the household in it.
-    if (FechaMiembro(f, QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
+    if (const QDate nacimiento = FechaMiembro(f, QStringLiteral("FechaNacimiento")); nacimiento.year() > EjercicioFiscal) {
         AvisarPorColumna(e, f, kMiembros, QStringLiteral("FechaNacimiento"),
                          QStringLiteral("es %1, posterior a %2: el miembro no se ha tenido en cuenta.")
-                             .arg(formatearFecha(FechaMiembro(f, QStringLiteral("FechaNacimiento"))))
+                             .arg(formatearFecha(nacimiento))
                              .arg(EjercicioFiscal));
+        return false;
+    }
+    return true;
+}
+
+// The member's age in whole years of the year; a minor adopted counts from
+// the adoption.
+int edadDelMiembro(const Fila& f) {
+    int edad = EjercicioFiscal - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
+    if (const QDate adopcion = FechaMiembro(f, QStringLiteral("FechaAdopcion")); edad < 19 && adopcion.isValid())
+        edad = EjercicioFiscal - adopcion.year();
+    return edad;
+}
+
+// A child born or adopted in the year on the same day as the one before: a
+// multiple birth.
+void anotarParto(ContextoContribuyente& k, const Fila& f, int edad) {
+    if (f.primeraLetra(QStringLiteral("Parentesco")) != QLatin1String("H") || edad != 0) return;
+    const QString fecha = f.enBlanco(QStringLiteral("FechaAdopcion")) ? f.texto(QStringLiteral("FechaNacimiento"))
+                                                                      : f.texto(QStringLiteral("FechaAdopcion"));
+    if (!k.FechaUltimoHijo.isEmpty() && k.FechaUltimoHijo == fecha) k.PartoMultiple = true;
+    k.FechaUltimoHijo = fecha;
+}
+
+// The deceased flag (-1) of a member who died in the year; a member who
+// died in another year counts for nothing, which the user is told (false).
+bool fallecimientoDelMiembro(EstadoCalculo& e, const Fila& f, int& fallecido) {
+    fallecido = 0;
+    const QDate fallecimiento = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
+    if (!fallecimiento.isValid()) return true;
+    if (fallecimiento.year() != EjercicioFiscal) {
+        AvisarPorColumna(e, f, kMiembros, QStringLiteral("FechaFallecimiento"),
+                         QStringLiteral("es %1, de otro año que %2: el miembro no se ha tenido en cuenta.")
+                             .arg(formatearFecha(fallecimiento))
+                             .arg(EjercicioFiscal));
+        return false;
+    }
+    fallecido = -1;
+    return true;
+}
+
+// A member of the family unit is a member of its joint return; one who is
+// none of it is not, and her rows and reductions are her own return's alone.
+void anotarEnLaConjunta(EstadoCalculo& e, const Fila& f, const QString& marcador, int digito, int discapacidad) {
+    const bool deLaUnidad = HijoDeLaUnidadFamiliar(f);
+    if (!deLaUnidad) e.MiembrosFueraDeLaUnidad += marcador;
+    for (int m = 1; m <= 7 && (deLaUnidad || !e.esConjunta(0)); ++m)
+        if (e.MiembrosDeclaracion(m, 0).vacia()) {
+            e.MiembrosDeclaracion(m, 0) = PersonaFila::miembro(digito);
+            e.DiscapacidadesDeclaracion(m, 0) = discapacidad;
+            break;
+        }
+}
+
+// The return of a member who files one of her own: the first free slot,
+// slot 7 being the scratch line (a household has at most seven returns).
+void abrirDeclaracionPropia(EstadoCalculo& e, const Lectura& l, const Fila& f, int digito, int discapacidad) {
+    int slot = -1;
+    for (int s = 0; s <= UltimoSlotDeclaracion; ++s)
+        if (!e.hayDeclaracion(s)) {
+            slot = s;
+            break;
+        }
+    if (slot < 0) {
+        e.avisar(QStringLiteral("ATENCIÓN - No hay sitio para la declaración %1.").arg(DeFila(FilaDePantalla(f, kMiembros))));
         return;
     }
-    const QDate adopcion = FechaMiembro(f, QStringLiteral("FechaAdopcion"));
-    const QDate fallecimiento = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
-    const int anoNacimiento = static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
-    int edad = EjercicioFiscal - anoNacimiento;
-    if (edad < 19 && adopcion.isValid()) edad = EjercicioFiscal - adopcion.year();
+    TablaCasillas& t = e.Casillas;
+    e.ClasesDeclaracion[slot] = ClaseDeclaracion::Individual;
+    e.PersonasDeclaracion[slot] = TitularDeclaracion::miembro(digito);
+    e.NifsDeclaracion[slot] = f.texto(QStringLiteral("Nif")).trimmed().toUpper();
+    t(1000, slot) = f.entero(QStringLiteral("Contador"));
+    e.MiembrosDeclaracion(1, slot) = PersonaFila::miembro(digito);
+    e.DiscapacidadesDeclaracion(1, slot) = discapacidad;
+    if (f.si(QStringLiteral("ImprimePatrimonio"))) t(136, slot) = 1;
+    const QString comunidad = l.contribuyente.texto(QStringLiteral("ComunidadAutonoma"));
+    if (!comunidad.trimmed().isEmpty()) t(409, slot) = NumeroComunidad(ComunidadDeTexto(comunidad));
+}
 
-    if (f.primeraLetra(QStringLiteral("Parentesco")) == QLatin1String("H") && edad == 0) {
-        const QString fecha = f.enBlanco(QStringLiteral("FechaAdopcion")) ? f.texto(QStringLiteral("FechaNacimiento"))
-                                                                          : f.texto(QStringLiteral("FechaAdopcion"));
-        if (!k.FechaUltimoHijo.isEmpty() && k.FechaUltimoHijo == fecha) k.PartoMultiple = true;
-        k.FechaUltimoHijo = fecha;
-    }
-    int fallecido = 0;
-    if (fallecimiento.isValid()) {
-        if (fallecimiento.year() != EjercicioFiscal) {
-            AvisarPorColumna(e, f, kMiembros, QStringLiteral("FechaFallecimiento"),
-                             QStringLiteral("es %1, de otro año que %2: el miembro no se ha tenido en cuenta.")
-                                 .arg(formatearFecha(fallecimiento))
-                                 .arg(EjercicioFiscal));
-            return;
-        }
-        fallecido = -1;
-    }
-    QString titular = f.primeraLetra(QStringLiteral("Perceptor"));
-    if (titular == QLatin1String(".")) titular = QStringLiteral(" ");
-
-    int digito = 0;
-    if (marcador > QLatin1String("0") && marcador < QLatin1String("9")) {
-        digito = marcador.toInt();
-        const int discapacidad = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
-        // One who is no part of the family unit is no member of its joint
-        // return: her rows and reductions are her own return's alone.
-        const bool deLaUnidad = HijoDeLaUnidadFamiliar(f);
-        if (!deLaUnidad) e.MiembrosFueraDeLaUnidad += marcador;
-        for (int m = 1; m <= 7 && (deLaUnidad || !e.esConjunta(0)); ++m)
-            if (e.MiembrosDeclaracion(m, 0).vacia()) {
-                e.MiembrosDeclaracion(m, 0) = PersonaFila::miembro(digito);
-                e.DiscapacidadesDeclaracion(m, 0) = discapacidad;
-                break;
-            }
-        int slot = -1;
-        for (int s = 0; s <= UltimoSlotDeclaracion; ++s)
-            if (!e.hayDeclaracion(s)) {
-                slot = s;
-                break;
-            }
-        if (slot < 0) {
-            // Slot 7 is the scratch line: a household has at most seven returns.
-            e.avisar(QStringLiteral("ATENCIÓN - No hay sitio para la declaración %1.")
-                         .arg(DeFila(FilaDePantalla(f, kMiembros))));
-        } else {
-            TablaCasillas& t = e.Casillas;
-            e.ClasesDeclaracion[slot] = ClaseDeclaracion::Individual;
-            e.PersonasDeclaracion[slot] = TitularDeclaracion::miembro(digito);
-            e.NifsDeclaracion[slot] = f.texto(QStringLiteral("Nif")).trimmed().toUpper();
-            t(1000, slot) = f.entero(QStringLiteral("Contador"));
-            e.MiembrosDeclaracion(1, slot) = PersonaFila::miembro(digito);
-            e.DiscapacidadesDeclaracion(1, slot) = discapacidad;
-            if (f.si(QStringLiteral("ImprimePatrimonio"))) t(136, slot) = 1;
-            const QString comunidad = l.contribuyente.texto(QStringLiteral("ComunidadAutonoma"));
-            if (!comunidad.trimmed().isEmpty()) t(409, slot) = NumeroComunidad(ComunidadDeTexto(comunidad));
-        }
-    }
+// The member's line of the household's list: the first free one (the last
+// when none is). A member with an empty marker therefore takes the same
+// line as the next such member.
+void anotarEnLaLista(EstadoCalculo& e, const Fila& f, const QString& marcador) {
     int fila = 30;
     for (int i = 1; i <= 30; ++i)
         if (e.ListaMiembrosFamilia[i].Marcador.isEmpty()) {
@@ -566,7 +583,32 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     if (f.si(QStringLiteral("DomiciliaPago"))) m.Domiciliacion = 3;
     if (f.enBlanco(QStringLiteral("BancoEntidad"))) m.Domiciliacion = 1;
     m.Domiciliacion2 = f.si(QStringLiteral("Domicilia2Pago")) ? 1 : 2;
+}
 
+}  // namespace
+
+void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, Modalidad modalidad,
+                         const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
+    QString marcador = QStringLiteral("0");
+    if (const QString imprime = f.primeraLetra(QStringLiteral("ImprimeRenta")); !imprime.isEmpty()) marcador = imprime;
+    if (!conFechaDeNacimiento(e, f)) return;
+    const int edad = edadDelMiembro(f);
+    anotarParto(k, f, edad);
+    int fallecido = 0;
+    if (!fallecimientoDelMiembro(e, f, fallecido)) return;
+    QString titular = f.primeraLetra(QStringLiteral("Perceptor"));
+    if (titular == QLatin1String(".")) titular = QStringLiteral(" ");
+
+    int digito = 0;
+    if (marcador > QLatin1String("0") && marcador < QLatin1String("9")) {
+        digito = marcador.toInt();
+        const int discapacidad = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
+        anotarEnLaConjunta(e, f, marcador, digito, discapacidad);
+        abrirDeclaracionPropia(e, l, f, digito, discapacidad);
+    }
+    anotarEnLaLista(e, f, marcador);
     ctx.trabajadores.renta->CalculoMiembrosUnidadFamiliar(ctx, f, edad, titular, digito, -1, k.EstadoCivilDeclarante,
                                                           fallecido, codigo, modalidad);
 }

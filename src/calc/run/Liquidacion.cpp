@@ -355,10 +355,7 @@ void LiquidacionSlot::guardarConjunta(Moneda& cuotaConjuntaClaseX) {
     t.Casilla682 = c(682);
     t.Casilla1441 = c(1441);
     e_.RendimientoActividadPrevio[0] = c(2805);
-    Moneda positivos;
-    for (int n : {1301, 557, 555, 40})
-        if (c(n) > 0) positivos += c(n);
-    t.RendimientosActividadPositivos = positivos;
+    t.RendimientosActividadPositivos = rendimientosActividadPositivos();
     if (e_.PersonasDeclaracion[1] == Persona::Declarante) e_.Casillas(182, 1) = c(182);
     if (e_.PersonasDeclaracion[2] == Persona::Conyuge) e_.Casillas(182, 2) = c(182);
     t.Casilla1121 = c(1121);
@@ -368,36 +365,50 @@ void LiquidacionSlot::guardarIndividual() {
     const TitularDeclaracion persona = e_.personaSlot(slot_);
     const int p = persona == Persona::Declarante ? 1 : persona == Persona::Conyuge ? 2 : 3;
     const bool primeraVez = e_.PeticionesRepeticion.Bandera1 == 0;
-    auto suma = [&](std::initializer_list<int> cs) {
-        Moneda s;
-        for (int n : cs) s += c(n);
-        return s;
-    };
-
-    if (p == 2 && comunidad_ == Comunidad::Valencia) {
-        e_.TotalesPersona[2].RentasValencia = suma({10, 1626, 19, 130});
-        const Moneda anterior = e_.Casillas(1537, slot_ - 1);
-        if (c(1537) > 0 && anterior < 10) e_.PeticionesRepeticion.Contador = 2;
-        if (c(1537) < 10 && anterior > 0) e_.PeticionesRepeticion.Contador = 1;
-    }
-
+    if (p == 2 && comunidad_ == Comunidad::Valencia) repeticionValenciana();
     e_.RendimientoActividadPrevio[p] = c(2805);
-    // A member's income for the tests of arts. 58 to 61 LIRPF: her net yields
-    // before their reductions but art. 18's, so the bases with art. 20's
-    // reduction given back.
-    if (persona == Persona::Miembro) e_.RentasDeclaracionMiembro[std::llround(c(1000).d())] = c(190) + c(103);
-    // Only the declarant and the spouse carry amounts into the next pass.
-    if (p <= 2 && modalidad_ != Modalidad::Individual) {
+    if (persona == Persona::Miembro) rentasDelMiembro();
+    if (p <= 2) arrastresDelConyuge(p);
+    TotalPersona& t = e_.TotalesPersona[p];
+    totalesDeLaPersona(t);
+    if (primeraVez) {
+        totalesRegionales(t);
+        importesDeComunidad(t);
+    }
+    totalesDeActividades(t);
+}
+
+// The spouse's Valencian income, and the further pass its box 1537 asks
+// for when it changed from the declarant's.
+void LiquidacionSlot::repeticionValenciana() {
+    e_.TotalesPersona[2].RentasValencia = suma({10, 1626, 19, 130});
+    const Moneda anterior = e_.Casillas(1537, slot_ - 1);
+    if (c(1537) > 0 && anterior < 10) e_.PeticionesRepeticion.Contador = 2;
+    if (c(1537) < 10 && anterior > 0) e_.PeticionesRepeticion.Contador = 1;
+}
+
+// A member's income for the tests of arts. 58 to 61 LIRPF: her net yields
+// before their reductions but art. 18's, so the bases with art. 20's
+// reduction given back.
+void LiquidacionSlot::rentasDelMiembro() {
+    e_.RentasDeclaracionMiembro[std::llround(c(1000).d())] = c(190) + c(103);
+}
+
+// What the declarant's (1) or the spouse's (2) own return carries into the
+// next pass, and its liquidable base. Only they carry amounts.
+void LiquidacionSlot::arrastresDelConyuge(int p) {
+    if (modalidad_ != Modalidad::Individual) {
         if (c(32) <= 0 && suma({604, 613, 1630, 1513}) > 0) {
             e_.ArrastresPasada[0][p] = c(132);
             e_.ArrastresPasada[1][p] = c(695);
         }
         if (c(125) < 0) e_.ArrastresPasada[2][p] = -c(125);
     }
+    e_.BaseLiquidableIndividual[p] = c(167);
+}
 
-    if (p <= 2) e_.BaseLiquidableIndividual[p] = c(167);
-
-    TotalPersona& t = e_.TotalesPersona[p];
+// The person's totals that every pass keeps.
+void LiquidacionSlot::totalesDeLaPersona(TotalPersona& t) {
     if (c(32) > 0) t.Casilla32 = c(32);
     t.Casilla246 = c(246);
     t.Casilla3193 = static_cast<int>(c(3193).d());
@@ -417,53 +428,67 @@ void LiquidacionSlot::guardarIndividual() {
         t.Casilla1414 = c(1414);
         t.Casilla1428 = c(1428);
     }
+    t.Casilla1780 = c(1780);
+}
+
+// The figures of the first pass that the regional stages of the next one
+// read, in the communities that read them or with family deductions paid
+// in advance.
+void LiquidacionSlot::totalesRegionales(TotalPersona& t) {
     const bool adelantoFamilia =
         e_.Casillas(2012, 0) > 0 || e_.Casillas(2012, 1) > 0 || e_.Casillas(2012, 2) > 0;
     const bool guardaRegional =
         enLista(comunidad_, {Comunidad::Valencia, Comunidad::Asturias, Comunidad::CastillaLeon, Comunidad::Cataluna,
                              Comunidad::Extremadura, Comunidad::Galicia, Comunidad::Madrid});
-    if ((guardaRegional || adelantoFamilia) && primeraVez) {
-        t.Casilla1441 = c(1441);
-        t.Casilla1726 = c(1726);
-        t.Casilla184 = c(184);
-        t.ImporteAutonomicoB = c(659);
-        t.ImporteObrasEjercicioIndividual = c(1567);
-        t.RendimientosBase = suma({123, 1628, 557, 555, 40});
-        t.ImporteAutonomicoC = c(1798);
-        t.RentasAnuales = suma({13, 779, 103, 65, 1085, 1088}) - c(1086) - c(1089);
-        t.ImporteAutonomicoA = comunidad_ == Comunidad::Extremadura ? c(440) : c(1294) > 0 ? c(1294) : c(1138);
-        if (t.Casilla1188 == 0) t.Casilla1188 = c(1188);
+    if (!guardaRegional && !adelantoFamilia) return;
+    t.Casilla1441 = c(1441);
+    t.Casilla1726 = c(1726);
+    t.Casilla184 = c(184);
+    t.ImporteAutonomicoB = c(659);
+    t.ImporteObrasEjercicioIndividual = c(1567);
+    t.RendimientosBase = suma({123, 1628, 557, 555, 40});
+    t.ImporteAutonomicoC = c(1798);
+    t.RentasAnuales = suma({13, 779, 103, 65, 1085, 1088}) - c(1086) - c(1089);
+    t.ImporteAutonomicoA = comunidad_ == Comunidad::Extremadura ? c(440) : c(1294) > 0 ? c(1294) : c(1138);
+    if (t.Casilla1188 == 0) t.Casilla1188 = c(1188);
+}
+
+// The amounts of the first pass that one community's stage reads.
+void LiquidacionSlot::importesDeComunidad(TotalPersona& t) {
+    if (comunidad_ == Comunidad::CastillaLeon && c(1644) > 0) {
+        if (e_.TotalesPersona[0].ImporteAutonomicoA == 0) e_.TotalesPersona[0].ImporteAutonomicoA = c(2592);
+        t.ImporteAutonomicoA = c(2592) != 0 ? c(2592) : Moneda(1);
     }
-    if (primeraVez) {
-        if (comunidad_ == Comunidad::CastillaLeon && c(1644) > 0) {
-            if (e_.TotalesPersona[0].ImporteAutonomicoA == 0) e_.TotalesPersona[0].ImporteAutonomicoA = c(2592);
-            t.ImporteAutonomicoA = c(2592) != 0 ? c(2592) : Moneda(1);
-        }
-        if (comunidad_ == Comunidad::Aragon && c(2018) > 0) t.ImporteAutonomicoC = c(2018);
+    if (comunidad_ == Comunidad::Aragon && c(2018) > 0) t.ImporteAutonomicoC = c(2018);
+    if (comunidad_ == Comunidad::Canarias && suma({1476, 1574, 712}) > 0) {
+        t.RendimientosBase = c(1476);
+        t.ImporteAutonomicoB = c(1574);
+        t.ImporteAutonomicoC = c(712);
     }
-    t.Casilla1780 = c(1780);
-    if (primeraVez) {
-        if (comunidad_ == Comunidad::Canarias && suma({1476, 1574, 712}) > 0) {
-            t.RendimientosBase = c(1476);
-            t.ImporteAutonomicoB = c(1574);
-            t.ImporteAutonomicoC = c(712);
-        }
-        if (comunidad_ == Comunidad::Canarias && c(827) > 0) t.Casilla827 = c(827);
-        if (comunidad_ == Comunidad::IllesBalears && c(1072) > 0) t.ImporteAutonomicoC = c(1072);
-        if (comunidad_ == Comunidad::Cantabria && c(1414) > 0) {
-            t.ImporteAutonomicoC = c(1414);
-            t.Casilla190 = c(190);
-        }
-        if (comunidad_ == Comunidad::Murcia && c(1509) > 0) t.ImporteAutonomicoC = c(1509);
+    if (comunidad_ == Comunidad::Canarias && c(827) > 0) t.Casilla827 = c(827);
+    if (comunidad_ == Comunidad::IllesBalears && c(1072) > 0) t.ImporteAutonomicoC = c(1072);
+    if (comunidad_ == Comunidad::Cantabria && c(1414) > 0) {
+        t.ImporteAutonomicoC = c(1414);
+        t.Casilla190 = c(190);
     }
-    Moneda positivos;
-    for (int n : {1301, 557, 555, 40})
-        if (c(n) > 0) positivos += c(n);
-    t.RendimientosActividadPositivos = positivos;
+    if (comunidad_ == Comunidad::Murcia && c(1509) > 0) t.ImporteAutonomicoC = c(1509);
+}
+
+// The activities' yields and reductions of the return.
+void LiquidacionSlot::totalesDeActividades(TotalPersona& t) {
+    t.RendimientosActividadPositivos = rendimientosActividadPositivos();
     t.Casilla558 = c(558);
     t.Casilla556 = c(556);
     t.Casilla554 = c(554);
     t.RendimientosDirectaOtros = c(1628) + c(40);
+}
+
+// The sum of the activities' yields that are positive.
+Moneda LiquidacionSlot::rendimientosActividadPositivos() {
+    Moneda positivos;
+    for (int n : {1301, 557, 555, 40})
+        if (c(n) > 0) positivos += c(n);
+    return positivos;
 }
 
 // ---------------------------------------------------------------------------

@@ -118,6 +118,15 @@ private:
     void patrimonioIndividual();
     void guardarConjunta(Moneda& cuotaConjuntaClaseX);
     void guardarIndividual();
+    // The steps of guardarIndividual(), in their order.
+    void repeticionValenciana();
+    void rentasDelMiembro();
+    void arrastresDelConyuge(int p);
+    void totalesDeLaPersona(TotalPersona& t);
+    void totalesRegionales(TotalPersona& t);
+    void importesDeComunidad(TotalPersona& t);
+    void totalesDeActividades(TotalPersona& t);
+    Moneda rendimientosActividadPositivos();
 
     ContextoCalculo& ctx_;
     EstadoCalculo& e_;
