@@ -622,6 +622,85 @@ TEST(RepartoEntreConDerecho, AmbosProgenitoresTrabajan) {
     for (const Matrimonio& k : casos) comprobar(s, k);
 }
 
+// An activity at a loss is still an activity: "que ambos padres realicen una
+// actividad por cuenta propia o ajena" (Castilla y León p. 270, Galicia p.
+// 342, Madrid p. 384), "desarrollen actividades por cuenta propia o ajena"
+// (Valencia p. 481), "sea remunerada" (Extremadura p. 312) ask for the
+// activity, not for its yield. He earns a salary of 20000 (base 18000); she
+// keeps a business in direct estimation with 6000 of income and 9000 of
+// expenses (a net loss of 3000), alone or beside a part-time salary of 2500.
+// Each return takes what the twins of both parents with a salary take
+// (AmbosProgenitoresTrabajan, whose pages and figures these repeat): the
+// bases stay within every limit (his 18000 less the minimums; hers 0).
+// A single mother whose business loses 1000 (5000 of income, 6000 of
+// expenses) takes Castilla y León's whole 1320 for 2000 paid (p. 270).
+TEST(RepartoEntreConDerecho, UnaActividadConPerdidasEsUnaActividad) {
+    const Campo leon[3] = {{"CuidadoHijosLeon", 2000}, {"EmpleadaHogarLeon", 0, "No"}};
+    const Matrimonio casos[] = {
+        {"CL10", "08", 20000, 0, "Autonomicas08", {leon[0], leon[1]}, {"2022-06-01"}, "", 0, 1500, "1320.00",
+         "1000.00", "1000.00", "Castilla y León, guardería, ella con un negocio en pérdidas (p. 270)"},
+        {"GA8", "11", 20000, 0, "Autonomicas11", {{"CuidadoHijosMenoresGalicia", 3000}}, {"2022-06-01"}, "", 0, 1146,
+         "400.00", "200.00", "200.00", "Galicia, cuidado de hijos, ella con un negocio en pérdidas (p. 342)"},
+        {"MA3", "12", 20000, 0, "", {}, {"2022-06-01"}, "", 0, 1081, "463.95", "463.95", "",
+         "Madrid, empleada de hogar, ella con un negocio en pérdidas (p. 384)"},
+        {"CL11", "08", 20000, 2500, "Autonomicas08", {leon[0], leon[1]}, {"2022-06-01"}, "", 0, 1500, "1320.00",
+         "1000.00", "1000.00", "Castilla y León, guardería, ella con 2500 de salario y el negocio (p. 270)"},
+        {"GA9", "11", 20000, 2500, "Autonomicas11", {{"CuidadoHijosMenoresGalicia", 3000}}, {"2022-06-01"}, "", 0,
+         1146, "400.00", "200.00", "200.00", "Galicia, cuidado de hijos, ella con 2500 de salario y el negocio (p. 342)"},
+        {"VA32", "17", 20000, 2500, "Autonomicas17", {{"GuarderiaValencia", 3000}}, {"2023-05-01"}, "", 0, 1608,
+         "297.00", "148.50", "148.50", "Valencia, guardería, ella con 2500 de salario y el negocio (p. 481)"},
+        {"EX7", "10", 20000, 2500, "Autonomicas10", {{"CuidadoHjjosMenoresExtremadura", 3000}}, {"2018-06-01"}, "", 0,
+         1798, "300.00", "150.00", "150.00",
+         "Extremadura, cuidado de hijos, ella con 2500 de salario y el negocio (p. 312)"},
+    };
+    auto negocio = [](const prueba::HogarPrueba& h, const char* codigo, const char* perceptor, double ingresos,
+                      double gastos) {
+        h.fila(q("Actividades Directas"), {{q("Codigo"), q(codigo)},
+                                           {q("Perceptor"), q(perceptor)},
+                                           {q("Modalidad"), q("N-Normal")},
+                                           {q("IngresosExplotacion"), importe(ingresos)},
+                                           {q("ConsumosExplotacion"), importe(gastos)},
+                                           {q("Calcular"), kSi}});
+    };
+    prueba::HogarPrueba h;
+    QStringList codigos;
+    for (const Matrimonio& k : casos) {
+        anadir(h, k);
+        negocio(h, k.codigo, "C-Cónyuge", 6000, 9000);
+        if (QString::fromUtf8(k.comunidad) == q("12"))
+            h.fila(q("Autonomicas12"), {{q("Codigo"), q(k.codigo)},
+                                        {q("Perceptor1"), q("D-Declarante")},
+                                        {q("Perceptor2"), q(".")},
+                                        {q("CuidadoHijosMenoresMadrid"), importe(2000)},
+                                        {q("Calcular"), kSi}});
+        codigos << q(k.codigo);
+    }
+    h.fila(q("Contribuyentes"), {{q("Codigo"), q("CL12")},
+                                 {q("FechaNacimiento"), q("1990-03-01")},
+                                 {q("ComunidadAutonoma"), q("08")},
+                                 {q("EstadoCivil"), q("S-Soltero")},
+                                 {q("TributacionIRPF"), q("I-Individual")}});
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q("CL12")},
+                             {q("Parentesco"), q("Hijo/a")},
+                             {q("FechaNacimiento"), q("2022-06-01")},
+                             {q("RentasAnuales"), importe(0)},
+                             {q("Perceptor"), q("D-Declarante")},
+                             {q("Calcular"), kSi}});
+    negocio(h, "CL12", "D-Declarante", 5000, 6000);
+    h.fila(q("Autonomicas08"), {{q("Codigo"), q("CL12")},
+                                {q("Perceptor1"), q("D-Declarante")},
+                                {q("Perceptor2"), q(".")},
+                                {q("CuidadoHijosLeon"), importe(2000)},
+                                {q("EmpleadaHogarLeon"), q("No")},
+                                {q("Calcular"), kSi}});
+    codigos << q("CL12");
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+    EXPECT_EQ(s.casilla(q("CL12"), q("A_"), 1500).toStdString(), "1320.00")
+        << "Castilla y León, guardería, madre sola con un negocio en pérdidas (p. 270)";
+}
+
 // A spouse who files no return takes no share of what a page divides among
 // declarants: marked as no taxpayer, she leaves the husband the whole, her
 // own return nothing; the twins of both filing are VA2 and MU9. Valencia's

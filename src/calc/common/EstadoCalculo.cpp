@@ -89,6 +89,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
                                   &RendimientoActividadTotalMiembro, &ReduccionActividadMiembro,
                                   &OtrasRentasMiembro, &RendimientoMovilidadMiembro, &RendimientoIncrementosMiembro})
         t->vaciar();
+    ConActividadMiembro.vaciar();
     RentasObligacionMiembro.vaciar();
     EmpleadoresMiembro.vaciar();
     ClasesPasivasMiembro.vaciar();

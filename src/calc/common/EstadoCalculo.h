@@ -442,6 +442,9 @@ struct EstadoCalculo {
     TablaMiembroMoneda RendimientoActividadTotalMiembro;
     TablaMiembroMoneda ReduccionActividadMiembro;    // ReduccionMiembro
     TablaMiembroMoneda OtrasRentasMiembro;
+    // The member holds a row of an economic activity (direct estimation,
+    // modules or agrarian, his own or an entity's), whatever its yield.
+    TablaMiembroMarca ConActividadMiembro;
     Tabla2<RentasObligacion, 8, 8> RentasObligacionMiembro;
     // The member's payers of employment income and of contributions to their
     // schemes (employment rows and base reductions), in the order met.

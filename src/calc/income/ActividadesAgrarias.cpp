@@ -478,6 +478,7 @@ private:
         // For the duty to file, a kind art. 96 LIRPF does not list.
         AnotarRentaObligacion(e, slot, letra, ClaseRentaObligacion::Otra, v[kNeto] + v[kOpcional]);
         if (m > 0) {
+            e.ConActividadMiembro(m, slot) = true;
             e.RendimientoActividadMiembro(m, slot) += v[kNeto] + v[kOpcional];
             e.RendimientoActividadTotalMiembro(m, slot) += v[kNeto] + v[kOpcional];
             e.RendimientoReducidoMiembro(m, slot) += v[kNeto];

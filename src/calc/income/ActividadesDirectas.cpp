@@ -229,6 +229,7 @@ private:
         c(2818) += a[55];
         AnotarRentaObligacion(e, slot, perceptor, ClaseRentaObligacion::Otra, a[10]);
         if (m > 0) {
+            e.ConActividadMiembro(m, slot) = true;
             e.RendimientoActividadMiembro(m, slot) += a[54];
             if (!entidad) e.RendimientoDirectaPropiaMiembro(m, slot) += a[54];
             if (e.PasadaRedGeneral == 0) e.RendimientoReducidoMiembro(m, slot) += a[56];

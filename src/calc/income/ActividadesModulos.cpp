@@ -182,6 +182,7 @@ std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, in
     // For the duty to file, a kind art. 96 LIRPF does not list.
     AnotarRentaObligacion(e, slot, quien, ClaseRentaObligacion::Otra, v[52] + v[45]);
     if (m > 0) {
+        e.ConActividadMiembro(m, slot) = true;
         e.RendimientoActividadMiembro(m, slot) += v[52] + v[45];
         e.RendimientoReducidoMiembro(m, slot) += v[52];
         e.ReduccionActividadMiembro(m, slot) += v[45];

@@ -177,9 +177,11 @@ bool progenitorConOtroActivo(const EstadoCalculo& e, Persona persona, const Requ
 
 }  // namespace
 
+// One carries on an activity by the activity itself, not by its yield: a
+// business at a loss is one, and so is a salary beside it.
 bool ConActividad(const EstadoCalculo& e, Persona persona) {
     return algunaEntradaDe(e, persona, [&](int m, int s) {
-        return e.RendimientoTrabajoMiembro(m, s) + e.RendimientoActividadMiembro(m, s) > 0;
+        return e.IngresosTrabajoMiembro(m, s) > 0 || e.ConActividadMiembro(m, s);
     });
 }
 

@@ -63,8 +63,9 @@ namespace vex::calc::autonomicas {
 // works too where they ask it of both.
 bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& requisitos);
 
-// Whether `persona` earns income from work or an economic activity in any
-// return of the code (what stands for working, for oneself or for others).
+// Whether `persona` works, for oneself or for others, in any return of the
+// code: income from work, or a row of an economic activity whatever its
+// yield (what stands for the registration the program does not keep).
 bool ConActividad(const EstadoCalculo& e, Persona persona);
 
 // Whether `persona` files a return: not the spouse marked as no taxpayer,

@@ -264,8 +264,8 @@ TEST_F(Andalucia, AyudaDomestica) {
         c(5) = 20000;
         c(419) = 3000;
         if (k.hijo) c(184) = 1;
-        if (k.trabajaD) e.RendimientoTrabajoMiembro(1, 0) = 15000;  // the joint return's declarant
-        if (k.trabajaC) e.RendimientoTrabajoMiembro(2, 0) = 15000;  // and spouse
+        if (k.trabajaD) e.IngresosTrabajoMiembro(1, 0) = 15000;  // the joint return's declarant
+        if (k.trabajaC) e.IngresosTrabajoMiembro(2, 0) = 15000;  // and spouse
         trabajador->CalcularAutonomiaAndalucia(ctx, 0, Comunidad::Andalucia, 0, Modalidad::Conjunta);
         EXPECT_EQ(c(419), Moneda(k.b419));
     }

@@ -84,6 +84,7 @@ protected:
         for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
             for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m)
                 if (e.MiembrosDeclaracion(m, s) == Persona::Declarante || e.MiembrosDeclaracion(m, s) == Persona::Conyuge) {
+                    e.IngresosTrabajoMiembro(m, s) = 12000;
                     e.RendimientoTrabajoMiembro(m, s) = 10000;
                     e.RentasObligacionMiembro(m, s).TrabajoPorPagador.push_back({QString(), Moneda(12000)});
                 }
