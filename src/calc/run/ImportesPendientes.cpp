@@ -53,6 +53,19 @@ constexpr Causa kCausas[] = {
     {"ComplementariaC121", 2314},
 };
 
+// A regularisation line: the advance of the deduction for a descendant or
+// an ascendant with a disability given back, its sum in the return, and
+// the person it was for, whose NIF the line keeps as its key (NifAClave),
+// for the document to give back, never as an amount.
+struct LineaRegularizacion {
+    const char* columna;  // the row's amount
+    int abono;            // the line's amount
+    int nif;              // the line's key of the person's NIF
+    int total;            // the return's sum of the amounts
+};
+constexpr LineaRegularizacion kRegularizacionDescendiente{"RegularizacionDescendiente", 1646, 1647, 401};
+constexpr LineaRegularizacion kRegularizacionAscendiente{"RegularizacionAscendiente", 1648, 1649, 402};
+
 QString col(const char* nombre) { return QString::fromLatin1(nombre); }
 
 // A date as the number yyyymmdd; nothing for an empty date or one that is
@@ -340,28 +353,25 @@ private:
     // 11. Regularisation of descendant or ascendant deductions; a slot whose
     // line is taken opens an annex line.
     void regularizacionDescendientes() {
-        const Moneda descendiente = f.moneda(QStringLiteral("RegularizacionDescendiente"));
-        const Moneda ascendiente = f.moneda(QStringLiteral("RegularizacionAscendiente"));
+        const Moneda descendiente = f.moneda(col(kRegularizacionDescendiente.columna));
+        const Moneda ascendiente = f.moneda(col(kRegularizacionAscendiente.columna));
         if (descendiente > 0 || ascendiente > 0) {
             int destino = slot;
-            if (c(1646) > 0) {
+            if (c(kRegularizacionDescendiente.abono) > 0) {
                 c(2316) += 1;
                 c(1200) = 33;
                 c(1201) = 23;
                 destino = SlotAnexo;
-                e.Casillas(1, SlotAnexo) = 1646;
-                e.Casillas(2, SlotAnexo) = 1649;
+                e.Casillas(1, SlotAnexo) = kRegularizacionDescendiente.abono;
+                e.Casillas(2, SlotAnexo) = kRegularizacionAscendiente.nif;
             }
+            const bool deDescendiente = descendiente > 0;
+            const LineaRegularizacion& l = deDescendiente ? kRegularizacionDescendiente : kRegularizacionAscendiente;
+            const Moneda abono = deDescendiente ? descendiente : ascendiente;
+            e.Casillas(l.abono, destino) += abono;
+            c(l.total) += abono;
             const QString nif = f.texto(QStringLiteral("NifMinusvalidos")).trimmed();
-            if (descendiente > 0) {
-                e.Casillas(1646, destino) += descendiente;
-                c(401) += descendiente;
-                if (!nif.isEmpty()) e.Casillas(1647, destino) = NifAClave(nif);
-            } else {
-                e.Casillas(1648, destino) += ascendiente;
-                c(402) += ascendiente;
-                if (!nif.isEmpty()) e.Casillas(1649, destino) = NifAClave(nif);
-            }
+            if (!nif.isEmpty()) e.Casillas(l.nif, destino) = NifAClave(nif);
         }
     }
 

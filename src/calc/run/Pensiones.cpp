@@ -82,6 +82,27 @@ const LineaPension& lineaDe(const QString& tipo) {
     return kDeportistas;
 }
 
+// A line of a contributor's protected patrimonies in the return (boxes 1630
+// to 1635; a second one, the later persons' summed, 1636 to 1641).
+struct LineaPatrimonioProtegido {
+    int codigo;      // the contributor's person code
+    int fila;        // the row of the last person it names
+    int anteriores;  // the earlier years' excesses to reduce
+    int delAno;      // the year's contributions within the 10000
+    int titular;     // whose the year's excess is: the code, on a second line the row
+    int exceso;      // the year's part left for the following four years
+};
+
+constexpr LineaPatrimonioProtegido lineaPatrimonioDesde(int k) { return {k, k + 1, k + 2, k + 3, k + 4, k + 5}; }
+
+constexpr LineaPatrimonioProtegido kPrimeraLineaPatrimonio = lineaPatrimonioDesde(1630);
+constexpr LineaPatrimonioProtegido kSegundaLineaPatrimonio = lineaPatrimonioDesde(1636);
+
+// The protected patrimonies' line that holds box `casilla`.
+const LineaPatrimonioProtegido& lineaPatrimonioDe(int casilla) {
+    return casilla >= kSegundaLineaPatrimonio.codigo ? kSegundaLineaPatrimonio : kPrimeraLineaPatrimonio;
+}
+
 // The box of this year's part carried forward of a general-scheme or
 // dependency-insurance line.
 int casillaEjercicio(const QString& tipo) { return tipo == PLA ? 2198 : CasillaSegurosDependenciaEjercicio; }
@@ -161,9 +182,10 @@ bool excesoVigente(const ReduccionesPrevision& p, const QString& tipo, int y) {
     return EjercicioFiscal - kAnosAnteriores + y >= EjercicioFiscal - p.patrimonioProtegidoAnosExceso;
 }
 
-// The detail line's pointer as the kind's line reads it.
+// The detail line's pointer as the kind's line reads it: a protected
+// patrimony's is the box of its line's excess.
 int punteroDe(const QString& tipo, int puntero) {
-    if (tipo == PLP || tipo == PLPA) return puntero + 2;
+    if (tipo == PLP || tipo == PLPA) return lineaPatrimonioDe(puntero).exceso;
     if (tipo == PLD) return puntero + 3;
     return puntero;
 }
@@ -911,33 +933,34 @@ void PensionesMiembro::patrimonioProtegido(Moneda codigo) {
 void PensionesMiembro::lineaPatrimonio(Moneda codigo, std::span<const AportacionDiscapacidad* const> personas,
                                        bool primera, Moneda& queda) {
     int bandera = primera ? 0 : -1;
-    const int k = c(1630) != 0 ? 1636 : 1630;
-    c(k) = codigo;
-    c(k + 1) = personas.empty() ? Moneda() : Moneda(personas.back()->contador);
+    const LineaPatrimonioProtegido& l =
+        c(kPrimeraLineaPatrimonio.codigo) != 0 ? kSegundaLineaPatrimonio : kPrimeraLineaPatrimonio;
+    c(l.codigo) = codigo;
+    c(l.fila) = personas.empty() ? Moneda() : Moneda(personas.back()->contador);
     Moneda anteriores;
     if (primera) {
-        c(k + 2) = Pp_;
+        c(l.anteriores) = Pp_;
         anteriores = minimo(Pp_, queda);
         queda -= anteriores;
     } else {
-        c(k + 2) = Moneda();
+        c(l.anteriores) = Moneda();
     }
     const Moneda delAno = suma(personas, &AportacionDiscapacidad::patrimonio);
     Moneda n = minimo(delAno, queda);
     const Moneda sobrante = delAno - n;
     queda -= n;
-    c(k + 3) += n;
+    c(l.delAno) += n;
     c(116) += n + anteriores;
     if (primera && e_.esConjunta(slot_) && n + anteriores > 0 && e_.RecalculoFinal == -1 &&
         e_.TotalesPersona[0].Casilla694 < L_)
         L_ = e_.TotalesPersona[0].Casilla694;
-    if (primera) aplicar(anteriores, 694, PLP, k + 3, bandera);
-    aplicar(n, 694, PLPA, k + 3, bandera);
+    if (primera) aplicar(anteriores, 694, PLP, l.delAno, bandera);
+    aplicar(n, 694, PLPA, l.delAno, bandera);
     n += sobrante;
     if (n > 0) {
-        c(k + 4) = primera ? c(k) : c(k + 1);
-        c(k + 5) += n;
-        excesos(k + 5, n, PLPA);
+        c(l.titular) = primera ? c(l.codigo) : c(l.fila);
+        c(l.exceso) += n;
+        excesos(l.exceso, n, PLPA);
     }
 }
 
@@ -1189,15 +1212,16 @@ void AplicarExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, int pu
             t(2248, s) = aplicado;
         }
     } else if (tipo == PLPA) {
-        if (codigo > 0 && t(puntero, slot) > 0) {
+        const LineaPatrimonioProtegido& lp = lineaPatrimonioDe(puntero);
+        if (codigo > 0 && t(lp.exceso, slot) > 0) {
             // The year's excess of a second line of the same contributor (the
             // return's line holds the first one's): a line of the sheet.
-            const int d = s == slot && t(2263, slot) > 0 && t(2251, slot) != t(puntero - 4, slot)
+            const int d = s == slot && t(2263, slot) > 0 && t(2251, slot) != t(lp.fila, slot)
                               ? static_cast<int>(SlotAnexo)
                               : s;
             t(2250, d) = codigo;
-            t(2251, d) = t(puntero - 4, slot);
-            t(2263, d) = t(puntero, slot);
+            t(2251, d) = t(lp.fila, slot);
+            t(2263, d) = t(lp.exceso, slot);
         }
     } else if (tipo == PLD) {
         // Box 2280 comes from the box just past the detail line, which no
