@@ -312,20 +312,15 @@ private:
     void reduccionAnual() {
         if (!(im.reduccion > 0) || !claseGeneral()) return;
         const CapitalMobiliarioEjercicio& k = e.Constantes.importes->capitalMobiliario;
+        const LeyIrregular ley{k.rendimientoMaximoReduccion, k.reduccionIrregular, "del capital mobiliario", "26.2"};
         const Moneda neto = noNegativo(im.bruto - im.gastosAdministracion - im.otrosGastos);
-        const Moneda base = std::min(neto, Redondear2(im.reduccion / k.reduccionIrregular));
+        const Moneda base = std::min(neto, Redondear2(im.reduccion / ley.tasa));
         const BaseIrregularCompartida::Reduccion r =
-            e.IrregularMobiliario[static_cast<std::size_t>(slotDeclaracion)].reducir(
-                base, im.reduccion, k.rendimientoMaximoReduccion, k.reduccionIrregular);
+            e.IrregularMobiliario[static_cast<std::size_t>(slotDeclaracion)].reducir(base, im.reduccion, ley);
         im.reduccion = r.importe;
-        if (!r.repartida) return;
-        AvisarPorColumna(e, fila, kTablaMobiliario, QStringLiteral("ImporteReduccion"),
-                         QStringLiteral("(%1): los rendimientos irregulares del capital mobiliario de la declaración "
-                                        "pasan de %2 anuales, cuya reducción del %3 % se reparte entre ellos en "
-                                        "proporción (art. 26.2 de la Ley 35/2006): se han reducido %4.")
-                             .arg(formatearImporte(columnaFila("ImporteReduccion"), 2),
-                                  formatearImporte(k.rendimientoMaximoReduccion, 2),
-                                  QString::number(k.reduccionIrregular * 100), formatearImporte(r.importe, 2)));
+        if (r.repartida)
+            AvisarReduccionRepartida(e, fila, kTablaMobiliario, QStringLiteral("ImporteReduccion"), ley,
+                                     columnaFila("ImporteReduccion"), r.importe);
     }
     bool claseGeneral() const { return clase == 'B' || clase == 'C' || sinGastos(); }
 

@@ -262,44 +262,12 @@ void AmortizacionInmuebleArrendado(Inmueble& m, int& slotLinea, int casillaBase,
     L(2397) = Redondear2(std::min(amortizacion, base) + mejorasDias);
 }
 
-namespace {
-
-// The base of the year is the algebraic sum of the irregular net income,
-// positive and negative, and at most 300000 (art. 23.3 LIRPF). Where the
-// rows are not shared out in proportion (the code's first pass, which does
-// not know their sum yet, or a sum within 300000) the first ones take the
-// base whole. A negative base first gives back the positive base that
-// earlier rows left out above the cap, so that the order of the rows does
-// not matter: 400000 and -100000 reduce 30 % of 300000 either way.
-Moneda BaseReduccionIrregular(Inmueble& m, Moneda base) {
-    const auto slot = static_cast<std::size_t>(m.slotDeclaracion);
-    Moneda& usada = m.e.BaseIrregularInmobiliaria[slot];
-    Moneda& excedida = m.e.BaseIrregularInmobiliariaExcedida[slot];
-    if (base < 0) {
-        const Moneda devuelta = std::min(excedida, -base);
-        excedida -= devuelta;
-        base += devuelta;
-    } else {
-        const Moneda queda = noNegativo(m.ley.rendimientoIrregularMaximo - usada);
-        if (base > queda) {
-            excedida += base - queda;
-            base = queda;
-        }
-    }
-    usada += base;
-    return base;
-}
-
-}  // namespace
-
 Moneda ReduccionIrregular(Inmueble& m, Moneda base) {
-    const auto slot = static_cast<std::size_t>(m.slotDeclaracion);
-    const Moneda maxima = m.ley.rendimientoIrregularMaximo;
-    const double tasa = m.ley.reduccionIrregular;
-    if (const std::optional<Moneda> parte = m.e.IrregularInmobiliario[slot].repartir(base, maxima, tasa))
-        return *parte;
-    const Moneda reducible = BaseReduccionIrregular(m, base);
-    return m.e.RedondearParte(reducible * tasa);
+    BaseIrregularCompartida& anual = m.e.IrregularInmobiliario[static_cast<std::size_t>(m.slotDeclaracion)];
+    const LeyIrregular ley{m.ley.rendimientoIrregularMaximo, m.ley.reduccionIrregular, "del capital inmobiliario",
+                           "23.3"};
+    if (const std::optional<Moneda> parte = anual.repartir(base, ley)) return *parte;
+    return m.e.RedondearParte(anual.dentroDelMaximo(base, ley) * ley.tasa);
 }
 
 void ReduccionesArrendamiento(Inmueble& m) {

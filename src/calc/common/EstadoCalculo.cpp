@@ -122,8 +122,6 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     AportacionesPlanesConyuge.fill({});
     MinoradosAgrarios.clear();
     MutualidadesAlternativas.fill({});
-    BaseIrregularInmobiliaria.fill({});
-    BaseIrregularInmobiliariaExcedida.fill({});
     MayorIncrementoDiscapacidad.fill({});
     MiembrosFueraDeLaUnidad.clear();
     MiembrosFueraDeLaUnidadAvisados.clear();
@@ -180,26 +178,6 @@ void EstadoCalculo::reiniciarCodigo() {
     for (auto* bases : {&IrregularTrabajo, &IrregularInmobiliario, &IrregularMobiliario, &IrregularActividades})
         for (BaseIrregularCompartida& b : *bases) b.nuevoCodigo();
     BaseLiquidableIndividual.vaciar();
-}
-
-std::optional<Moneda> BaseIrregularCompartida::repartir(Moneda base, Moneda maxima, double tasa) {
-    suma_ += base;
-    if (pasadas_ < 2 || !(anterior_ > maxima)) return std::nullopt;
-    // What the rows so far take of the whole, less what the earlier ones
-    // took: each row's part rounded, and the last one's closing the sum.
-    const Moneda hasta = Redondear2(Redondear2(maxima * tasa) * (suma_ / anterior_));
-    const Moneda parte = hasta - repartida_;
-    repartida_ = hasta;
-    return parte;
-}
-
-BaseIrregularCompartida::Reduccion BaseIrregularCompartida::reducir(Moneda base, Moneda reduccion, Moneda maxima,
-                                                                    double tasa) {
-    if (const std::optional<Moneda> parte = repartir(base, maxima, tasa))
-        return *parte < reduccion ? Reduccion{*parte, true} : Reduccion{reduccion, false};
-    reduccion = minimo(reduccion, noNegativo(Redondear2(maxima * tasa) - repartida_));
-    repartida_ += reduccion;
-    return {reduccion, false};
 }
 
 void EstadoCalculo::iniciarLimites() {

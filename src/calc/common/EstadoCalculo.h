@@ -9,6 +9,7 @@
 // Every table is guarded (see Tablas.h).
 #pragma once
 
+#include "calc/common/BaseIrregular.h"
 #include "calc/common/ContextoContribuyente.h"
 #include "calc/common/Persona.h"
 #include "calc/common/Tablas.h"
@@ -276,43 +277,6 @@ struct TotalPersona {
 };
 
 using TotalesPersonaTabla = Lista<TotalPersona, 5>;
-
-// The base of a reduction of irregular income that a return's rows of one
-// kind share: at most a maximum a year, and above it "la reducción máxima se
-// distribuirá proporcionalmente" among them (arts. 18.2, 23.3, 26.2 and 32.1
-// LIRPF). The rows are reduced one by one, so each pass of a code keeps what
-// its rows added up for the next pass (every code has more than one, the
-// stored results are the last one's), whose rows know the whole beforehand.
-class BaseIrregularCompartida {
-public:
-    void nuevoCodigo() { *this = BaseIrregularCompartida{}; }
-    void nuevaPasada() {
-        if (pasadas_++ > 0) anterior_ = suma_;
-        suma_ = Moneda();
-        repartida_ = Moneda();
-    }
-    // Adds a row's `base`. When the previous pass found the whole above
-    // `maxima`, the row's part of the most the year reduces (`maxima` at
-    // `tasa`), in proportion to its base, rounded so that the parts of the
-    // pass add up to it; nothing otherwise (the first pass, or a whole within
-    // the maximum), when the caller reduces the row by itself.
-    std::optional<Moneda> repartir(Moneda base, Moneda maxima, double tasa);
-    // The reduction of a row that typed `reduccion` of its `base`: its part
-    // where the rows are shared out (repartir), never above `reduccion`;
-    // else `reduccion` within what the pass's earlier rows left of the most
-    // the year reduces.
-    struct Reduccion {
-        Moneda importe;
-        bool repartida = false;  // the row's part lowered it
-    };
-    Reduccion reducir(Moneda base, Moneda reduccion, Moneda maxima, double tasa);
-
-private:
-    int pasadas_ = 0;
-    Moneda anterior_;   // the previous pass's sum of the bases
-    Moneda suma_;       // this pass's, so far
-    Moneda repartida_;  // the reductions this pass has given so far
-};
 
 // Remaining limits of a person: life-annuity reinvestment and transitional
 // reduction (DT9); copy A for the joint return, copy B for the individual one.
@@ -660,13 +624,6 @@ struct EstadoCalculo {
     std::array<BaseIrregularCompartida, SlotsCasillas> IrregularInmobiliario{};
     std::array<BaseIrregularCompartida, SlotsCasillas> IrregularMobiliario{};
     std::array<BaseIrregularCompartida, SlotsCasillas> IrregularActividades{};
-    // The net real-estate income of a pass that the 30 % reduction of
-    // irregular income (art. 23.3 LIRPF) took, by slot: the year's base is
-    // capped together.
-    std::array<Moneda, SlotsCasillas> BaseIrregularInmobiliaria{};
-    // The positive part of that base left out above the cap, which a later
-    // negative one gives back.
-    std::array<Moneda, SlotsCasillas> BaseIrregularInmobiliariaExcedida{};
     // The digits of the members filing a return of their own who are no part
     // of the family unit (art. 82 LIRPF: an adult child without a
     // disability, an ascendant): the joint return takes none of their rows.

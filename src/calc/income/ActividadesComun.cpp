@@ -21,10 +21,10 @@ int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, 
 void limitarReduccionIrregular(EstadoCalculo& e, int slot, Moneda& reduccion, Moneda& neto) {
     if (!(reduccion > 0)) return;
     const ImportesActividades& a = e.Constantes.importes->actividades;
+    const LeyIrregular ley{a.rendimientoIrregularMaximo, a.reduccionIrregular, "de actividades económicas", "32.1"};
     const Moneda limitada =
         e.IrregularActividades[static_cast<std::size_t>(slot)]
-            .reducir(Redondear2(reduccion / a.reduccionIrregular), reduccion, a.rendimientoIrregularMaximo,
-                     a.reduccionIrregular)
+            .reducir(Redondear2(reduccion / ley.tasa), reduccion, ley)
             .importe;
     neto += reduccion - limitada;
     reduccion = limitada;

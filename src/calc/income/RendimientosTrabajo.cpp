@@ -9,8 +9,6 @@
 #include "calc/common/RentasObligacion.h"
 #include "datamodel/FilaEnPantalla.h"
 
-#include "base/FormatoEs.h"
-
 #include <algorithm>
 
 namespace vex::calc {
@@ -255,16 +253,13 @@ private:
     Moneda reduccionAnual(Moneda reduccion, Moneda integros) {
         if (!(reduccion > 0)) return reduccion;
         const IrregularTrabajo& k = e.Constantes.importes->irregularTrabajo;
-        const Moneda base = std::min(integros, Redondear2(reduccion / k.reduccion));
+        const LeyIrregular ley{k.rendimientoMaximo, k.reduccion, "del trabajo", "18.2"};
+        const Moneda base = std::min(integros, Redondear2(reduccion / ley.tasa));
         BaseIrregularCompartida& anual = e.IrregularTrabajo[static_cast<std::size_t>(real)];
-        const BaseIrregularCompartida::Reduccion r = anual.reducir(base, reduccion, k.rendimientoMaximo, k.reduccion);
-        if (!r.repartida) return r.importe;
-        AvisarPorColumna(e, fila, QStringLiteral("Rendimientos Trabajo"), QStringLiteral("Reduccion"),
-                         QStringLiteral("(%1): los rendimientos irregulares del trabajo de la declaración pasan de %2 "
-                                        "anuales, cuya reducción del %3 % se reparte entre ellos en proporción (art. "
-                                        "18.2 de la Ley 35/2006): se han reducido %4.")
-                             .arg(formatearImporte(reduccion, 2), formatearImporte(k.rendimientoMaximo, 2),
-                                  QString::number(k.reduccion * 100), formatearImporte(r.importe, 2)));
+        const BaseIrregularCompartida::Reduccion r = anual.reducir(base, reduccion, ley);
+        if (r.repartida)
+            AvisarReduccionRepartida(e, fila, QStringLiteral("Rendimientos Trabajo"), QStringLiteral("Reduccion"), ley,
+                                     reduccion, r.importe);
         return r.importe;
     }
 
