@@ -186,7 +186,9 @@ TEST(ActividadesCalculo, ModulosReducenSoloLasOtrasPercepcionesIrregulares) {
 // of irregular «Otras percepciones», ticked. 345000 in all: the 90000 of the
 // year go 90000 x 95000 / 345000 = 24782.61 to the farm, leaving 70217.39
 // (boxes 950 and 904), and 65217.39 to the bar (box 547), whose 259500 leave
-// 194282.61 (box 22). Together 90000 (box 2818).
+// 194282.61 (box 22). Together 90000 (box 2818). Each row's reduction cut
+// so is told as employment and movable capital tell theirs: the farm's
+// 28500 (30 % of 95000) and the bar's 75000 (30 % of 250000).
 TEST(ActividadesCalculo, ReduccionIrregularDeTodasLasActividadesDelAnio) {
     prueba::HogarPrueba h;
     contribuyenteDe07(h, false);
@@ -195,8 +197,10 @@ TEST(ActividadesCalculo, ReduccionIrregularDeTodasLasActividadesDelAnio) {
                                      {q("P1_Ingreso"), importe(500000)},
                                      {q("P1_Rendimiento"), importe(100000)},
                                      {q("P1_Indice"), importe(0.2)},
+                                     {q("DescripcionActividad"), q("GRANJA")},
                                      {q("Reduccion"), kSi}});
     fila(h, "Actividades Estimacion Objetiva", {{q("Perceptor"), q("D-Declarante")},
+                                                {q("DescripcionActividad"), q("BAR")},
                                                 {q("Epigrafe"), q("6732")},
                                                 {q("NumeroUnidades1"), importe(1)},
                                                 {q("NetoModulo1"), importe(10000)},
@@ -210,6 +214,14 @@ TEST(ActividadesCalculo, ReduccionIrregularDeTodasLasActividadesDelAnio) {
                                                {"A_", 22, "194282.61"},
                                                {"A_", 2818, "90000.00"}}),
               QStringList());
+    const auto repartida = [](const char* pedida, const char* concedida) {
+        return QStringLiteral("(%1): los rendimientos irregulares de actividades económicas de la declaración pasan de "
+                              "300.000,00 anuales, cuya reducción del 30 % se reparte entre ellos en proporción (art. "
+                              "32.1 de la Ley 35/2006): se han reducido %2.")
+            .arg(q(pedida), q(concedida));
+    };
+    EXPECT_TRUE(s.errores.contains(repartida("28.500,00", "24.782,61"))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(repartida("75.000,00", "65.217,39"))) << s.errores.toStdString();
 }
 
 // The contributions of a professional to the mutual society that stands in
@@ -262,13 +274,18 @@ TEST(ActividadesCalculo, MutualidadAlternativaHastaLaCuotaMaxima) {
 // - two activities of the declarant: 90000, 45000 on each line;
 // - a couple, one activity each: the joint return 90000, 45000 on the first
 //   line; each individual return its own 60000.
+// Each row whose typed reduction is cut so is told, in the words employment
+// and movable capital use.
 TEST(ActividadesCalculo, ReduccionIrregularEnProporcion) {
     for (const bool pareja : {false, true}) {
         SCOPED_TRACE(pareja ? "pareja" : "declarante");
         prueba::HogarPrueba h;
         contribuyenteDe07(h, pareja);
-        for (const char* perceptor : {"D-Declarante", pareja ? "C-Cónyuge" : "D-Declarante"})
+        const std::pair<const char*, const char*> actividades[] = {
+            {"D-Declarante", "TIENDA"}, {pareja ? "C-Cónyuge" : "D-Declarante", "TALLER"}};
+        for (const auto& [perceptor, descripcion] : actividades)
             fila(h, "Actividades Directas", {{q("Perceptor"), q(perceptor)},
+                                             {q("DescripcionActividad"), q(descripcion)},
                                              {q("Modalidad"), q("N-Normal")},
                                              {q("IngresosExplotacion"), importe(200000)},
                                              {q("ImporteReduccion"), importe(60000)}});
@@ -281,6 +298,14 @@ TEST(ActividadesCalculo, ReduccionIrregularEnProporcion) {
                                                       {"B_", 2818, "60000.00"}})
                    : s.distintas(kCodigoActividades, {{"A_", 2818, "90000.00"}, {"A_", 320, "45000.00"}});
         EXPECT_EQ(distintas.join(u'\n').toStdString(), "");
+        const char* const aviso =
+            "«Importe de la reducción» del grupo «Reducciones» de la pantalla «Actividades en Estimación Directa» "
+            "(60.000,00): "
+            "los rendimientos irregulares de actividades económicas de la declaración pasan de 300.000,00 anuales, cuya "
+            "reducción del 30 % se reparte entre ellos en proporción (art. 32.1 de la Ley 35/2006): se han reducido "
+            "45.000,00.";
+        EXPECT_TRUE(s.avisoDeFila(q("A1: ATENCIÓN - En la actividad «TIENDA», "), aviso));
+        EXPECT_TRUE(s.avisoDeFila(q("A1: ATENCIÓN - En la actividad «TALLER», "), aviso));
     }
 }
 

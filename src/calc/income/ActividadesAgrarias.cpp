@@ -464,7 +464,8 @@ private:
             v[kOpcional] = Redondear2(v[kOpcional] * v[kTrasGeneral]);
             v[kNeto] = v[kTrasGeneral] - v[kOpcional];
         }
-        actividades::limitarReduccionIrregular(e, slot, v[kOpcional], v[kNeto]);
+        actividades::limitarReduccionIrregular(e, slot, fila, kTablaAgrarias, QStringLiteral("Reduccion"), v[kOpcional],
+                                               v[kNeto]);
         if (!v[kCorriente].esCero()) c(199) = 1;
         c(92) += retenciones;
         c(903) += retenciones;

@@ -18,16 +18,17 @@ int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, 
                       QStringLiteral("elija el titular en esa pantalla"));
 }
 
-void limitarReduccionIrregular(EstadoCalculo& e, int slot, Moneda& reduccion, Moneda& neto) {
+void limitarReduccionIrregular(EstadoCalculo& e, int slot, const Fila& fila, const QString& tabla,
+                               const QString& columna, Moneda& reduccion, Moneda& neto) {
     if (!(reduccion > 0)) return;
     const ImportesActividades& a = e.Constantes.importes->actividades;
     const LeyIrregular ley{a.rendimientoIrregularMaximo, a.reduccionIrregular, "de actividades económicas", "32.1"};
-    const Moneda limitada =
-        e.IrregularActividades[static_cast<std::size_t>(slot)]
-            .reducir(Redondear2(reduccion / ley.tasa), reduccion, ley)
-            .importe;
-    neto += reduccion - limitada;
-    reduccion = limitada;
+    const BaseIrregularCompartida::Reduccion r =
+        e.IrregularActividades[static_cast<std::size_t>(slot)].reducir(Redondear2(reduccion / ley.tasa), reduccion,
+                                                                      ley);
+    if (r.repartida) AvisarReduccionRepartida(e, fila, tabla, columna, ley, reduccion, r.importe);
+    neto += reduccion - r.importe;
+    reduccion = r.importe;
 }
 
 }  // namespace vex::calc::actividades

@@ -198,7 +198,8 @@ private:
         c(14) += a[10];
         c(259) += a[50] + a[53];
         if (a[10].esCero() && (a[50] + a[53]).esCero()) return false;
-        actividades::limitarReduccionIrregular(e, slot, a[55], a[56]);
+        actividades::limitarReduccionIrregular(e, slot, fila, kTablaDirectas, QStringLiteral("ImporteReduccion"), a[55],
+                                               a[56]);
         return true;
     }
 

@@ -28,9 +28,11 @@ int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, 
 // a year of the return's activity yields, whatever the activities (a joint
 // return's as an individual one's, art. 84.2.1º), and above them the most
 // it can reduce is shared among the rows in proportion to their yields.
-// Lowers a row's `reduccion` in `slot` to its part and gives `neto` what it
-// takes off.
-void limitarReduccionIrregular(EstadoCalculo& e, int slot, Moneda& reduccion, Moneda& neto);
+// Lowers a row's `reduccion` in `slot` to its part, gives `neto` what it
+// takes off and tells the adviser, naming the row's field `columna` that
+// asks for the reduction.
+void limitarReduccionIrregular(EstadoCalculo& e, int slot, const Fila& fila, const QString& tabla,
+                               const QString& columna, Moneda& reduccion, Moneda& neto);
 
 // Amounts of the row of `tabla`.
 class Importes {

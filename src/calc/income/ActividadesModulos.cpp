@@ -173,7 +173,7 @@ std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, in
         v[48] = v[53] = v[47] = v[51] = Moneda();
     }
     const PersonaFila quien = titular(fila);
-    actividades::limitarReduccionIrregular(e, slot, v[45], v[52]);
+    actividades::limitarReduccionIrregular(e, slot, fila, kTablaModulos, QStringLiteral("Reduccion"), v[45], v[52]);
     c(96) += pagos;
     c(14) += v[52];
 
