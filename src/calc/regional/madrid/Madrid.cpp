@@ -87,57 +87,97 @@ void viviendaVacia(FilaAutonomica& f, const DeduccionesMadrid& m) {
     else f.poner(primera ? 3551 : 3553, 1);
 }
 
-// The fields of a row of Autonomicas12, in this order.
-void filaMadrid(FilaAutonomica& f) {
-    const DeduccionesMadrid& m = f.importes().madrid;
-    auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
-    const bool partoMultiple = f.si(QStringLiteral("PartoMultipleMadrid"));
+// Plain items of a row: the row's share of the column into its box.
+const Traspaso kTraspasosMadrid[] = {
+    {"DonativosClubsMadrid", 1080},          {"GastosArrendamientoMadrid", 2851},
+    {"InteresesEstudiosMasterMadrid", 3005}, {"AdqViviendaNacimientoMadrid", 3134},
+    {"InversionExtranjerosMadrid", 3216},
+};
 
-    if (const Moneda hijos = F("HijosMadrid"); hijos > 0) {
-        f.poner(2636, 2);
+// The fields of a row of Autonomicas12, in this order.
+class EtapaFilaMadrid : EtapaFila<FilaAutonomica> {
+public:
+    explicit EtapaFilaMadrid(FilaAutonomica& fila)
+        : EtapaFila(fila), m(f.importes().madrid), partoMultiple(f.si(q("PartoMultipleMadrid"))) {}
+
+    void calcular() {
+        nacimientos();
+        acogimientos();
+        if (f.positivo(q("GastosEducativosMadrid"))) educacion(f, m);
+        adopcionInternacional();
+        alquiler();
+        acciones();
+        if (f.si(q("AutoEmpleoMadrid")) && pasaAutoempleo(f, m)) f.sumar(1740, m.importeAutoempleo);
+        if (f.texto(q("IngresosReducidosMadrid")).trimmed() == QLatin1String("No")) f.poner(677, 1);
+        cuidadoHijos();
+        traspasar(f, kTraspasosMadrid);
+        if (f.positivo(q("InteresesAdqJovenesMadrid"))) interesesJovenes(f, m);
+        if (!f.texto(q("RefCatArrVaciasMadrid")).trimmed().isEmpty()) viviendaVacia(f, m);
+        costeFinanciacion();
+        despoblacion();
+    }
+
+private:
+    Moneda F(const char* columna) const { return f.importe(q(columna)); }
+
+    // Children born in the year, in 2023 and in 2022; a multiple birth
+    // counts its children whole.
+    void nacimientos() {
+        if (const Moneda hijos = F("HijosMadrid"); hijos > 0) {
+            f.poner(2636, 2);
+            if (partoMultiple) {
+                f.poner(2637, hijos);
+                f.poner(2635, hijos);
+            } else {
+                f.poner(2635, f.compartido(hijos));
+            }
+        }
+        if (const Moneda hijos = F("HijosEjerAnterioresMadrid"); hijos > 0) {
+            f.poner(2638, f.compartido(hijos));
+            f.poner(2639, 2);
+        }
+        if (const Moneda hijos = F("HijosEjerAnteriores1Madrid"); hijos > 0) {
+            f.poner(2661, f.compartido(hijos));
+            f.poner(2639, 2);
+        }
         if (partoMultiple) {
-            f.poner(2637, hijos);
-            f.poner(2635, hijos);
-        } else {
-            f.poner(2635, f.compartido(hijos));
+            f.poner(2636, numeroTitulares(f));
+            f.poner(1506, 1);
         }
     }
-    if (const Moneda hijos = F("HijosEjerAnterioresMadrid"); hijos > 0) {
-        f.poner(2638, f.compartido(hijos));
-        f.poner(2639, 2);
+
+    // Fostering of persons over 65 or with a disability, and of minors.
+    void acogimientos() {
+        if (const Moneda personas = F("AcogimientoMadrid"); personas > 0) {
+            f.sumarCompartido(1460, personas, m.acogimientoMayores.d());
+            f.sumarCompartido(2542, personas);
+            f.poner(2643, 1);
+        }
+        if (const Moneda menores = F("AcogimientoMenoresMadrid"); menores > 0) {
+            Moneda importe;
+            if (menores == 1) importe = m.acogimientoMenor1;
+            else if (menores == 2) importe = m.acogimientoMenor2;
+            else if (menores > 2) importe = m.acogimientoMenor2 + Redondear2(m.acogimientoMenorMas * (menores - 2));
+            f.sumarCompartido(1466, importe);
+        }
     }
-    if (const Moneda hijos = F("HijosEjerAnteriores1Madrid"); hijos > 0) {
-        f.poner(2661, f.compartido(hijos));
-        f.poner(2639, 2);
-    }
-    if (partoMultiple) {
-        f.poner(2636, numeroTitulares(f));
-        f.poner(1506, 1);
-    }
-    if (const Moneda personas = F("AcogimientoMadrid"); personas > 0) {
-        f.sumarCompartido(1460, personas, m.acogimientoMayores.d());
-        f.sumarCompartido(2542, personas);
-        f.poner(2643, 1);
-    }
-    if (const Moneda menores = F("AcogimientoMenoresMadrid"); menores > 0) {
-        Moneda importe;
-        if (menores == 1) importe = m.acogimientoMenor1;
-        else if (menores == 2) importe = m.acogimientoMenor2;
-        else if (menores > 2) importe = m.acogimientoMenor2 + Redondear2(m.acogimientoMenorMas * (menores - 2));
-        f.sumarCompartido(1466, importe);
-    }
-    if (F("GastosEducativosMadrid") > 0) educacion(f, m);
-    if (const Moneda adopciones = F("AdopcionInternacionalMadrid"); adopciones > 0) {
-        // A row of both spouses is a child living with both adoptive parents.
+
+    // A row of both spouses is a child living with both adoptive parents.
+    void adopcionInternacional() {
+        const Moneda adopciones = F("AdopcionInternacionalMadrid");
+        if (!(adopciones > 0)) return;
         const bool deAmbos = f.contribuyente().ConyugeVivo && f.titulares().deAmbosONadie();
         const double porHijo = m.importeHijo * (deAmbos ? 1 + m.incrementoAdopcionAmbos : 1.0);
         f.sumarCompartido(1507, adopciones, porHijo);
         f.sumarCompartido(2640, adopciones);
         f.poner(2641, 2);
     }
+
     // The rent of a tenant under 40 (art. 8 DLeg 1/2010): in a joint return
     // the age of the spouse on the contract.
-    if (const Moneda alquiler = F("AlquilerViviendaMadrid"); alquiler > 0) {
+    void alquiler() {
+        const Moneda alquiler = F("AlquilerViviendaMadrid");
+        if (!(alquiler > 0)) return;
         const Moneda paso = f.compartido(alquiler);
         if (const double joven = FactorEdadTitulares(f, m.edadAlquiler); joven != 0) {
             const Moneda deducible = Redondear2(paso * joven);
@@ -148,48 +188,57 @@ void filaMadrid(FilaAutonomica& f) {
             f.RegistrarArrendador(paso);
         }
     }
+
     // The alternative market's deduction excludes the new companies' only
-    // "para las mismas inversiones" (Manual práctico de Renta 2024, Parte 2,
-    // p. 395): investments of rows of their own take both, and a row that
-    // types one investment in both columns keeps the alternative market's.
-    const Moneda cotizadas = F("AccionesCotizanMadrid");
-    if (const Moneda acciones = F("AccionesNuevasMadrid"); acciones > 0 && !(cotizadas > 0)) {
-        const Moneda paso = f.compartido(acciones);
-        f.sumar(1739, paso);
-        f.ParInversion(2295, paso);
+    // "para las mismas inversiones" (art. 17 DLeg 1/2010): investments of
+    // rows of their own take both, and a row that types one investment in
+    // both columns keeps the alternative market's.
+    void acciones() {
+        const Moneda cotizadas = F("AccionesCotizanMadrid");
+        if (const Moneda nuevas = F("AccionesNuevasMadrid"); nuevas > 0 && !(cotizadas > 0)) {
+            const Moneda paso = f.compartido(nuevas);
+            f.sumar(1739, paso);
+            f.ParInversion(2295, paso);
+        }
+        if (cotizadas > 0) {
+            const Moneda paso = f.compartido(cotizadas);
+            f.sumar(1741, paso);
+            f.ParInversion(2301, paso);
+        }
     }
-    if (cotizadas > 0) {
-        const Moneda paso = f.compartido(cotizadas);
-        f.sumar(1741, paso);
-        f.ParInversion(2301, paso);
-    }
-    if (f.si(QStringLiteral("AutoEmpleoMadrid")) && pasaAutoempleo(f, m)) f.sumar(1740, m.importeAutoempleo);
-    if (f.texto(QStringLiteral("IngresosReducidosMadrid")).trimmed() == QLatin1String("No")) f.poner(677, 1);
-    if (const Moneda donativos = F("DonativosClubsMadrid"); donativos > 0) f.sumarCompartido(1080, donativos);
-    if (const Moneda cuidado = F("CuidadoHijosMenoresMadrid"); cuidado > 0) {
+
+    void cuidadoHijos() {
+        const Moneda cuidado = F("CuidadoHijosMenoresMadrid");
+        if (!(cuidado > 0)) return;
         f.sumarCompartido(1081, cuidado);
         f.sumarCompartido(2824, cuidado);
-        if (!f.texto(QStringLiteral("CCCotizacionMadrid")).trimmed().isEmpty()) f.ponerContador(3583);
+        if (!f.texto(q("CCCotizacionMadrid")).trimmed().isEmpty()) f.ponerContador(3583);
     }
-    f.sumarCompartido(2851, F("GastosArrendamientoMadrid"));
-    if (F("InteresesAdqJovenesMadrid") > 0) interesesJovenes(f, m);
-    f.sumarCompartido(3005, F("InteresesEstudiosMasterMadrid"));
-    if (const Moneda compra = F("AdqViviendaNacimientoMadrid"); compra > 0) f.sumarCompartido(3134, compra);
-    if (!f.texto(QStringLiteral("RefCatArrVaciasMadrid")).trimmed().isEmpty()) viviendaVacia(f, m);
-    if (const Moneda inversion = F("InversionExtranjerosMadrid"); inversion > 0) f.sumarCompartido(3216, inversion);
-    if (const Moneda coste = F("IncrementoCosteFinanMadrid"); coste > 0) {
+
+    void costeFinanciacion() {
+        const Moneda coste = F("IncrementoCosteFinanMadrid");
+        if (!(coste > 0)) return;
         f.sumarCompartido(3477, coste);
         f.poner(3478, f.c(182));
     }
-    if (const Moneda miembros = F("CambioResidenciaDespoblacionMadrid"); miembros > 0) {
-        f.poner(3480, miembros);
-        f.poner(3479, 1);
+
+    // Moving to, and buying a dwelling in, an area at risk of depopulation.
+    void despoblacion() {
+        if (const Moneda miembros = F("CambioResidenciaDespoblacionMadrid"); miembros > 0) {
+            f.poner(3480, miembros);
+            f.poner(3479, 1);
+        }
+        if (const Moneda compra = F("AdqVivDespoblacionMadrid"); compra > 0) {
+            f.sumarCompartido(3482, compra);
+            f.poner(3484, numeroTitulares(f));
+        }
     }
-    if (const Moneda compra = F("AdqVivDespoblacionMadrid"); compra > 0) {
-        f.sumarCompartido(3482, compra);
-        f.poner(3484, numeroTitulares(f));
-    }
-}
+
+    const DeduccionesMadrid& m;
+    const bool partoMultiple;
+};
+
+void filaMadrid(FilaAutonomica& f) { EtapaFilaMadrid(f).calcular(); }
 
 // The quota left after the deductions of `casillas`, not below 0.
 Moneda cuotaRestanteMadrid(LiquidacionAutonomica& l, std::initializer_list<int> casillas) {
