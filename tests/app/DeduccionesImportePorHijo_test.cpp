@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace vex;
 using prueba::importe;
 using prueba::q;
@@ -303,4 +306,80 @@ TEST(DeduccionesImportePorHijo, MurciaNacimientoConjuntaDeProgenitoresConDistint
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1824, k.conjunta}, {"A_", 1824, k.el}, {"B_", 1824, k.ella}}),
                   "")
             << k.codigo;
+}
+
+// Comunidad de Madrid, education expenses (pp. 380-382): 15 % of schooling
+// and of languages, 5 % of school uniforms, and "La cantidad a deducir no
+// podrá exceder de: 412,40 euros por cada uno de los hijos ... por gastos de
+// enseñanza de idiomas y/o de adquisición de vestuario ... 927,90 euros por
+// cada uno de los hijos ... en el caso de que el contribuyente tenga
+// derecho a practicar deducción, además de por los gastos del párrafo
+// anterior o exclusivamente, por gastos de escolaridad": the limit is the
+// child's, whatever rows and kinds carry its expenses. A single mother
+// earning 30.000 (base 28.000, within 2 x 30.930 of her unit) with one son
+// of 2016, a row for each expense, naming no child (the only one):
+//   schooling 6.000 (900) and languages 1.000 (150): 927,90, not 1.050;
+//   languages 2.000 (300) and uniforms 3.000 (150): 412,40, not 450.
+// With two children, each row naming its child by «NIF», the son's
+// schooling and the daughter's languages keep a limit each: 900 + 150.
+// "Cuando un hijo conviva con ambos padres ... el importe de la deducción se
+// prorrateará por partes iguales en la declaración de cada uno de ellos": a
+// couple earning 30.000 each (bases 56.000 within 3 x 30.930), schooling of
+// their son of 2016 of 10.000 on a row of both, 15 % = 1.500: 927,90
+// jointly, 463,95 in each own return (not 750).
+TEST(DeduccionesImportePorHijo, MadridEducacionConElLimiteDeCadaHijo) {
+    using Gasto = std::pair<double, double>;  // amount and «Tipo de gasto educativo»
+    const struct {
+        const char* codigo;
+        std::vector<std::pair<const char*, Gasto>> filas;  // «NIF» of the child, expense
+        bool dosHijos;
+        const char* deduccion;
+    } solas[] = {
+        {"MADESC", {{"", {6000, 1}}, {"", {1000, 2}}}, false, "927.90"},
+        {"MADIDIO", {{"", {2000, 2}}, {"", {3000, 3}}}, false, "412.40"},
+        {"MADDOS", {{"11111111H", {6000, 1}}, {"22222222J", {1000, 2}}}, true, "1050.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : solas) {
+        h.contribuyente(k.codigo, "12", "1985-05-10", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+        h.salario(k.codigo, "D-Declarante", 30000);
+        h.hijo(k.codigo, "2016-09-01", "D-Declarante", {{q("Nif"), q("11111111H")}});
+        if (k.dosHijos) h.hijo(k.codigo, "2018-09-01", "D-Declarante", {{q("Nif"), q("22222222J")}});
+        for (const auto& [nif, gasto] : k.filas)
+            h.autonomica(k.codigo, "12", "D-Declarante", ".",
+                         {{q("Nif"), q(nif)},
+                          {q("GastosEducativosMadrid"), importe(gasto.first)},
+                          {q("TipoGastoEducativoMadrid"), importe(gasto.second)}});
+        codigos << q(k.codigo);
+    }
+    h.matrimonio("MADPAR", "12", 30000, 30000);
+    h.hijo("MADPAR", "2016-09-01");
+    h.autonomica("MADPAR", "12", "D-Declarante", "C-Cónyuge",
+                 {{q("GastosEducativosMadrid"), importe(10000)}, {q("TipoGastoEducativoMadrid"), importe(1)}});
+    codigos << q("MADPAR");
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : solas)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 190, "28000.00"}, {"A_", 1242, k.deduccion}}), "") << k.codigo;
+    EXPECT_EQ(prueba::distintasEnLasTres(s, "MADPAR", 1242, "927.90", "463.95", "463.95"), "");
+    EXPECT_FALSE(s.errores.contains(q("NIF"))) << s.errores.toStdString();
+}
+
+// The same mother with two children and the two rows naming neither: which
+// child each row is for is not known, so each row keeps a limit of its own
+// (900 + 150), and the adviser is told to name the child in «NIF».
+TEST(DeduccionesImportePorHijo, MadridEducacionSinDecirDeQueHijo) {
+    prueba::HogarRegional h;
+    h.contribuyente("MADSIN", "12", "1985-05-10", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+    h.salario("MADSIN", "D-Declarante", 30000);
+    h.hijo("MADSIN", "2016-09-01", "D-Declarante");
+    h.hijo("MADSIN", "2018-09-01", "D-Declarante");
+    for (const auto& [gasto, tipo] : {std::pair{6000.0, 1.0}, std::pair{1000.0, 2.0}})
+        h.autonomica("MADSIN", "12", "D-Declarante", ".",
+                     {{q("GastosEducativosMadrid"), importe(gasto)}, {q("TipoGastoEducativoMadrid"), importe(tipo)}});
+    const prueba::SalidaCalculo s = h.calcular({q("MADSIN")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "MADSIN", {{"A_", 1242, "1050.00"}}), "");
+    EXPECT_TRUE(s.errores.contains(q("no es el NIF de ninguno de los hijos o descendientes"))) << s.errores.toStdString();
 }

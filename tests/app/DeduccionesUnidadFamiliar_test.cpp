@@ -152,7 +152,7 @@ TEST(DeduccionesUnidadFamiliar, EducacionMadridPorMiembrosDeLaUnidad) {
         h.hijo("2014-05-10");
         if (k.estudiante) h.hijo("2004-05-10");
         h.autonomica("Autonomicas12",
-                     {{q("GastosEducativosMadrid"), importe(3000)}, {q("TipoGastoEducativoMadrid"), q("1")}});
+                     {{q("GastosEducativosMadrid"), importe(3000)}, {q("TipoGastoEducativoMadrid"), importe(1)}});
         EXPECT_EQ(k.conjunta ? h.distintas({{"A_", 1834, k.individual}, {"__", 1834, k.conjunta}})
                              : h.distintas({{"A_", 1834, k.individual}}),
                   "");

@@ -117,6 +117,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     LimiteEstudiosCanarias.fill({});
     for (auto& nacidos : NacidosConDiscapacidad) nacidos.clear();
     HijosMunicipiosPequenosAragon.fill({});
+    for (auto& hijos : EducacionMadrid) hijos.clear();
     AlquilerPagadoCataluna.fill({});
     VentasBalearesPlantilla.fill({});
     AportacionesPlanesConyuge.fill({});

@@ -598,6 +598,21 @@ struct EstadoCalculo {
     // of under 10.000 inhabitants, by slot: what the rows gave each (box 2020
     // holds both).
     std::array<std::array<Moneda, 2>, SlotsCasillas> HijosMunicipiosPequenosAragon{};
+    // Madrid's education expenses of the slot's rows, by child: the limits
+    // are each child's, whatever rows and kinds carry its expenses (art. 11
+    // DLeg 1/2010). The child is named by its NIF, or stands for one row
+    // alone; `parte` holds the slot's share of the rows' expenses of each
+    // kind and `entero` the expenses whole: the slot's share of the child's
+    // limit follows what it takes of them.
+    struct GastosEducativosMadrid {
+        Moneda escolaridad, idiomas, vestuario;
+    };
+    struct EducacionHijoMadrid {
+        QString hijo;
+        GastosEducativosMadrid parte, entero;
+        bool primerCiclo = false;  // schooling of the first cycle of infant education
+    };
+    std::array<std::vector<EducacionHijoMadrid>, SlotsCasillas> EducacionMadrid;
     // The yields of the sales of corporal goods produced in the Illes
     // Balears that go at the increased rate (an increase of staff), by slot;
     // box 3336 holds those of both rates. Each sale keeps its own rate.

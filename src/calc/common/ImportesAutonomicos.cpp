@@ -744,14 +744,19 @@ DeduccionesMadrid madrid() {
     m.acogimientoMenor1 = 618.60;
     m.acogimientoMenor2 = 1391.85;
     m.acogimientoMenorMas = 927.90;
+    // Education (art. 11): 15 % of schooling and of languages, 5 % of school
+    // uniforms; for each child at most 412,40, or 927,90 when it has
+    // schooling expenses too, 1.031 when of the first cycle of infant
+    // education.
     m.porcentajeEscolaridad = 0.15;
-    m.porcentajeIdiomas = 0.05;
+    m.porcentajeIdiomas = 0.15;
+    m.porcentajeVestuario = 0.05;
     // A child adopted abroad who lives with both adoptive parents raises the
     // 721,70 by 50 % (art. 5; Manual práctico de Renta 2024, Parte 2, p. 367).
     m.incrementoAdopcionAmbos = 0.5;
-    m.maximaEducacion = 412.40;
+    m.maximaIdiomasVestuario = 412.40;
     m.maximaEscolaridad = 927.90;
-    m.maximaEscolaridadTipo4 = 1031;
+    m.maximaPrimerCiclo = 1031;
     m.edadAlquiler = 40;
     m.edadAutoempleo = 35;
     m.importeAutoempleo = 1031;

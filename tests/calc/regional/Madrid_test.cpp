@@ -8,6 +8,7 @@
 
 #include "calc/common/ErrorCalculo.h"
 
+#include <utility>
 #include <vector>
 
 using namespace vex;
@@ -52,12 +53,6 @@ TEST_F(Madrid, Filas) {
         {{{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AcogimientoMenoresMadrid", 3}},
          {{1466, 0, 2319.75}, {1466, 1, 1159.88}},
          "three minors fostered: 1391.85 + 927.90; half of it 1159.875 rounds to 1159.88"},
-        {{{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"GastosEducativosMadrid", 10000}, {"TipoGastoEducativoMadrid", QStringLiteral("3")}},
-         {{1836, 0, 412.40}, {2648, 0, 10000}, {2649, 0, 2}}, "languages: 5 % of 10000 capped at 412.40"},
-        {{{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"GastosEducativosMadrid", 2000}, {"TipoGastoEducativoMadrid", QStringLiteral("2")}},
-         {{1835, 0, 300}, {2647, 0, 2000}}, "uniforms: 15 % of 2000"},
-        {{{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"GastosEducativosMadrid", 8000}, {"TipoGastoEducativoMadrid", QStringLiteral("4")}},
-         {{1834, 0, 1031}, {2645, 0, 8000}, {2646, 0, 1}, {2649, 0, 2}}, "schooling of type 4: 15 % of 8000 capped at 1031"},
         {{{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AdopcionInternacionalMadrid", 1}},
          {{1507, 0, 1082.55}, {1507, 1, 541.28}, {2641, 0, 2}},
          "international adoption of a child of both: 721.70 raised by 50 % (Manual, Parte 2, p. 367), half of it "
@@ -132,11 +127,6 @@ TEST_F(Madrid, EtapaFinal) {
         {false, 0, 0, 0, {{48, 0, 1500}, {3216, 0, 10000}}, {{3230, 0, 2000}, {3229, 0, 1500}, {3355, 0, 500}},
          "newcomers 10000: 20 % = 2000 against 1500 of quota"},
         {false, 0, 0, 0, {{48, 0, 5000}, {3216, 0, 10000}}, {{3229, 0, 2000}, {3355, 0, 0}}, "quota enough"},
-        // Education: the members of the family unit are box 182's.
-        {true, 0, 0, 0, {{190, 0, 130000}, {182, 0, 4}, {1834, 0, 900}}, {{1834, 0, 0}, {1242, 0, 0}},
-         "education: 4 members x 30930 = 123720 below 130000"},
-        {true, 0, 0, 0, {{190, 0, 123720}, {182, 0, 4}, {1834, 0, 900}}, {{1834, 0, 900}, {1242, 0, 900}},
-         "education: exactly 123720 stays"},
         {false, 0, 0, 0, {{1741, 0, 1000}, {1739, 0, 1000}, {2295, 0, 3}},
          {{1741, 0, 200}, {1739, 0, 400}, {2295, 0, 3}, {2300, 0, 400}},
          "alternative market and new companies, investments of their own: 20 % and 40 % (Manual, Parte 2, p. 395)"},
@@ -151,6 +141,75 @@ TEST_F(Madrid, EtapaFinal) {
         e.TotalesPersona[2].BaseImponibleDeclaracion() = k.base2;
         etapaFinal(k.slot);
     });
+}
+
+// Education expenses (art. 11 DLeg 1/2010; Manual práctico de Renta 2024,
+// Parte 2, pp. 380-382): 15 % of schooling (types 1 and 4) and of languages
+// (type 2), 5 % of uniforms (type 3); for each child at most 412,40, or
+// 927,90 with schooling (1.031 in the first cycle), across its rows and
+// kinds. The rows name the child by «NIF»; the only descendant takes the
+// rows that name none. A single declarant, household bases 20000.
+TEST_F(Madrid, EducacionPorHijo) {
+    using Gasto = std::pair<double, const char*>;  // amount, type
+    struct Caso {
+        std::vector<std::pair<const char*, Gasto>> filas;  // «NIF», expense
+        std::vector<const char*> hijos;                     // NIFs of the descendants with the minimum
+        std::vector<Casilla> esperado;
+        const char* fuente;
+    } casos[] = {
+        {{{"", {10000, "3"}}}, {"11111111H"}, {{1836, 412.40}, {1242, 412.40}, {2648, 10000}, {2649, 2}},
+         "uniforms: 5 % of 10000 = 500, capped at 412.40"},
+        {{{"", {2000, "2"}}}, {"11111111H"}, {{1835, 300}, {2647, 2000}}, "languages: 15 % of 2000"},
+        {{{"", {8000, "4"}}}, {"11111111H"}, {{1834, 1031}, {2645, 8000}, {2646, 1}, {2649, 2}},
+         "first cycle: 15 % of 8000 = 1200, capped at 1031"},
+        {{{"", {6000, "1"}}, {"", {1000, "2"}}}, {"11111111H"}, {{1834, 900}, {1835, 27.90}, {1242, 927.90}},
+         "the only child's schooling 900 and languages 150 within 927.90 together"},
+        {{{"", {2000, "2"}}, {"", {3000, "3"}}}, {"11111111H"}, {{1835, 300}, {1836, 112.40}, {1242, 412.40}},
+         "the only child's languages 300 and uniforms 150 within 412.40 together"},
+        {{{"11111111H", {6000, "1"}}, {"22222222J", {1000, "2"}}}, {"11111111H", "22222222J"},
+         {{1834, 900}, {1835, 150}, {1242, 1050}, {2645, 6000}, {2652, 1000}, {2654, 2}},
+         "two children named by NIF: each within its own limit"},
+        {{{"", {6000, "1"}}, {"", {1000, "2"}}}, {"11111111H", "22222222J"}, {{1242, 1050}},
+         "two children and rows naming none: each row its own child's"},
+    };
+    comprobar(casos, [&](const Caso& k) {
+        c(190) = 20000;
+        for (const char* nif : k.hijos) {
+            EstadoCalculo::DescendienteConMinimo d;
+            d.nif = QString::fromLatin1(nif);
+            d.hijo = true;
+            e.CuotasMinimoDescendientes[0].push_back(d);
+        }
+        int contador = 0;
+        for (const auto& [nif, gasto] : k.filas)
+            repartir({{"Contador", ++contador}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie},
+                      {"Nif", QString::fromLatin1(nif)}, {"GastosEducativosMadrid", gasto.first},
+                      {"TipoGastoEducativoMadrid", QString::fromLatin1(gasto.second)}});
+        etapaFinal(0, "I");
+    });
+}
+
+// The unit's bases may not pass 30.930 a member of the family unit (box
+// 182): 4 members give 123.720, which a joint return's bases of 130.000 pass
+// and of exactly 123.720 do not. Schooling of 6000: 900.
+TEST_F(Madrid, EducacionDentroDelLimiteDeLaUnidad) {
+    const struct {
+        double bases;
+        double deduccion;
+        const char* fuente;
+    } casos[] = {{130000, 0, "above 123720"}, {123720, 900, "exactly 123720 stays"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        nuevo();
+        conjunta();
+        c(190) = k.bases;
+        c(182) = 4;
+        repartir({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosEducativosMadrid", 6000},
+                  {"TipoGastoEducativoMadrid", QStringLiteral("1")}});
+        etapaFinal(0);
+        EXPECT_EQ(c(1834), Moneda(k.deduccion));
+        EXPECT_EQ(c(1242), Moneda(k.deduccion));
+    }
 }
 
 // Child care of a large family: 40 % of 3000 capped at 618.6.

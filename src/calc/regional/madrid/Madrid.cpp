@@ -1,9 +1,13 @@
 #include "calc/regional/madrid/Madrid.h"
 
+#include "base/Textos.h"
+
+#include "calc/common/ParadasCalculo.h"
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vex::calc::autonomicas {
 
@@ -15,30 +19,61 @@ int numeroTitulares(const FilaAutonomica& f) {
     return !f.contribuyente().ConyugeVivo || f.ClasePerceptores().size() == 1 ? 1 : 2;
 }
 
-void educacion(FilaAutonomica& f, const DeduccionesMadrid& m) {
-    const Moneda a = f.compartido(f.importe(QStringLiteral("GastosEducativosMadrid")));
-    const QString tipo = f.texto(QStringLiteral("TipoGastoEducativoMadrid")).trimmed();
-    if (tipo == QLatin1String("3") || tipo == QLatin1String("2")) {
-        const bool idiomas = tipo == QLatin1String("3");
-        const Moneda deduccion =
-            std::min(Redondear2(a * (idiomas ? m.porcentajeIdiomas : m.porcentajeEscolaridad)), m.maximaEducacion);
-        f.sumar(idiomas ? 1836 : 1835, deduccion);
-        f.sumar(idiomas ? 2648 : 2647, a);
-        f.poner(2649, 2);
-        return;
+// The kinds of education expense a row types in TipoGastoEducativoMadrid
+// (art. 11 DLeg 1/2010): schooling (1, and any other value), languages (2),
+// school uniforms (3), schooling of the first cycle of infant education (4).
+enum class GastoEducativo { Escolaridad, Idiomas, Vestuario, PrimerCiclo };
+
+GastoEducativo claseGastoEducativo(const QString& tipo) {
+    const QString t = LetraDeValor(tipo);
+    if (t == QLatin1String("2")) return GastoEducativo::Idiomas;
+    if (t == QLatin1String("3")) return GastoEducativo::Vestuario;
+    if (t == QLatin1String("4")) return GastoEducativo::PrimerCiclo;
+    return GastoEducativo::Escolaridad;
+}
+
+// The child a row of education expenses is for: the descendant who gives the
+// slot the minimum (whose expenses alone give the right) and whose NIF the
+// row's «NIF» gives, else the only such descendant. With several (or none)
+// and no NIF of theirs the row stands for a child of its own, and the
+// adviser is told that the child's limit then goes by the row.
+QString hijoDeLaFila(FilaAutonomica& f) {
+    const QString nif = f.texto(q("Nif")).trimmed().toUpper();
+    const auto& descendientes = f.estado().CuotasMinimoDescendientes[static_cast<std::size_t>(f.slot())];
+    if (!nif.isEmpty())
+        for (const EstadoCalculo::DescendienteConMinimo& d : descendientes)
+            if (d.nif == nif) return nif;
+    if (descendientes.size() == 1) return descendientes.front().nif;
+    AvisarPorColumna(f.estado(), f.fila(), f.tabla(), q("Nif"),
+                     QStringLiteral("no es el NIF de ninguno de los hijos o descendientes que dan el mínimo por "
+                                    "descendientes: los límites de los gastos educativos de cada hijo (412,40 y "
+                                    "927,90 euros) se aplican a esta fila sola."));
+    return QStringLiteral("fila %1").arg(f.contador().d(), 0, 'f', 0);
+}
+
+// Education expenses, kept by the child they are for and by kind: the
+// deduction is worked out in the final stage, the limits being the child's.
+void educacion(FilaAutonomica& f) {
+    const Moneda entero = f.importe(q("GastosEducativosMadrid"));
+    const Moneda parte = f.compartido(entero);
+    const QString clave = hijoDeLaFila(f);
+    std::vector<EstadoCalculo::EducacionHijoMadrid>& hijos =
+        f.estado().EducacionMadrid[static_cast<std::size_t>(f.slot())];
+    auto hijo = std::ranges::find(hijos, clave, &EstadoCalculo::EducacionHijoMadrid::hijo);
+    if (hijo == hijos.end()) {
+        hijos.push_back({clave, {}, {}});
+        hijo = std::prev(hijos.end());
     }
-    // Schooling: one child group per row, the fourth row adds to the third.
-    int g = 2645;
-    if (f.c(2645) != 0) g = 2650;
-    if (f.c(g) != 0) g = 3244;
-    f.sumar(g, a);
-    Moneda tope = m.maximaEscolaridad;
-    if (tipo == QLatin1String("4")) {
-        tope = m.maximaEscolaridadTipo4;
-        f.poner(g + 1, 1);
+    auto sumar = [&](Moneda EstadoCalculo::GastosEducativosMadrid::*gasto) {
+        hijo->parte.*gasto += parte;
+        hijo->entero.*gasto += entero;
+    };
+    switch (claseGastoEducativo(f.texto(q("TipoGastoEducativoMadrid")))) {
+    case GastoEducativo::Idiomas: sumar(&EstadoCalculo::GastosEducativosMadrid::idiomas); break;
+    case GastoEducativo::Vestuario: sumar(&EstadoCalculo::GastosEducativosMadrid::vestuario); break;
+    case GastoEducativo::PrimerCiclo: hijo->primerCiclo = true; [[fallthrough]];
+    case GastoEducativo::Escolaridad: sumar(&EstadoCalculo::GastosEducativosMadrid::escolaridad); break;
     }
-    f.sumar(1834, std::min(Redondear2(a * m.porcentajeEscolaridad), tope));
-    f.poner(g + 4, 2);
 }
 
 bool pasaAutoempleo(const FilaAutonomica& f, const DeduccionesMadrid& m) {
@@ -103,7 +138,7 @@ public:
     void calcular() {
         nacimientos();
         acogimientos();
-        if (f.positivo(q("GastosEducativosMadrid"))) educacion(f, m);
+        if (f.positivo(q("GastosEducativosMadrid"))) educacion(f);
         adopcionInternacional();
         alquiler();
         acciones();
@@ -240,6 +275,38 @@ private:
 
 void filaMadrid(FilaAutonomica& f) { EtapaFilaMadrid(f).calcular(); }
 
+// The first boxes of the education groups of the first, second and third
+// child.
+constexpr std::array<int, 3> kGruposEducacion{2645, 2650, 3244};
+
+// One child's education deduction, by kind (schooling, languages, uniforms):
+// 15 % of schooling and of languages and 5 % of uniforms, together at most
+// 412,40 a child, or 927,90 when the child has schooling expenses too (1.031
+// in the first cycle of infant education), whatever rows carry them (art. 11
+// DLeg 1/2010). A return that takes a share of the child's expenses takes
+// that share of the limit; the limit is met by schooling first, then
+// languages, then uniforms.
+std::array<Moneda, 3> deduccionEducacion(const EstadoCalculo::EducacionHijoMadrid& hijo, const DeduccionesMadrid& m) {
+    auto porClase = [&](const EstadoCalculo::GastosEducativosMadrid& g) {
+        return std::array<Moneda, 3>{Redondear2(g.escolaridad * m.porcentajeEscolaridad),
+                                     Redondear2(g.idiomas * m.porcentajeIdiomas),
+                                     Redondear2(g.vestuario * m.porcentajeVestuario)};
+    };
+    auto suma = [](const std::array<Moneda, 3>& x) { return x[0] + x[1] + x[2]; };
+    const Moneda entera = suma(porClase(hijo.entero));
+    std::array<Moneda, 3> parte = porClase(hijo.parte);
+    if (!(entera > 0)) return {};
+    const Moneda limite = !(hijo.entero.escolaridad > 0) ? m.maximaIdiomasVestuario
+                          : hijo.primerCiclo             ? m.maximaPrimerCiclo
+                                                         : m.maximaEscolaridad;
+    Moneda resto = std::min(Redondear2(limite * (suma(parte).d() / entera.d())), suma(parte));
+    for (Moneda& x : parte) {
+        x = std::min(x, resto);
+        resto -= x;
+    }
+    return parte;
+}
+
 // The quota left after the deductions of `casillas`, not below 0.
 Moneda cuotaRestanteMadrid(LiquidacionAutonomica& l, std::initializer_list<int> casillas) {
     Moneda q = l.c(48);
@@ -366,14 +433,34 @@ private:
         if (c(1508) == 0) l.LimpiarCasillasAutonomicas();
     }
 
-    // 6. Education.
+    // 6. Education: each child's deduction within the child's limit, while
+    // the unit's bases are within 30.930 a member. Boxes 1834, 1835 and 1836
+    // hold what schooling, languages and uniforms give of it; each child's
+    // group of boxes its expenses (a fourth child's add to the third's).
     void educacion() {
-        if (c(1834) > 0 || c(1835) > 0 || c(1836) > 0) {
-            if (k.EstadoCivilDeclarante == EstadoCivil::Casado || !k.ConyugeVivo) c(2655) = c(182);
-            if (hogar > limiteHogar(miembros))
-                for (int n : {1834, 1835, 1836}) c(n) = Moneda();
-            c(1242) = c(1834) + c(1835) + c(1836);
+        const std::vector<EstadoCalculo::EducacionHijoMadrid>& hijos =
+            l.estado().EducacionMadrid[static_cast<std::size_t>(l.slot())];
+        if (hijos.empty()) return;
+        if (k.EstadoCivilDeclarante == EstadoCivil::Casado || !k.ConyugeVivo) c(2655) = c(182);
+        std::array<Moneda, 3> porClase{};
+        for (std::size_t i = 0; i < hijos.size(); ++i) {
+            grupoEducacion(kGruposEducacion[std::min(i, kGruposEducacion.size() - 1)], hijos[i]);
+            const std::array<Moneda, 3> hijo = deduccionEducacion(hijos[i], m);
+            for (std::size_t n = 0; n < porClase.size(); ++n) porClase[n] += hijo[n];
         }
+        if (hogar > limiteHogar(miembros)) porClase = {};
+        c(1834) = porClase[0];
+        c(1835) = porClase[1];
+        c(1836) = porClase[2];
+        c(1242) = porClase[0] + porClase[1] + porClase[2];
+    }
+    // A child's group: schooling, first cycle (1), languages, uniforms, 2.
+    void grupoEducacion(int g, const EstadoCalculo::EducacionHijoMadrid& hijo) {
+        c(g) += hijo.parte.escolaridad;
+        if (hijo.primerCiclo) c(g + 1) = 1;
+        c(g + 2) += hijo.parte.idiomas;
+        c(g + 3) += hijo.parte.vestuario;
+        c(g + 4) = 2;
     }
 
     // 7. Child care. Where a child under three is all the household shows
