@@ -344,3 +344,138 @@ TEST(CapitalMobiliarioCalculado, IrregularesDelAnioEnProporcion) {
         EXPECT_EQ(avisos, k.avisos) << s.errores.toStdString();
     }
 }
+
+namespace {
+
+// A class 8 row of life insurance under the transitional regime of the
+// holder, its yield reduced by `reduccion` (column «Reducción DT 4º»), with
+// the capital of earlier years and of 2024 of the regime, and a typed
+// irregular reduction (which a savings row does not apply).
+void seguroTransitorio(const prueba::HogarPrueba& h, const char* codigo, const char* perceptor, double rendimiento,
+                       double reduccion, double anterior = 0, double ejercicio = 0, double irregular = 0) {
+    h.fila(q("Capital Mobiliario"), {{q("Codigo"), q(codigo)},
+                                     {q("Entidad"), q("ASEGURADORA")},
+                                     {q("ClaseActivoRenta"), q("8-Seguros de vida o invalidez")},
+                                     {q("Perceptor1"), q(perceptor)},
+                                     {q("Perceptor2"), q(".")},
+                                     {q("Titular"), q("P-Propietario")},
+                                     {q("IngresosIntegros"), importe(rendimiento)},
+                                     {q("ReduccionSeguro"), importe(reduccion)},
+                                     {q("ImporteDT4Anterior"), importe(anterior)},
+                                     {q("ImporteDT4Actual"), importe(ejercicio)},
+                                     {q("ImporteReduccion"), importe(irregular)},
+                                     {q("Calcular"), kSi}});
+}
+
+// A declarant of community 07 with `pension` of employment income, filing
+// alone or, with `conyuge`, beside a spouse with no income.
+void pensionista(const prueba::HogarPrueba& h, const char* codigo, double pension, bool conyuge = false) {
+    h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
+                                 {q("FechaNacimiento"), q("1955-05-10")},
+                                 {q("ComunidadAutonoma"), q("07")},
+                                 {q("EstadoCivil"), conyuge ? q("C-Casado") : q("S-Soltero")},
+                                 {q("TributacionIRPF"), conyuge ? q(".") : q("I-Individual")}});
+    if (conyuge)
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)},
+                                 {q("Parentesco"), q("Cónyuge")},
+                                 {q("FechaNacimiento"), q("1957-03-01")},
+                                 {q("NIF"), q("12345678Z")},
+                                 {q("Calcular"), kSi}});
+    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                       {q("Perceptor"), q("D-Declarante")},
+                                       {q("Ingresos"), importe(pension)},
+                                       {q("Calcular"), kSi}});
+}
+
+}  // namespace
+
+// Art. 20 LIRPF reduces employment income only without other income above
+// 6.500, counted by "su importe neto, esto es, una vez deducidos los gastos,
+// pero sin aplicación de las reducciones correspondientes" (Manual práctico
+// de Renta 2024, Parte 1, p. 258): the reduction of an old life insurance
+// under DT 4ª is counted back. A pensioner with 14.000 (box 3; below 14.852
+// the reduction is 7.302, box 103), the 2.000 of other expenses (box 164):
+// with the reduction, box 5 = 14.000 - 2.000 - 7.302 = 4.698; without it
+// 12.000; box 185 the general base, box 186 the savings base (the yield less
+// the DT 4ª reduction):
+// - a yield of 10.000 reduced by 5.000 counts 10.000: no reduction, 12.000;
+// - 6.000 reduced by 5.000 counts 6.000: 7.302, 4.698;
+// - 6.500 reduced by 3.000 counts 6.500, not above: 7.302; 6.500,01 is;
+// - a typed irregular reduction, which a savings row does not apply (art.
+//   26.2 is of the general base's yields), is no reduction of the row:
+//   6.000 with 1.000 typed count 6.000.
+TEST(CapitalMobiliarioCalculado, LaReduccionTransitoriaCuentaEnLaPruebaDe6500) {
+    const struct Caso {
+        const char* codigo;
+        double rendimiento, reduccion, irregular;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+    } casos[] = {
+        {"P10", 10000, 5000, 0,
+         {{"A_", 3, "14000.00"}, {"A_", 164, "2000.00"}, {"A_", 103, ""}, {"A_", 5, "12000.00"},
+          {"A_", 185, "12000.00"}, {"A_", 109, "5000.00"}, {"A_", 186, "5000.00"}}},
+        {"P6", 6000, 5000, 0,
+         {{"A_", 103, "7302.00"}, {"A_", 5, "4698.00"}, {"A_", 185, "4698.00"}, {"A_", 186, "1000.00"}}},
+        {"P65", 6500, 3000, 0, {{"A_", 103, "7302.00"}, {"A_", 185, "4698.00"}, {"A_", 186, "3500.00"}}},
+        {"P65C", 6500.01, 3000, 0, {{"A_", 103, ""}, {"A_", 185, "12000.00"}, {"A_", 186, "3500.01"}}},
+        {"PIRR", 6000, 0, 1000, {{"A_", 103, "7302.00"}, {"A_", 185, "4698.00"}, {"A_", 186, "6000.00"}}},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        pensionista(h, k.codigo, 14000);
+        seguroTransitorio(h, k.codigo, "D-Declarante", k.rendimiento, k.reduccion, 0, 0, k.irregular);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(s.distintas(q(k.codigo), k.casillas).join(u'\n').toStdString(), "");
+    }
+}
+
+// DT 4ª LIRPF reduces an old life insurance's yield in proportion to the
+// part of its capital that, added to "los capitales diferidos ... obtenidos
+// desde 1 de enero de 2015 hasta el momento de la imputación", stays within
+// 400.000 (Manual práctico de Renta 2024, Parte 1, pp. 333-334, b): the
+// person's capitals of the year count too, contract after contract, and
+// each person has her own 400.000. Contracts of 250.000 paid in 2024, each
+// yielding 50.000 with 20.000 typed as the reduction (box 109; box 1486 the
+// capital of the year within the 400.000, box 1485 that of earlier years;
+// box 186 the savings base):
+// - one contract: 250.000 fit, 20.000;
+// - two: the first whole, the second fits 150.000 of its 250.000, 12.000:
+//   32.000, base 100.000 - 32.000 = 68.000;
+// - the second with 100.000 of earlier years typed on it: 250.000 + 100.000
+//   obtained before it, 50.000 fit, 4.000: 24.000, base 76.000;
+// - a couple with one contract each: 20.000 each, the joint return's base
+//   60.000 and each one's 30.000.
+TEST(CapitalMobiliarioCalculado, LosCapitalesDelAnioCuentanEnLos400000) {
+    struct Contrato {
+        const char* perceptor;
+        double anterior;
+    };
+    const struct Caso {
+        const char* codigo;
+        std::vector<Contrato> contratos;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+    } casos[] = {
+        {"UNO", {{"D-Declarante", 0}},
+         {{"A_", 114, "50000.00"}, {"A_", 109, "20000.00"}, {"A_", 1486, "250000.00"}, {"A_", 186, "30000.00"}}},
+        {"DOS", {{"D-Declarante", 0}, {"D-Declarante", 0}},
+         {{"A_", 114, "100000.00"}, {"A_", 109, "32000.00"}, {"A_", 1486, "400000.00"}, {"A_", 186, "68000.00"}}},
+        {"ANT", {{"D-Declarante", 0}, {"D-Declarante", 100000}},
+         {{"A_", 109, "24000.00"}, {"A_", 1485, "100000.00"}, {"A_", 1486, "300000.00"}, {"A_", 186, "76000.00"}}},
+        {"PAR", {{"D-Declarante", 0}, {"C-Cónyuge", 0}},
+         {{"__", 186, "60000.00"}, {"A_", 109, "20000.00"}, {"A_", 186, "30000.00"}, {"B_", 109, "20000.00"},
+          {"B_", 186, "30000.00"}}},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        pensionista(h, k.codigo, 30000, k.contratos.back().perceptor[0] == 'C');
+        for (const Contrato& c : k.contratos)
+            seguroTransitorio(h, k.codigo, c.perceptor, 50000, 20000, c.anterior, 250000);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(s.distintas(q(k.codigo), k.casillas).join(u'\n').toStdString(), "");
+    }
+}

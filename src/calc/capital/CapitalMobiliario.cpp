@@ -80,7 +80,10 @@ int titularSeguro(const EstadoCalculo& e, int slotDeclaracion, int columna, cons
 // Life insurance under the transitional regime (class 8): the reduction
 // scaled to the part of the year's capital that still fits under the
 // ceiling, never above the yield it reduces, and the capital of the holder
-// in one of the two detail groups.
+// in one of the two detail groups. The ceiling counts every capital of the
+// person under the regime obtained since 2015 up to the row's (DT 4ª.3
+// LIRPF): the earlier years' that the row gives, and the year's of the
+// person's rows before it, each contract in row order.
 void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion, int columna,
                                 const capital::Titulares& titulares, Importes& im, const Fila& fila) {
     TablaCasillas& t = e.Casillas;
@@ -88,9 +91,12 @@ void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion,
     Moneda& anterior = im.capitalAnterior;
     Moneda& ejercicio = im.capitalEjercicio;
     if (anterior > limite) anterior = limite;
-    if (anterior + ejercicio > limite && ejercicio > 0) {
-        im.reduccionSeguro = Redondear2((limite - anterior) * im.reduccionSeguro / ejercicio);
-        ejercicio = limite - anterior;
+    Moneda& delAno = e.CapitalSegurosTransitorio[static_cast<std::size_t>(slotDeclaracion)][columna];
+    const Moneda obtenido = minimo(anterior + delAno, limite);
+    delAno += ejercicio;
+    if (obtenido + ejercicio > limite && ejercicio > 0) {
+        im.reduccionSeguro = Redondear2((limite - obtenido) * im.reduccionSeguro / ejercicio);
+        ejercicio = limite - obtenido;
     }
     // The reduction of the transitional provision 4 applies to the yield:
     // it takes it to 0 at most, so nothing negative is booked or carried.
@@ -177,7 +183,8 @@ public:
         Moneda neto = rendimientoNeto();
         totalesSlot();
         capital::Titulares reparto = titulares;
-        RepartirTitulares(e, slotDeclaracion, neto, im.reduccion, reparto.primero, reparto.segundo, QStringLiteral("M"),
+        Moneda reducida = reduccionAplicada();
+        RepartirTitulares(e, slotDeclaracion, neto, reducida, reparto.primero, reparto.segundo, QStringLiteral("M"),
                           neto, fila, kTablaMobiliario);
         patrimonio();
     }
@@ -323,6 +330,13 @@ private:
                                      columnaFila("ImporteReduccion"), r.importe);
     }
     bool claseGeneral() const { return clase == 'B' || clase == 'C' || sinGastos(); }
+
+    // What the net took off as a reduction, which the tests of other income
+    // count back: arts. 20 and 32.2 LIRPF look at the other income's net
+    // yields before their reductions. A savings row's is the transitional
+    // one of life insurance (DT 4ª); the irregular one of art. 26.2 only
+    // reduces the general base's.
+    Moneda reduccionAplicada() const { return ahorro ? im.reduccionSeguro : im.reduccion; }
 
     // The boxes of the class, for rows of no entity.
     void casillasClase() {

@@ -124,6 +124,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     MinoradosAgrarios.clear();
     MutualidadesAlternativas.fill({});
     MayorIncrementoDiscapacidad.fill({});
+    for (auto& capitales : CapitalSegurosTransitorio) capitales.clear();
     MiembrosFueraDeLaUnidad.clear();
     MiembrosFueraDeLaUnidadAvisados.clear();
     for (auto* bases : {&IrregularTrabajo, &IrregularInmobiliario, &IrregularMobiliario, &IrregularActividades})

@@ -649,6 +649,12 @@ struct EstadoCalculo {
     // disability of the slot's rows, the largest read so far: in a joint
     // return the amount is that of the greatest degree (art. 19.2.f LIRPF).
     std::array<Moneda, SlotsCasillas> MayorIncrementoDiscapacidad{};
+    // The capital of the year under the transitional reduction of life
+    // insurance that the pass's rows read so far gave each person, by slot
+    // and by the person's column of a joint return (0 the slot's own): the
+    // 400000 of a row count every capital of the person since 2015 (DT 4ª.3
+    // LIRPF), those of her earlier rows of the year too.
+    std::array<std::map<int, Moneda>, SlotsCasillas> CapitalSegurosTransitorio{};
     // Years 2019..2023 (index 0 = 2019).
     std::array<TablaCreciente<FilaPendiente, 8>, 5> PendientesEjercicio{
         TablaCreciente<FilaPendiente, 8>{5}, TablaCreciente<FilaPendiente, 8>{5},
