@@ -294,27 +294,54 @@ TEST(Familia, HijoConDeclaracionPropiaDeMasDe1800) {
 }
 
 // The family unit of a married couple is the spouses and "a. Los hijos
-// menores ... b. Los hijos mayores de edad incapacitados judicialmente" (or
-// with a disability) on 31 December (Manual práctico de Renta 2024, Parte 1,
-// pp. 157-159): a daughter of 22 without a disability is none of it, beside
-// a son of 10 too. Her rows and her base reductions stay out of the joint
-// return, which keeps her minimum only on the tests of every return: no
-// return of her own "con rentas superiores a 1.800 euros", her income being
-// her net yields before their reductions but art. 18's (p. 1188), so her
-// salary less the 2.000 of art. 19.2.f, without art. 20's reduction. A
-// married couple of community 07 with salaries of 40.000 and 20.000 and no
-// social security, a son born in 2014, and a daughter with her own return
+// menores ... b. Los hijos mayores de edad incapacitados judicialmente
+// sujetos a patria potestad prorrogada o rehabilitada ... o, en su caso, los
+// hijos mayores de edad con discapacidad para los que se establezca la
+// curatela representativa" on 31 December (Manual práctico de Renta 2024,
+// Parte 1, pp. 157-159): a daughter of 22 is none of it without that court
+// measure, whatever her disability; with it («Otra filiación» «2-Hijo
+// incapacitado mayor de edad») she is, beside a son of 10 too. The rows and
+// base reductions of one outside the unit stay out of the joint return,
+// which keeps her minimum only on the tests of every return: no return of
+// her own "con rentas superiores a 1.800 euros", her income being her net
+// yields before their reductions but art. 18's (p. 1188), so her salary less
+// the 2.000 of art. 19.2.f, and the 3.500 more of a worker with a
+// disability of 33 to 64 % (pp. 254-255), which leave no negative yield,
+// without art. 20's reduction. A member of the unit files jointly, so the
+// 1.800 do not bar her minimum there, but the 8.000 of p. 1188 c do (p.
+// 1189: "siempre que se cumplan los restantes requisitos exigidos"), her own
+// rows' income tested as her «Rentas anuales» are; a descendant above them
+// takes no order either (p. 1190: the order counts "los que den derecho a
+// aplicar este mínimo"), nor the disability minimum of art. 60.2. A married
+// couple of community 07 with salaries of 40.000 and 20.000 and no social
+// security, a son born in 2014, and a daughter with her own return
 // («Presentar renta» «Hijo 1»), her salary and her pension scheme on rows of
 // «1-Hijo». The descendant minimum (box 60) is 2.400 for the first child by
 // age, 2.700 for the second (p. 1190); each spouse's return takes half.
 //
+// Results of the joint return (box 98), the state scale of p. 1235 taken
+// for both halves in community 07, whose scale is the same: the general
+// base less the 2.000 of art. 19.2.f once for the unit (p. 254), the 3.500
+// of a worker with a disability, and the 3.400 of art. 84.2.3º; each half
+// the scale on it less the scale on the minimum (pp. 1205-1206):
+// - UF9, 22 at 40 % without the measure, 15.000: 60.000 - 2.000 - 3.400 =
+//   54.600, 4.362,75 + 18,5 % of 19.400 = 7.951,75; the son alone, 5.550 +
+//   2.400 = 7.950 x 9,5 % = 755,25: 2 x 7.196,50 = 14.393 (was 17.993, her
+//   salary, her minimum and her disability minimum in the joint return);
+// - UF10, the same with the measure: 75.000 - 2.000 - 3.500 - 3.400 =
+//   66.100, 8.950,75 + 22,5 % of 6.100 = 10.323,25; her 15.000 - 2.000 -
+//   3.500 = 9.500 above 8.000, the son alone, 755,25: 2 x 9.568 = 19.136
+//   (was 17.993, with her 2.400, 2.700 for him and 3.000 for her disability);
+// - UF12, 17, 15.000: 75.000 - 2.000 - 3.400 = 69.600, 8.950,75 + 22,5 %
+//   of 9.600 = 11.110,75; her 13.000 above 8.000, the son alone, 755,25: 2 x
+//   10.355,50 = 20.711 (was 20.198 with her minimum).
+//
 // The same couple in community 12, the result of the joint return (box 98):
-// 60.000 - 2.000 (once for the unit, p. 254) - 3.400 (art. 84.2.3º) =
-// 54.600 of liquidable base; the state scale (p. 1235) on it 4.362,75 + 18,5
-// % of 19.400 = 7.951,75, Madrid's (p. 1243) 3.841,42 + 17,4 % of 19.174,32
-// = 7.177,75; each less its scale on the minimum, 5.550 and Madrid's 5.956,65
-// with the children's 2.400 and 2.575,85 for the first, 2.700 and 2.897,83
-// for the second (pp. 1205-1206):
+// 60.000 - 2.000 - 3.400 = 54.600 of liquidable base; the state scale (p.
+// 1235) on it 7.951,75, Madrid's (p. 1243) 3.841,42 + 17,4 % of 19.174,32
+// = 7.177,75; each less its scale on the minimum, 5.550 and Madrid's
+// 5.956,65 with the children's 2.400 and 2.575,85 for the first, 2.700 and
+// 2.897,83 for the second (pp. 1205-1206):
 // - she files with 3.000 above 1.800: the son alone, 7.950 x 9,5 % = 755,25
 //   and 8.532,50 x 8,5 % = 725,26: 7.196,50 + 6.452,49 = 13.648,99;
 // - she files none, her 5.000 the member's «Rentas anuales» (below 8.000, p.
@@ -333,6 +360,7 @@ TEST(Familia, HijosFueraDeLaUnidadFamiliar) {
         const char* fuente;
         const char* comunidad = "07";
         bool propia = true;  // her own return («Presentar renta» «Hijo 1») holds her salary
+        const char* otras = ".";  // her «Otra filiación»
     } casos[] = {
         {"UF1", "2002-02-02", 0, 20000, 1000, "2014-04-04",
          {{"__", 3, "60000.00"}, {"__", 28, ""}, {"__", 60, "2400.00"}, {"A_", 60, "1200.00"},
@@ -348,8 +376,25 @@ TEST(Familia, HijosFueraDeLaUnidadFamiliar) {
          {{"__", 3, "65000.00"}, {"__", 60, "5100.00"}},
          false, "17: a minor of the unit, her salary and her minimum in the joint return"},
         {"UF5", "2002-02-02", 40, 5000, 0, "2014-04-04",
-         {{"__", 3, "65000.00"}, {"__", 60, "5100.00"}},
-         false, "22 with a disability of 40, living with both: of the unit"},
+         {{"__", 3, "60000.00"}, {"__", 60, "5100.00"}, {"A_", 60, "2550.00"}},
+         true, "22 at 40 % without the court measure: out of the unit, her salary out (was 65.000); 5.000 - 2.000 - "
+               "3.500 leaves her return 0, her minimum stays"},
+        {"UF9", "2002-02-02", 40, 15000, 0, "2014-04-04",
+         {{"__", 3, "60000.00"}, {"__", 60, "2400.00"}, {"__", 21, ""}, {"__", 98, "14393.00"}, {"A_", 60, "1200.00"},
+          {"H1", 3, "15000.00"}},
+         true, "22 at 40 % without the court measure, 15.000: out of the unit (were 75.000, 5.100, 3.000 and 17.993)"},
+        {"UF10", "2002-02-02", 40, 15000, 0, "2014-04-04",
+         {{"__", 3, "75000.00"}, {"__", 60, "2400.00"}, {"__", 21, ""}, {"__", 98, "19136.00"}, {"A_", 60, "1200.00"}},
+         false, "22 at 40 % under the court measure: of the unit, her 9.500 above 8.000 give no minimum (were 5.100, "
+                "3.000 and 17.993)", "07", true, "2-Hijo incapacitado mayor de edad"},
+        {"UF11", "2002-02-02", 40, 5000, 0, "2014-04-04",
+         {{"__", 3, "65000.00"}, {"__", 60, "5100.00"}, {"__", 21, "3000.00"}},
+         false, "22 at 40 % under the court measure, 5.000: of the unit with her minimum and her disability's",
+         "07", true, "2-Hijo incapacitado mayor de edad"},
+        {"UF12", "2007-02-02", 0, 15000, 0, "2014-04-04",
+         {{"__", 3, "75000.00"}, {"__", 60, "2400.00"}, {"__", 98, "20711.00"}, {"A_", 60, "1200.00"}},
+         false, "17 with 15.000 on her own rows: of the unit, her 13.000 above 8.000 give no minimum (were 5.100 and "
+                "20.198)"},
         {"UF6", "2002-02-02", 0, 5000, 0, "2000-04-04",
          {{"__", 3, "60000.00"}, {"__", 60, "2400.00"}},
          true, "every child of age: the son of 24 alone takes the first child's 2.400"},
@@ -371,6 +416,7 @@ TEST(Familia, HijosFueraDeLaUnidadFamiliar) {
                    {q("ImprimeRenta"), k.propia ? q("1-Hijo") : q(".")},
                    {q("RentasAnuales"), importe(k.propia ? 0 : k.salario)},
                    {q("Discapacidad"), importe(k.discapacidad)},
+                   {q("OtrasFiliaciones"), q(k.otras)},
                    {q("FechaInicioDiscapacidad"), k.discapacidad > 0 ? q("2015-01-01") : QVariant()}});
         f.trabajo("D-Declarante", 40000);
         f.trabajo("C-Cónyuge", 20000);
@@ -757,10 +803,12 @@ TEST(Familia, AdelantoTecleadoSinDeduccion) {
              f.miembro("Hijo/a", q("2005-04-04"),
                        {{q("Discapacidad"), importe(33)},
                         {q("FechaInicioDiscapacidad"), q("2015-01-01")},
+                        {q("OtrasFiliaciones"), q("2-Hijo incapacitado mayor de edad")},
                         {q("ImporteAnticipado"), importe(600)}});
          },
          2037, 2038, "1200.00", "600.00", "-600.00",
-         "son with 33 % all year, 600 received: 1200 - 600"},
+         "son of 19 under the court measure that makes him of the unit (Manual práctico de Renta 2024, Parte 1, pp. "
+         "157-158), with 33 % all year, 600 received: 1200 - 600"},
         {"AD2",
          [](HogarFamilia& f) {
              f.contribuyente("1950-01-01", "07", "C-Casado");

@@ -72,12 +72,16 @@ void matrimonio(const prueba::HogarPrueba& h, const char* codigo, bool individua
 
 constexpr const char* kNifHijo = "64646464L";
 
-// Their son, 65 %, with a return of his own ("1-Hijo") and in the joint one.
+// Their son, 65 %, with a return of his own ("1-Hijo") and in the joint one:
+// of age, he is of the family unit under the court measure that «Otra
+// filiación» «2-Hijo incapacitado mayor de edad» marks (Manual práctico de
+// Renta 2024, Parte 1, pp. 157-158).
 void hijoConDiscapacidad(const prueba::HogarPrueba& h, const char* codigo) {
     h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)},
                              {q("Parentesco"), q("Hijo/a")},
                              {q("FechaNacimiento"), q("1995-02-02")},
                              {q("NIF"), q(kNifHijo)},
+                             {q("OtrasFiliaciones"), q("2-Hijo incapacitado mayor de edad")},
                              {q("Discapacidad"), importe(65)},
                              {q("Perceptor"), q(".")},
                              {q("ImprimeRenta"), q("1-Hijo")},

@@ -543,7 +543,9 @@ TEST(MinimosYAnualidades, ConjuntaDelSupervivienteSinLasRentasDelFallecido) {
 
 
 // A death in the year leaves the survivor a family unit only with the
-// children of art. 82 LIRPF (under age, or of age with a disability): "los
+// children of art. 82 LIRPF (under age, or of age under the court measure of
+// pp. 157-158, «Otra filiación» «2-Hijo incapacitado mayor de edad», whatever
+// a disability without it): "los
 // restantes miembros podrán optar por la tributación conjunta" (Manual
 // práctico de Renta 2024, Parte 1, p. 182), the unit read on 31 December
 // (p. 159). A woman of community 07 with a salary of 30.000 and her husband
@@ -580,6 +582,7 @@ TEST(MinimosYAnualidades, SinUnidadFamiliarTrasElFallecimientoDelConyuge) {
         const char *suya705, *conjunta705, *conjunta62;
         const char* guardada;  // TributacionIRPF after the run (nullptr: not this case)
         const char* fuente;
+        const char* otras = ".";  // the son's «Otra filiación»
     } casos[] = {
         {"V1", "2024-06-15", "", "", 0, "C-Conjunta", Conjunta::No, "2755.50", "", "", "I",
          "no child: no unit, only her own return (art. 82 LIRPF, p. 182)"},
@@ -588,8 +591,11 @@ TEST(MinimosYAnualidades, SinUnidadFamiliarTrasElFallecimientoDelConyuge) {
          "a son of 10: she and he file jointly (p. 182's example)"},
         {"V4", "2024-06-15", "", "1994-03-01", 0, "C-Conjunta", Conjunta::No, "2755.50", "", "", "I",
          "only a son of 30: of age, no unit (p. 159); no minimum for him (p. 1187)"},
-        {"V5", "2024-06-15", "", "1994-03-01", 65, "C-Conjunta", Conjunta::Si, nullptr, nullptr, "2150.00", "C-Conjunta",
-         "a son of 30 with a disability of 65: in the unit, the single parent's reduction (p. 1131)"},
+        {"V5", "2024-06-15", "", "1994-03-01", 65, "C-Conjunta", Conjunta::No, nullptr, "", "", "I",
+         "a son of 30 with a disability of 65 without the court measure: no unit (pp. 157-158, 1131)"},
+        {"V11", "2024-06-15", "", "1994-03-01", 65, "C-Conjunta", Conjunta::Si, nullptr, nullptr, "2150.00", "C-Conjunta",
+         "a son of 30 with a disability of 65 under the court measure: in the unit, the single parent's reduction "
+         "(p. 1131)", "2-Hijo incapacitado mayor de edad"},
         {"V6", "2023-06-15", "", "", 0, "C-Conjunta", Conjunta::NoSeMira, "2755.50", nullptr, nullptr, nullptr,
          "the husband died in 2023: not a death in the year, no warning"},
         {"V7", "", "15-06", "", 0, "C-Conjunta", Conjunta::No, "2755.50", "", "", "I",
@@ -613,7 +619,11 @@ TEST(MinimosYAnualidades, SinUnidadFamiliarTrasElFallecimientoDelConyuge) {
             if (*k.muerte) marido.push_back({q("FechaFallecimiento"), q(k.muerte)});
             miembro(g, k.codigo, "Cónyuge", "1968-02-02", marido);
         }
-        if (*k.hijo) miembro(g, k.codigo, "Hijo/a", k.hijo, discapacidadDesde2015(k.discapacidad));
+        if (*k.hijo) {
+            prueba::Columnas hijo = discapacidadDesde2015(k.discapacidad);
+            hijo.push_back({q("OtrasFiliaciones"), q(k.otras)});
+            miembro(g, k.codigo, "Hijo/a", k.hijo, hijo);
+        }
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     db::BaseDatos general;
@@ -653,10 +663,11 @@ TEST(MinimosYAnualidades, SinUnidadFamiliarTrasElFallecimientoDelConyuge) {
     // living husband and a son (saying where the joint return goes), and the
     // deceased widow's.
     for (const char* aviso : {
-             "V1: ATENCIÓN - El cónyuge falleció el 15-06-2024 y no hay hijos menores de edad ni con discapacidad que "
-             "formen unidad familiar con el contribuyente: sin unidad familiar no hay declaración conjunta (art. 82 "
-             "LIRPF; Manual práctico de Renta 2024, Parte 1, p. 182), así que se calcula la declaración individual y "
-             "«Tributación renta» de la pantalla «Entrada de Datos» queda en «I-Individual».\n",
+             "V1: ATENCIÓN - El cónyuge falleció el 15-06-2024 y no hay hijos menores de edad ni hijos mayores de edad "
+             "incapacitados judicialmente que formen unidad familiar con el contribuyente: sin unidad familiar no hay "
+             "declaración conjunta (art. 82 LIRPF; Manual práctico de Renta 2024, Parte 1, p. 182), así que se calcula "
+             "la declaración individual y «Tributación renta» de la pantalla «Entrada de Datos» queda en "
+             "«I-Individual».\n",
              "V8: ATENCIÓN - El contribuyente falleció el 15-06-2024 («Periodo impositivo» de la pantalla «Entrada de "
              "Datos») y, si existe Periodo Impositivo, la renta ha de ser individual: la declaración conjunta del "
              "cónyuge con los hijos se hace sin las rentas del fallecido (Manual práctico de Renta 2024, Parte 1, p. "

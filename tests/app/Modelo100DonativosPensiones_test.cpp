@@ -676,8 +676,11 @@ TEST(Modelo100DonativosPensiones, ExcesosAnterioresFueraDelLimiteDelAno) {
 // to the reduction in the return, [0494] the reduction.
 //   D1 a couple of community 07 filing jointly, he earning 30000: he paid
 //      1500 into the scheme of his wife, disabled at 80 % and without
-//      income, who paid 1500 of her own, and their son, disabled at 70 %,
-//      with 9000 of salary and a return of his own, paid 1000 of his own;
+//      income, who paid 1500 of her own, and their son of 20, disabled at
+//      70 % and of the family unit under the court measure («Otra
+//      filiación» «2-Hijo incapacitado mayor de edad», the agency's manual,
+//      Parte 1, pp. 157-158), with 9000 of salary and a return of his own,
+//      paid 1000 of his own;
 //   D2 the same wife and her own 1500 in a couple filing individually: her
 //      return has a base of 0, so nothing is reduced, but the contributions
 //      are filed for the years to come;
@@ -698,6 +701,7 @@ TEST(Modelo100DonativosPensiones, PlanesDePersonasConDiscapacidad) {
                                  {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")}, {q("Sexo"), q("M-Mujer")},
                                  {q("FechaNacimiento"), q(parentesco[0] == 'H' ? "2004-03-04" : "1975-03-04")},
                                  {q("Discapacidad"), importe(discapacidad)}, {q("Perceptor"), q(".")},
+                                 {q("OtrasFiliaciones"), q(parentesco[0] == 'H' ? "2-Hijo incapacitado mayor de edad" : ".")},
                                  {q("ImprimeRenta"), q(imprime)}, {q("RentasAnuales"), importe(0)},
                                  {q("Calcular"), prueba::kSi}});
     };

@@ -9,7 +9,6 @@ namespace vex::calc {
 namespace {
 
 constexpr int kMayoriaDeEdad = 18;
-constexpr int kDiscapacidadHijoDeLaUnidad = 33;
 // OtrasFiliaciones of "2-Hijo incapacitado mayor de edad".
 constexpr char kLetraHijoIncapacitado[] = "2";
 
@@ -33,8 +32,7 @@ bool HijoDeLaUnidadFamiliar(const Fila& f) {
                                         (nacimiento.month() == dia.month() && nacimiento.day() > dia.day());
         edad = dia.year() - nacimiento.year() - (antesDelCumpleanos ? 1 : 0);
     }
-    return edad < kMayoriaDeEdad || f.entero(QStringLiteral("Discapacidad")) >= kDiscapacidadHijoDeLaUnidad ||
-           f.primeraLetra(QStringLiteral("OtrasFiliaciones")) == QLatin1String(kLetraHijoIncapacitado);
+    return edad < kMayoriaDeEdad || f.primeraLetra(QStringLiteral("OtrasFiliaciones")) == QLatin1String(kLetraHijoIncapacitado);
 }
 
 }  // namespace vex::calc

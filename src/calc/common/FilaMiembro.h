@@ -15,10 +15,12 @@ QDate FechaMiembro(const Fila& f, const QString& columna);
 
 // A child of the family unit of art. 82 LIRPF besides the spouses, as it
 // stands on 31 December (or on the member's death in the year): a son or
-// daughter under age, or of age with a disability of 33 % or more or typed
-// as an incapacitated child of age (OtrasFiliaciones "2"). Nobody else is
-// of the unit: an adult child without a disability, an ascendant, a
-// grandchild.
+// daughter under age, or of age under the court measure that the article
+// names (parental authority extended or restored, or its successor, the
+// representative guardianship of Ley 8/2021), typed as an incapacitated
+// child of age (OtrasFiliaciones "2"). Nobody else is of the unit: an adult
+// child without that measure, whatever the degree of disability, an
+// ascendant, a grandchild.
 bool HijoDeLaUnidadFamiliar(const Fila& f);
 
 }  // namespace vex::calc

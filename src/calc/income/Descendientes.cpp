@@ -90,9 +90,8 @@ public:
         t(1093, slot) += 1;
         importesPorOrden();
         fallecimientoYMenores();
-        // 6. Income: still counted, without amount.
-        if (familia::importe(f, QStringLiteral("RentasAnuales")) > e.Constantes.importes->rentasMaximas.descendientesAscendientes)
-            return;
+        // 6. Income, the row's or her own return's: still counted, without amount.
+        if (familia::rentasPropias(e, f) > e.Constantes.importes->rentasMaximas.descendientesAscendientes) return;
         mitadDeUnConyuge();
         // 8.
         if (discapacidad > 64) t(1840, slot) += 1;

@@ -144,11 +144,13 @@ public:
         hijo_ = parentesco.hijo;
         rentas_ = familia::importe(f, QStringLiteral("RentasAnuales"));
         const Moneda rentasMaximas = e.Constantes.importes->rentasMaximas.descendientesAscendientes;
-        excluido_ = presentaConMasDelLimite() || rentas_ > rentasMaximas;
         // Arts. 58 to 60 and 81 bis LIRPF leave out only a member with
         // "rentas anuales ... superiores a 8.000 euros": at 8000 the
         // disability minimum and the deduction for the dependant are due.
-        conRentasBajas_ = !(rentas_ > rentasMaximas);
+        // Her income is her own return's where she files one: the rows of
+        // her own count as her typed figure does, in the joint return too.
+        conRentasBajas_ = !(familia::rentasPropias(e, f) > rentasMaximas);
+        excluido_ = presentaConMasDelLimite() || !conRentasBajas_;
         deLaUnidad_ = HijoDeLaUnidadFamiliar(f);
         conv_ = familia::convivenciaParaElMinimo(e, f);
         conyugeVivo_ = e.Contexto.ConyugeVivo;
@@ -194,9 +196,9 @@ private:
     }
 
     // A. The joint return takes every member of the family unit whole; one
-    // who is none of it (an adult child without a disability, an ascendant)
-    // on the tests of arts. 58 to 61 LIRPF, as the individual returns do:
-    // her income is hers, not the unit's.
+    // who is none of it (an adult child without the court measure of art.
+    // 82 LIRPF, an ascendant) on the tests of arts. 58 to 61 LIRPF, as the
+    // individual returns do: her income is hers, not the unit's.
     void conjuntaSlot(int s) {
         if (!deLaUnidad_ && excluido_) return;
         aplica_ = true;
@@ -215,9 +217,13 @@ private:
                         t_(127, s) += 1;
                     }
                 }
-                t_(184, s) += 1;
-                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, mitadConConyugeFallecido() ? 1 : 2,
-                                   hijo_, nacimiento_);
+                // Filing jointly a member of the unit meets every test of
+                // art. 58 LIRPF but the own return's 1.800 of art. 61.2ª.
+                if (conRentasBajas_) {
+                    t_(184, s) += 1;
+                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_,
+                                       mitadConConyugeFallecido() ? 1 : 2, hijo_, nacimiento_);
+                }
                 if (conyugeVivo_ && !f_.enBlanco(QStringLiteral("NIF")) && rentas_ > 0 && edad_ < 18) guardarNif(t_, f_, s);
             }
             partidas(s, 1);

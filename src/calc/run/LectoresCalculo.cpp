@@ -166,8 +166,8 @@ void comunidadesDelHogar(EstadoCalculo& e, const Lectura& l) {
 
 // What the children of the code make of a parent alone (art. 82.1.2ª LIRPF):
 // Individual without children, HijosMayores with none of the family unit
-// (adults without a disability), SinDefinir (a household that may file
-// jointly) with a minor or a disabled one. Any end but a retried lock or a
+// (adults without the court measure of art. 82.1.1ª.b), SinDefinir (a
+// household that may file jointly) with a minor or one under that measure. Any end but a retried lock or a
 // stop of the code keeps the modality reached.
 Modalidad modalidadDeLosHijos(ContextoCalculo& ctx, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
@@ -227,9 +227,10 @@ QString avisoSinConjunta(bool muereElContribuyente, bool conConyuge, bool hijosD
             .arg(formatearFecha(muerte), CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("PeriodoImpositivo")),
                  motivo, tributacion);
     }
-    return QStringLiteral("ATENCIÓN - %1 falleció el %2 y no hay hijos menores de edad ni con discapacidad que formen "
-                          "unidad familiar con %3: sin unidad familiar no hay declaración conjunta (art. 82 LIRPF; Manual "
-                          "práctico de Renta 2024, Parte 1, p. 182), así que se %4 y %5 queda en «I-Individual».")
+    return QStringLiteral("ATENCIÓN - %1 falleció el %2 y no hay hijos menores de edad ni hijos mayores de edad "
+                          "incapacitados judicialmente que formen unidad familiar con %3: sin unidad familiar no hay "
+                          "declaración conjunta (art. 82 LIRPF; Manual práctico de Renta 2024, Parte 1, p. 182), así que "
+                          "se %4 y %5 queda en «I-Individual».")
         .arg(muereElContribuyente ? QStringLiteral("El contribuyente") : QStringLiteral("El cónyuge"),
              formatearFecha(muerte),
              muereElContribuyente ? QStringLiteral("el cónyuge") : QStringLiteral("el contribuyente"),
@@ -244,8 +245,8 @@ QString avisoSinConjunta(bool muereElContribuyente, bool conConyuge, bool hijosD
 // period typed) files his own return alone whatever the family: the
 // survivors' joint return is made in the survivor's code, where the
 // survivor is the declarant. A spouse's death leaves the survivor a family
-// unit only with a child of art. 82 LIRPF (under age, or of age with a
-// disability) on his or her 31 December (p. 159); with none there are
+// unit only with a child of art. 82 LIRPF (under age, or of age under the
+// court measure) on his or her 31 December (p. 159); with none there are
 // individual returns only. Either way the pass is individual, and "I" is
 // stored over a joint or blank choice, which the warning says (true then).
 // A choice of "I" is left as it is.

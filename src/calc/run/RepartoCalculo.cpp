@@ -49,10 +49,12 @@ void avisarFueraDeLaUnidad(EstadoCalculo& e, const Fila& fila, const QString& co
         return;
     e.MiembrosFueraDeLaUnidadAvisados += letra;
     e.avisar(QStringLiteral("ATENCIÓN - Las filas %1 («%2») no cuentan en la declaración conjunta, sólo en la suya: no "
-                            "es hijo menor de edad ni con discapacidad, los únicos que forman con los cónyuges la "
-                            "unidad familiar (art. 82 LIRPF; Manual práctico de Renta 2024, Parte 1, p. 157). Su "
-                            "mínimo se aplica en la conjunta con los requisitos de las individuales.")
-                 .arg(DeFila(PersonaEnPantalla(PersonaFila::deLetra(letra))), fila.texto(columna).trimmed()));
+                            "es hijo menor de edad ni hijo mayor de edad incapacitado judicialmente («2-Hijo incapacitado "
+                            "mayor de edad» en %3), los únicos que forman con los cónyuges la unidad familiar (art. 82 "
+                            "LIRPF; Manual práctico de Renta 2024, Parte 1, pp. 157-158); una discapacidad sin esa medida "
+                            "judicial no basta. Su mínimo se aplica en la conjunta con los requisitos de las individuales.")
+                 .arg(DeFila(PersonaEnPantalla(PersonaFila::deLetra(letra))), fila.texto(columna).trimmed(),
+                      CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("OtrasFiliaciones"))));
 }
 
 // The holder columns of each table of the pass. The rows of an employment,
