@@ -1,8 +1,9 @@
 // ImportesFueraDeRango: an amount stored beyond what the program holds (an
 // infinity, a number beyond ±922.337.203.685.477,5807), as another program
-// or a damaged page may leave it, told in the same words by every order that
-// meets it: the row and the field as the screen shows them, and the value as
-// it is stored.
+// or a damaged page may leave it, and any other stored value no screen would
+// have saved where an amount or a date goes (a text of letters, binary
+// data), told in the same words by every order that meets it: the row and
+// the field as the screen shows them, and the value as it is stored.
 #pragma once
 
 #include "datamodel/FilaEnPantalla.h"
@@ -46,5 +47,35 @@ LectorFilaGuardada LectorDeFila(const db::FilaLeida& fila);
 // programa: escriba el importe de nuevo en esa pantalla<ademas>."; "" when
 // none.
 QString MotivoFueraDeRango(const QString& tabla, const std::vector<db::FilaLeida>& filas, const QString& ademas = {});
+
+// The words of every order that meets a stored value no screen would have
+// saved (what the field has, for a `dato` "importe", "número entero"...):
+// "tiene «abc», que no es un importe", "guarda el importe como un número con
+// decimales («1.5»), que el programa no graba así", "guarda datos binarios
+// donde va un importe" (`conArticulo` "un importe", "una fecha"), "tiene
+// «31/02/2024», que no es una fecha"; and "escriba la fecha de nuevo en esa
+// pantalla".
+QString ProblemaNoEsImporte(const QString& escrito, const QString& dato);
+QString ProblemaConDecimales(double guardado, const QString& dato);
+QString ProblemaBinario(const QString& conArticulo);
+QString ProblemaNoEsFecha(const QString& escrito);
+QString EscribirFechaDeNuevo();
+
+// A stored value of an amount or date column that the program cannot read
+// back as one, and what to do.
+struct ValorIlegible {
+    QString problema;  // "tiene «abc», que no es un importe"
+    QString queHacer;  // "escriba el importe de nuevo en esa pantalla"
+};
+// Column `i` of `fila`, a row of `tabla`: an amount beyond the range, a real
+// number, binary data or a text that is no Spanish amount where an amount
+// goes; where a date goes, anything that is no date (a date kept as text
+// "31-12-2024" is one). nullopt for what the program reads (none, an
+// amount, a date) and for a column of another kind.
+std::optional<ValorIlegible> ValorIlegibleEn(const QString& tabla, const db::FilaLeida& fila, int i);
+// The first such value among `filas` (as MotivoFueraDeRango): "En <the
+// row>, <the field> tiene «abc», que no es un importe: escriba el importe de
+// nuevo en esa pantalla."; "" when none.
+QString MotivoValorIlegible(const QString& tabla, const std::vector<db::FilaLeida>& filas);
 
 }  // namespace vex

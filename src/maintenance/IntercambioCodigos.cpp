@@ -82,7 +82,7 @@ std::vector<Campo> camposDe(const db::Recordset& rs) {
 }
 
 // The lines of the rows of a table. Reading a value the program cannot hold
-// throws (db::ErrorBD, FueraDeRango).
+// throws (db::ErrorBD, FueraDeRango): motivoIlegible finds them first.
 QByteArray lineasFilas(int tabla, db::Recordset& rs) {
     QByteArray r;
     const QStringList columnas = rs.columnas();
@@ -96,39 +96,39 @@ QByteArray lineasFilas(int tabla, db::Recordset& rs) {
     return r;
 }
 
-// Why the code's rows of `tabla` cannot be written: the first amount beyond
-// what the program holds, named as the calculation names it; "" when none.
-QString motivoFueraDeRango(db::BaseDatos& bd, const QString& tabla, const QString& codigo) {
-    QString motivo;
-    conReintento(moduloIntercambio(), QStringLiteral("TablaMdbAsc()"), tabla, [&] {
-        motivo = MotivoFueraDeRango(tabla, db::leerFilas(bd,
-                                                         QStringLiteral("SELECT * FROM ") + db::BaseDatos::citar(tabla) +
-                                                             QStringLiteral(" WHERE Codigo = ? ORDER BY Contador"),
-                                                         {codigo}));
+// Why the code's rows of `tabla` cannot be written as they are stored: the
+// first value no screen would have saved where an amount or a date goes (an
+// amount beyond what the program holds, a text of letters, a date that is
+// none), named as the calculation names it into `motivo` ("" when none).
+// False when the rows could not be read (reported).
+bool motivoIlegible(db::BaseDatos& bd, const QString& tabla, const QString& codigo, QString* motivo) {
+    return conReintento(moduloIntercambio(), QStringLiteral("TablaMdbAsc()"), tabla, [&] {
+        *motivo = MotivoValorIlegible(tabla, db::leerFilas(bd,
+                                                           QStringLiteral("SELECT * FROM ") + db::BaseDatos::citar(tabla) +
+                                                               QStringLiteral(" WHERE Codigo = ? ORDER BY Contador"),
+                                                           {codigo}));
     });
-    return motivo;
 }
 
 enum class Escritura { Escrito, Rechazado, Fallido };
 
 // The lines of the code's rows of table `t` (`tabla`, read into `rs` from
-// `bd`) added to `contenido`. An amount that the program cannot hold
+// `bd`) added to `contenido`. A value that no screen would have saved
 // (another program's, a damaged page's) leaves the code out, named as the
-// calculation names it (Rechazado): the file would carry another amount.
+// calculation names it (Rechazado): the file would carry another value, or
+// one that its import refuses.
 Escritura anadirFilas(db::BaseDatos& bd, int t, const QString& tabla, const QString& codigo, db::Recordset& rs,
                       QByteArray* contenido) {
     QString motivo;
-    try {
-        *contenido += lineasFilas(t, rs);
-        return Escritura::Escrito;
-    } catch (const db::ErrorBD& e) {
-        motivo = motivoFueraDeRango(bd, tabla, codigo);
-        if (motivo.isEmpty()) {
+    if (!motivoIlegible(bd, tabla, codigo, &motivo)) return Escritura::Fallido;
+    if (motivo.isEmpty()) {
+        try {
+            *contenido += lineasFilas(t, rs);
+            return Escritura::Escrito;
+        } catch (const std::exception& e) {  // a database failure, or a value the checks above let by
             ReportarError(moduloIntercambio(), QStringLiteral("TablaMdbAsc()"), tabla, e);
             return Escritura::Fallido;
         }
-    } catch (const FueraDeRango&) {
-        motivo = motivoFueraDeRango(bd, tabla, codigo);
     }
     avisar(QStringLiteral("No se exporta el código ") + codigo + QStringLiteral(":\n\n") + motivo, kInformacion);
     return Escritura::Rechazado;
@@ -189,7 +189,6 @@ struct FilaDestino {
 
 struct Preparacion {
     std::vector<FilaDestino> filas;
-    QStringList anomalias;  // the tables of the rows that could not be read
     QStringList notas;      // lines of the incidence report
     QString rechazo;        // why the whole file is refused ("" none)
 };
@@ -209,23 +208,58 @@ bool columnasDestino(const BasesCodigo& bases, int tablas, std::vector<QHash<QSt
     return true;
 }
 
-// Why a value of the file cannot be read into its column: a number there
-// is one beyond what the column holds (an amount beyond
+// The whole file refused for one of its rows: "El registro de <tabla> de
+// la línea <n> del código <c>[ (<the row as its screen names it>)]
+// <problema>: no se importa nada del fichero. Corríjalo en el programa del
+// que procede y expórtelo de nuevo."
+QString rechazoDeFila(const QString& tabla, int linea, const QString& codigo, const QString& fila,
+                      const QString& problema) {
+    return QStringLiteral("El registro de %1 de la línea %2 del código %3%4 %5: no se importa nada del fichero. "
+                          "Corríjalo en el programa del que procede y expórtelo de nuevo.")
+        .arg(tabla)
+        .arg(linea)
+        .arg(codigo, fila.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(fila), problema);
+}
+
+// A value as a refusal quotes it: its first 40 characters.
+QString citado(const QString& valor) {
+    const QString t = intercambio::TextoSinEscapes(valor);
+    return t.size() > 40 ? t.left(40) + QStringLiteral("…") : t;
+}
+
+// A row of the file as the messages read it: each field as written (its
+// escapes undone, cut as a refusal quotes it), a date field as a date.
+LectorFilaGuardada lectorDelFichero(const std::vector<Campo>& campos, const QStringList& valores) {
+    auto textos = std::make_shared<QHash<QString, QString>>();
+    for (std::size_t k = 0; k < campos.size() && k < static_cast<std::size_t>(valores.size()); ++k)
+        textos->insert(campos[k].nombre.toLower(), citado(valores[static_cast<qsizetype>(k)]));
+    return {[textos](const QString& c) { return textos->value(c.toLower()); },
+            [textos](const QString& c) { return leerFecha(textos->value(c.toLower()).trimmed()); }};
+}
+
+// Why a value of the file cannot be read into column `columna` of `tabla`
+// (of type `tipo`), as the refusal says it after the row: a number there is
+// one beyond what the column holds (an amount beyond
 // 922.337.203.685.477,5807, the largest Moneda).
-QString motivoIlegible(const Campo& campo, const QString& valor) {
-    const QString escrito = intercambio::TextoSinEscapes(valor).left(40);
+QString problemaIlegible(const Campo& campo, const QString& valor, const QString& tabla, const ColumnaDestino& columna,
+                         const QString& enCampo) {
+    // What the field holds as the calculation names it: "importe", "grado de discapacidad"...
+    const QString dato = columna.tipo == QLatin1String("CURRENCY") ? DatoDeColumna(tabla, columna.nombre)
+                                                                   : QStringLiteral("número");
     if (campo.tipo == TipoCampo::Numero && intercambio::EsNumero(valor))
-        return QStringLiteral("el campo %1 tiene «%2», un número fuera del intervalo que admite el programa")
-            .arg(campo.nombre, escrito);
-    return QStringLiteral("el campo %1 tiene «%2», que no es %3")
-        .arg(campo.nombre, escrito, campo.tipo == TipoCampo::Fecha ? QStringLiteral("una fecha") : QStringLiteral("un número"));
+        return QStringLiteral("trae en %1 un %2 («%3») fuera del intervalo que admite el programa")
+            .arg(enCampo, dato, citado(valor));
+    return QStringLiteral("trae «%1» en %2, que no es %3")
+        .arg(citado(valor), enCampo, campo.tipo == TipoCampo::Fecha ? QStringLiteral("una fecha") : QStringLiteral("un ") + dato);
 }
 
 // A text wider than its column, as the screens would never have let it be typed.
-QString motivoAncho(const Campo& campo, const QVariant& valor, const ColumnaDestino& columna) {
-    if (columna.tamano <= 0 || valor.typeId() != QMetaType::QString || valor.toString().size() <= columna.tamano) return {};
-    return QStringLiteral("el campo %1 tiene %2 caracteres y admite %3")
-        .arg(campo.nombre)
+bool esAncho(const QVariant& valor, const ColumnaDestino& columna) {
+    return columna.tamano > 0 && valor.typeId() == QMetaType::QString && valor.toString().size() > columna.tamano;
+}
+QString problemaAncho(const QVariant& valor, const ColumnaDestino& columna, const QString& enCampo) {
+    return QStringLiteral("trae en %1 un texto de %2 caracteres, y ese campo admite %3")
+        .arg(enCampo)
         .arg(valor.toString().size())
         .arg(columna.tamano);
 }
@@ -261,32 +295,42 @@ bool esTributacion(const QString& tabla, const QString& columna) {
            columna.compare(QLatin1String("TributacionIRPF"), Qt::CaseInsensitive) == 0;
 }
 
-// The values of one row of the file as its table `tabla` takes them; "" or
-// why the row cannot be read (a count of values that is not its field
-// list's, a number or date that is none, a text wider than its column).
-// A taxation outside its list sets `rechazo` instead, for the whole file.
+// The values of one row of the file as its table `tabla` takes them; "" or,
+// for a row that cannot be read, why the whole file is refused, naming the
+// row (as `leida` reads it) and the field: a count of values that is not its
+// field list's, a number or date that is none, a number beyond what its
+// column holds, a text wider than its column, a taxation outside its list.
 QString leerFila(const QString& tabla, const QString& codigo, const intercambio::Fila& f,
-                 const std::vector<Campo>& campos, const QHash<QString, ColumnaDestino>& destino, FilaDestino* fila,
-                 QString* rechazo) {
+                 const std::vector<Campo>& campos, const QHash<QString, ColumnaDestino>& destino, FilaDestino* fila) {
     if (f.valores.size() != static_cast<qsizetype>(campos.size()))
-        return QStringLiteral("tiene %1 valores y su lista de campos %2").arg(f.valores.size()).arg(campos.size());
+        return rechazoDeFila(tabla, f.linea, codigo, {},
+                             QStringLiteral("tiene %1 valores y su lista de campos %2 (un «|» dentro de un texto, o "
+                                            "una línea que se ha roto)")
+                                 .arg(f.valores.size())
+                                 .arg(campos.size()));
+    const LectorFilaGuardada leida = lectorDelFichero(campos, f.valores);
+    const auto rechazar = [&](const QString& problema) {
+        return rechazoDeFila(tabla, f.linea, codigo, FilaEnPantalla(tabla, leida), problema);
+    };
     for (std::size_t k = 0; k < campos.size(); ++k) {
         const auto col = destino.constFind(campos[k].nombre.toLower());
         // A field the table lacks, the row's own number and its code (the file's) are not read.
         if (col == destino.cend() || col->tipo == QLatin1String("COUNTER") ||
             col->nombre.compare(QLatin1String("Codigo"), Qt::CaseInsensitive) == 0)
             continue;
+        const auto enCampo = [&] { return CampoEnGrupoDePantalla(tabla, col->nombre, leida); };
         bool leido = true;
         const std::optional<QVariant> leidoDelFichero =
             intercambio::ValorDelTexto(campos[k].tipo, f.valores[k], col->tipo, &leido);
-        if (!leido) return motivoIlegible(campos[k], f.valores[k]);
+        if (!leido) return rechazar(problemaIlegible(campos[k], f.valores[k], tabla, *col, enCampo()));
         if (!leidoDelFichero) continue;
         QVariant v = valorDeColumna(tabla, *col, *leidoDelFichero);
         if (esTributacion(tabla, col->nombre) && v.typeId() == QMetaType::QString) {
-            v = tributacionDeColumna(codigo, v, f.linea, rechazo);
-            if (!rechazo->isEmpty()) return *rechazo;
+            QString rechazo;
+            v = tributacionDeColumna(codigo, v, f.linea, &rechazo);
+            if (!rechazo.isEmpty()) return rechazo;
         }
-        if (const QString ancho = motivoAncho(campos[k], v, *col); !ancho.isEmpty()) return ancho;
+        if (esAncho(v, *col)) return rechazar(problemaAncho(v, *col, enCampo()));
         fila->valores.emplace_back(col->nombre, v);
     }
     return {};
@@ -316,12 +360,9 @@ QString motivoImporteNegativo(const QString& tabla, const QString& codigo, int l
         if (!noNegativos.contains(columna) || valor.metaType() != QMetaType::fromType<Moneda>()) continue;
         const Moneda m = valor.value<Moneda>();
         if (m >= 0) continue;
-        return QStringLiteral("El registro de %1 de la línea %2 del código %3 trae%4 un importe negativo (%5), que %6 "
-                              "no admite: no se importa nada del fichero. Corríjalo en el programa del que procede y "
-                              "expórtelo de nuevo.")
-            .arg(tabla)
-            .arg(linea)
-            .arg(codigo, ejercicio, formatearImporteTecleado(m), CampoEnGrupoDePantalla(tabla, columna, leida));
+        return rechazoDeFila(tabla, linea, codigo, {},
+                             QStringLiteral("trae%1 un importe negativo (%2), que %3 no admite")
+                                 .arg(ejercicio, formatearImporteTecleado(m), CampoEnGrupoDePantalla(tabla, columna, leida)));
     }
     return {};
 }
@@ -337,13 +378,11 @@ QString motivoTipoInmueble(const QString& tabla, const QString& codigo, int line
     for (const auto& [columna, valor] : fila.valores)
         if (columna.compare(QLatin1String("TipoInmueble"), Qt::CaseInsensitive) == 0) tipo = valor.toString().trimmed();
     if (LeerClaseInmueble(tipo) != ClaseInmueble::Desconocida) return {};
-    return QStringLiteral("El registro de %1 de la línea %2 del código %3 trae %4 en %5, que no es ninguno de los "
-                          "tipos de inmueble de su lista: no se importa nada del fichero. Corríjalo en el programa del "
-                          "que procede y expórtelo de nuevo.")
-        .arg(tabla)
-        .arg(linea)
-        .arg(codigo, tipo.isEmpty() ? QStringLiteral("un tipo vacío") : QStringLiteral("«%1»").arg(tipo),
-             CampoEnGrupoDePantalla(QStringLiteral("Capital Inmobiliario"), QStringLiteral("TipoInmueble")));
+    return rechazoDeFila(tabla, linea, codigo, {},
+                         QStringLiteral("trae %1 en %2, que no es ninguno de los tipos de inmueble de su lista")
+                             .arg(tipo.isEmpty() ? QStringLiteral("un tipo vacío") : QStringLiteral("«%1»").arg(tipo),
+                                  CampoEnGrupoDePantalla(QStringLiteral("Capital Inmobiliario"),
+                                                         QStringLiteral("TipoInmueble"))));
 }
 
 // A property's expenses of earlier years applied and left, and the year's
@@ -362,10 +401,10 @@ void columnasDerivadas(const QString& tabla, const QHash<QString, ColumnaDestino
     }
 }
 
-// Every row of the file as its table takes it; a row that cannot be read
-// and a row given again (the same Contador of the same table, or, without
-// one, the same values) are left out and noted. The taxpayer's row cannot
-// be left out: when it cannot be read the whole file is refused.
+// Every row of the file as its table takes it. A row that cannot be read
+// refuses the whole file: a code is imported whole or not at all. A row
+// given again (the same Contador of the same table, or, without one, the
+// same values) is left out and noted.
 Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHash<QString, ColumnaDestino>>& destino) {
     const QStringList nombres = ListaTablasCodigo();
     QHash<QString, int> vistas;  // the row's table and identity -> the line it first came in
@@ -373,29 +412,9 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
     for (const intercambio::Fila& f : c.filas) {
         const QString& tabla = nombres[f.tabla];
         FilaDestino fila{f.tabla, {}};
-        QString rechazo;
-        if (const QString motivo = leerFila(tabla, c.codigo, f, c.campos[f.tabla], destino[f.tabla], &fila, &rechazo);
-            !motivo.isEmpty()) {
-            if (!rechazo.isEmpty()) {
-                p.rechazo = rechazo;
-                return p;
-            }
-            if (f.tabla == 0) {
-                p.rechazo = QStringLiteral("La fila de datos del contribuyente (línea %1) no se puede leer: %2.")
-                                .arg(f.linea)
-                                .arg(motivo);
-                return p;
-            }
-            p.anomalias << tabla;
-            p.notas << QStringLiteral("Se han detectado anomalias y el registro de %1 de la línea %2 no se ha traspasado: "
-                                      "%3.")
-                           .arg(tabla)
-                           .arg(f.linea)
-                           .arg(motivo);
-            continue;
-        }
-        for (const QString& motivo :
-             {motivoImporteNegativo(tabla, c.codigo, f.linea, fila), motivoTipoInmueble(tabla, c.codigo, f.linea, fila)}) {
+        for (const QString& motivo : {leerFila(tabla, c.codigo, f, c.campos[f.tabla], destino[f.tabla], &fila),
+                                      motivoImporteNegativo(tabla, c.codigo, f.linea, fila),
+                                      motivoTipoInmueble(tabla, c.codigo, f.linea, fila)}) {
             if (motivo.isEmpty()) continue;
             p.rechazo = motivo;
             return p;
@@ -600,9 +619,6 @@ void ImportarFicheroIntercambio(const BasesCodigo& bases, const QString& ruta, c
             return;
         }
     }
-    for (const QString& tabla : p.anomalias)
-        avisar(QStringLiteral("Se han detectado anomalias y el registro de ") + tabla + QStringLiteral(" no se traspasará."),
-               kInformacion);
     std::optional<codigos::Adjunto> adj;
     const bool adjunto = conReintento(moduloIntercambio(), QStringLiteral("TablasDestinoAbrir%()"), bases.aplicacion->ruta(),
                                       [&] { adj.emplace(*bases.general, bases.aplicacion->ruta(), kAliasAplicacion); });

@@ -8,13 +8,16 @@
 // rows of the code the file carries (never the one its name suggests) by the
 // file's rows, each with a new Contador, in file order, under the code as
 // Contribuyentes already spells it when the file names it in another case. A file carries one
-// code: a file without its taxpayer row, with two, with a row of another
-// code or with a taxpayer row that cannot be read is refused whole, and no
-// code changes; so is a file with an amount below 0 that the screens refuse
-// and the calculation stops at (ImportesNoNegativos). Any other row that cannot be read (a number or date that is
-// none, a text wider than its column) and a row given twice are left out
-// and named, with their line, in the incidence report. Both tell the user through the message service and report
-// failures to ReportarError with the exchange window's title.
+// code: a file without its taxpayer row, with two, or with a row of another
+// code is refused whole, and no code changes; so is a file with a row that
+// cannot be read (a number or date that is none, a text wider than its
+// column, a count of values that is not its field list's), named with its
+// line, as its screen names it and with the field, for a code is imported
+// whole or not at all, and a file with an amount below 0 that the screens
+// refuse and the calculation stops at (ImportesNoNegativos). A row given
+// twice is left out and named, with its line, in the incidence report. Both
+// tell the user through the message service and report failures to
+// ReportarError with the exchange window's title.
 #pragma once
 
 #include "maintenance/BasesCodigo.h"
@@ -37,7 +40,7 @@ struct ResultadoIntercambio {
     bool cancelado = false;
     QStringList escritos;  // files written (export), codes imported (import)
     QStringList informes;  // incidence reports written
-    QStringList filasRechazadas;  // why each row of an imported file was left out, as its report says
+    QStringList filasRechazadas;  // why each row of an imported file was left out (given twice), as its report says
     int rechazados = 0;    // import: files refused whole or not found, and imports that failed
     bool detenido = false;  // the run stopped for want of room
 };
@@ -53,15 +56,16 @@ struct OpcionesExportacion {
 // TraspasoMdbAsc: one file <carpeta><CODE>.VEX per code of the list, in its
 // order. With 150000 free bytes or fewer in the folder the run stops with
 // the no-space message (the final message is still shown); Cancel to the
-// question ends it without the final message. A code with an amount that
-// the program cannot hold (an infinity, beyond ±922.337.203.685.477,5807,
-// as another program or a damaged page may leave it) gets no file and is
-// named with the row and the field as the calculation names them; the run
-// goes on with the next code.
+// question ends it without the final message. A code with a value that no
+// screen would have saved where an amount or a date goes (an infinity, an
+// amount beyond ±922.337.203.685.477,5807, a text of letters, a date that
+// is none, as another program or a damaged page may leave them) gets no
+// file and is named with the row and the field as the calculation names
+// them; the run goes on with the next code.
 ResultadoIntercambio TraspasoMdbAsc(const BasesCodigo& bases, const QStringList& codigos, const QString& carpeta,
                                     const OpcionesExportacion& opciones);
 // The file of one code at `ruta` (replacing it). False after telling why
-// (a code with an amount beyond the range as above).
+// (a code with a value no screen would have saved, as above).
 bool EscribirFicheroIntercambio(const BasesCodigo& bases, const QString& codigo, const QString& ruta,
                                 const QString& incidencia = {});
 

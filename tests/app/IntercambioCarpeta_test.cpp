@@ -231,10 +231,10 @@ TEST(IntercambioCarpeta, FicheroCortadoOFilaRepetida) {
 }
 
 // C1's file is five header lines, 35 field lists, its taxpayer's row (line
-// 41) and its salary (line 42). Its taxpayer row naming C2, or with a birth
-// date that is none, refuses the file and neither code changes; a payer of
-// 5.000 characters (the screen's «Entidad» takes 40) leaves the salary out,
-// named with its line, field and width.
+// 41) and its salary (line 42). Its taxpayer row naming C2, with a birth
+// date that is none, or a salary whose payer has 5.000 characters (the
+// screen's «Entidad» takes 40) refuses the file and neither code changes:
+// a code is imported whole or not at all.
 TEST(IntercambioCarpeta, FicheroQueNoEsDeUnCodigoOConTextosAnchos) {
     prueba::HogarPrueba a;
     a.fila("Contribuyentes", {{"Codigo", "C1"}, {"Apl2", 1}, {"Apellido1", "PRIMERO"}});
@@ -264,8 +264,14 @@ TEST(IntercambioCarpeta, FicheroQueNoEsDeUnCodigoOConTextosAnchos) {
         {"el contribuyente de C2", prueba::conCampo(bueno, 0, "Codigo", "C2"),
          "La fila de Rendimientos Trabajo de la línea 42 es del código C1 y el fichero es del código C2."},
         {"una fecha que no es fecha", prueba::conCampo(bueno, 0, "FechaNacimiento", "31/02/1980"),
-         "La fila de datos del contribuyente (línea 41) no se puede leer: el campo FechaNacimiento tiene «31/02/1980», "
-         "que no es una fecha."},
+         "El registro de Contribuyentes de la línea 41 del código C1 (el declarante «PRIMERO») trae «31/02/1980» en "
+         "«Fecha de nacimiento» del grupo «Identificación» de la pantalla «Entrada de Datos», que no es una fecha: no "
+         "se importa nada del fichero. Corríjalo en el programa del que procede y expórtelo de nuevo."},
+        {"un pagador de 5.000 caracteres", prueba::conCampo(bueno, 2, "EntidadPagadora", QString(5000, u'P')),
+         "El registro de Rendimientos Trabajo de la línea 42 del código C1 (el trabajo pagado por «"
+         "PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP…») trae en «Entidad» del grupo «Pagador» de la pantalla "
+         "«Rendimientos del Trabajo» un texto de 5000 caracteres, y ese campo admite 40: no se importa nada del "
+         "fichero. Corríjalo en el programa del que procede y expórtelo de nuevo."},
     };
     for (const auto& c : rechazados) {
         SCOPED_TRACE(c.que);
@@ -277,43 +283,149 @@ TEST(IntercambioCarpeta, FicheroQueNoEsDeUnCodigoOConTextosAnchos) {
         EXPECT_EQ(e.err, "No se traspasa el fichero " + fichero + ":\n" + q(c.motivo) + "\n") << e.err.toStdString();
         EXPECT_EQ(todo(), antes);
     }
-
-    escribir(prueba::conCampo(bueno, 2, "EntidadPagadora", QString(5000, u'P')));
-    const prueba::Ejecucion e = prueba::importarEnProceso(a.datos(), fichero);
-    EXPECT_EQ(e.estado, 1);
-    EXPECT_TRUE(e.err.contains(q("Se han detectado anomalias y el registro de Rendimientos Trabajo de la línea 42 no se "
-                                 "ha traspasado: el campo EntidadPagadora tiene 5000 caracteres y admite 40.")))
-        << e.err.toStdString();
-    EXPECT_EQ(filas(a.datos(), "Contribuyentes", "C1").size(), 1u);
-    EXPECT_TRUE(filas(a.datos(), "Rendimientos Trabajo", "C1").empty());
-    EXPECT_EQ(filas(a.datos(), "Rendimientos Trabajo", "C2"), antes[3]);
 }
 
 // An amount of another program's file beyond what the program holds
-// (922.337.203.685.477,5807: 2^63 - 1 ten-thousandths) leaves its row out,
-// named with the field and its value as a number out of the program's range,
-// never as one that is no number; the taxpayer's row is imported.
-TEST(IntercambioCarpeta, UnImporteQueElProgramaNoPuedeGuardarDejaFueraSuFila) {
+// (922.337.203.685.477,5807: 2^63 - 1 ten-thousandths), or a text of
+// letters where an amount goes, refuses the file, named with the row, the
+// field and its value (a number out of the program's range, never one that
+// is no number); nothing of the code changes.
+TEST(IntercambioCarpeta, UnImporteQueElProgramaNoPuedeGuardarRechazaElFichero) {
     prueba::HogarPrueba a;
     a.fila("Contribuyentes", {{"Codigo", "C1"}, {"Apl2", 1}, {"Apellido1", "PRIMERO"}});
     a.fila("Rendimientos Trabajo", {{"Codigo", "C1"}, {"EntidadPagadora", "UNO"}, {"Ingresos", importe(100)}});
     const QString fichero = a.datos() + "C1.VEX";
     const QByteArray bueno = exportado(a.datos(), "C1", fichero);
     ASSERT_FALSE(bueno.isEmpty());
-    // The first whole euro beyond, either way.
-    for (const char* valor : {"922337203685478", "-922337203685478"}) {
-        SCOPED_TRACE(valor);
-        ASSERT_TRUE(sobrescribir(fichero, prueba::conCampo(bueno, 2, "Ingresos", QString::fromLatin1(valor))));
+    const Filas antes = filas(a.datos(), "Rendimientos Trabajo", "C1");
+    const QString campo = q("«Ingresos íntegros» del grupo «Retribuciones dinerarias» de la pantalla «Rendimientos del Trabajo»");
+    const struct {
+        const char* valor;
+        QString problema;
+    } casos[] = {
+        // The first whole euro beyond, either way.
+        {"922337203685478", "trae en " + campo + " un importe («922337203685478») fuera del intervalo que admite el programa"},
+        {"-922337203685478", "trae en " + campo + " un importe («-922337203685478») fuera del intervalo que admite el programa"},
+        {"abc", "trae «abc» en " + campo + ", que no es un importe"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        ASSERT_TRUE(sobrescribir(fichero, prueba::conCampo(bueno, 2, "Ingresos", QString::fromLatin1(c.valor))));
         const prueba::Ejecucion e = prueba::importarEnProceso(a.datos(), fichero);
         EXPECT_EQ(e.estado, 1);
-        EXPECT_TRUE(e.err.contains(q("Se han detectado anomalias y el registro de Rendimientos Trabajo de la línea 42 no "
-                                     "se ha traspasado: el campo Ingresos tiene «%1», un número fuera del intervalo que "
-                                     "admite el programa.")
-                                       .arg(QString::fromLatin1(valor))))
+        EXPECT_EQ(e.err, "No se traspasa el fichero " + fichero + ":\n" +
+                             q("El registro de Rendimientos Trabajo de la línea 42 del código C1 (el trabajo pagado por "
+                               "«UNO») ") +
+                             c.problema +
+                             q(": no se importa nada del fichero. Corríjalo en el programa del que procede y expórtelo "
+                               "de nuevo.\n"))
             << e.err.toStdString();
         EXPECT_EQ(filas(a.datos(), "Contribuyentes", "C1").size(), 1u);
-        EXPECT_TRUE(filas(a.datos(), "Rendimientos Trabajo", "C1").empty());
+        EXPECT_EQ(filas(a.datos(), "Rendimientos Trabajo", "C1"), antes);
     }
+}
+
+// Values no screen would have saved where an amount or a date goes, as
+// another program or a damaged page may leave them: T1's fourth salary
+// (of four) has «Ingresos» stored as the text "abc", T3's child a birth
+// date "abc", T4's salary its income as a real number 1.5 and T5's its
+// withholding as binary data. "vexcli exportar" leaves each of them out,
+// naming the row and the field in the words "vexcli calcular" gives for
+// the same code, and exports T2, whose values are sound (exit 1). Its file
+// of T1 made again with the fourth salary's «Ingresos» "abc" is refused by
+// "vexcli importar" whole, naming the row and the field: the other folder's
+// T1 (its taxpayer and its one salary) stays as it was, not three of four
+// salaries without the fourth's payer, withholding and social security,
+// and T2's file is imported.
+TEST(IntercambioCarpeta, UnCodigoConUnValorIlegibleNoSeExportaNiSeImportaAMedias) {
+    prueba::HogarPrueba a;
+    const auto contribuyente = [&](const char* codigo) {
+        a.fila("Contribuyentes", {{"Codigo", codigo}, {"Apl2", 1}, {"Apellido1", codigo}, {"FechaNacimiento", QDate(1980, 5, 10)},
+                                  {"ComunidadAutonoma", "01"}, {"TributacionIRPF", "I-Individual"}});
+    };
+    const auto sueldo = [&](const char* codigo, const char* pagador) {
+        return a.fila("Rendimientos Trabajo", {{"Codigo", codigo}, {"Perceptor", "D-Declarante"}, {"EntidadPagadora", pagador},
+                                               {"Ingresos", importe(10000)}, {"Retencion", importe(1000)},
+                                               {"SeguridadSocial", importe(600)}, {"Calcular", prueba::kSi}});
+    };
+    contribuyente("T1");
+    qint64 cuarto = 0;
+    for (const char* pagador : {"UNO", "DOS", "TRES", "CUATRO"}) cuarto = sueldo("T1", pagador);
+    contribuyente("T2");
+    sueldo("T2", "UNO");
+    contribuyente("T3");
+    const qint64 hijo = a.fila("MiembrosUF", {{"Codigo", "T3"}, {"Parentesco", "Hijo/a"}, {"Nombre", "EVA"},
+                                              {"Calcular", prueba::kSi}});
+    contribuyente("T4");
+    const qint64 decimales = sueldo("T4", "UNO");
+    contribuyente("T5");
+    const qint64 binario = sueldo("T5", "UNO");
+    const auto guardar = [&](const QString& sql, qint64 contador) {
+        db::BaseDatos bd;
+        bd.abrir(a.datos() + "VEX25.MDB");
+        bd.ejecutar(sql, {contador});
+    };
+    guardar("UPDATE \"Rendimientos Trabajo\" SET Ingresos = 'abc' WHERE Contador = ?", cuarto);
+    guardar("UPDATE MiembrosUF SET FechaNacimiento = 'abc' WHERE Contador = ?", hijo);
+    guardar("UPDATE \"Rendimientos Trabajo\" SET Ingresos = 1.5 WHERE Contador = ?", decimales);
+    guardar("UPDATE \"Rendimientos Trabajo\" SET Retencion = X'0102' WHERE Contador = ?", binario);
+
+    const QString salida = a.datos() + "VEX/";
+    const QStringList codigos{"T1", "T2", "T3", "T4", "T5"};
+    const prueba::Ejecucion x = ejecutarVexcli(QStringList{"exportar", a.datos()} + codigos + QStringList{"--salida", salida});
+    EXPECT_EQ(x.estado, 1);
+    EXPECT_EQ(x.out, salida + "T2.VEX\n");
+    const prueba::SalidaCalculo c = a.calcular(codigos);
+    const struct {
+        const char* codigo;
+        const char* motivo;  // as calcular gives it
+    } casos[] = {
+        {"T1", "En el trabajo pagado por «CUATRO», «Ingresos íntegros» del grupo «Retribuciones dinerarias» de la "
+               "pantalla «Rendimientos del Trabajo» tiene «abc», que no es un importe: escriba el importe de nuevo en "
+               "esa pantalla."},
+        {"T3", "En el miembro de la unidad familiar «EVA», «Fecha nacimiento» del grupo «Identificación» de la pantalla "
+               "«Miembros de la Unidad Familiar» tiene «abc», que no es una fecha: escriba la fecha de nuevo en esa "
+               "pantalla."},
+        {"T4", "En el trabajo pagado por «UNO», «Ingresos íntegros» del grupo «Retribuciones dinerarias» de la pantalla "
+               "«Rendimientos del Trabajo» guarda el importe como un número con decimales («1.5»), que el programa no "
+               "graba así: escriba el importe de nuevo en esa pantalla."},
+        {"T5", "En el trabajo pagado por «UNO», «Retención» del grupo «Retribuciones dinerarias» de la pantalla "
+               "«Rendimientos del Trabajo» guarda datos binarios donde va un importe: escriba el importe de nuevo en esa "
+               "pantalla."},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        const QString codigo = QString::fromLatin1(k.codigo);
+        EXPECT_TRUE(x.err.contains("No se exporta el código " + codigo + ":\n" + q(k.motivo) + "\n")) << x.err.toStdString();
+        EXPECT_TRUE(c.errores.contains(codigo + ": " + q(k.motivo) + "\n")) << c.errores.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(salida + codigo + ".VEX"));
+    }
+
+    // T1 sound again, its file with the fourth salary's income as letters.
+    guardar("UPDATE \"Rendimientos Trabajo\" SET Ingresos = 100000000 WHERE Contador = ?", cuarto);
+    const QString fichero = salida + "T1.VEX";
+    const QByteArray bueno = exportado(a.datos(), "T1", fichero);
+    ASSERT_FALSE(bueno.isEmpty());
+    // Lines 41 the taxpayer, 42 to 45 the salaries.
+    ASSERT_TRUE(sobrescribir(fichero, prueba::conCampo(bueno, 2, "Ingresos", "abc", 45)));
+    prueba::HogarPrueba b;
+    b.fila("Contribuyentes", {{"Codigo", "T1"}, {"Apl2", 1}, {"Apellido1", "VIEJO"}});
+    b.fila("Rendimientos Trabajo", {{"Codigo", "T1"}, {"EntidadPagadora", "ANTERIOR"}, {"Ingresos", importe(5)}});
+    const Filas contribuyenteAntes = filas(b.datos(), "Contribuyentes", "T1");
+    const Filas sueldosAntes = filas(b.datos(), "Rendimientos Trabajo", "T1");
+    const prueba::Ejecucion i = ejecutarVexcli({"importar", b.datos(), fichero});
+    EXPECT_EQ(i.estado, 1);
+    EXPECT_EQ(i.out, QString());
+    EXPECT_EQ(i.err, "No se traspasa el fichero " + fichero + ":\n" +
+                         q("El registro de Rendimientos Trabajo de la línea 45 del código T1 (el trabajo pagado por "
+                           "«CUATRO») trae «abc» en «Ingresos íntegros» del grupo «Retribuciones dinerarias» de la "
+                           "pantalla «Rendimientos del Trabajo», que no es un importe: no se importa nada del fichero. "
+                           "Corríjalo en el programa del que procede y expórtelo de nuevo.\n"));
+    EXPECT_EQ(filas(b.datos(), "Contribuyentes", "T1"), contribuyenteAntes);
+    EXPECT_EQ(filas(b.datos(), "Rendimientos Trabajo", "T1"), sueldosAntes);
+    const prueba::Ejecucion otro = ejecutarVexcli({"importar", b.datos(), salida + "T2.VEX"});
+    EXPECT_EQ(otro.estado, 0) << otro.err.toStdString();
+    EXPECT_EQ(filas(b.datos(), "Rendimientos Trabajo", "T2").size(), 1u);
 }
 
 // Another program's exchange file can put blanks before a holder, a person

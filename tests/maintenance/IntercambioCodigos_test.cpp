@@ -123,6 +123,35 @@ QByteArray conCodigo(const QByteArray& bytes, const QString& codigo) {
     return lineas.join('\n');
 }
 
+// "El registro de <tabla> de la línea <linea> del código MG1<fila>
+// <problema>: no se importa nada del fichero. ..."
+QString rechazoFila(const char* tabla, int linea, const QString& fila, const QString& problema) {
+    return QString("El registro de %1 de la línea %2 del código MG1%3 %4: no se importa nada del fichero. Corríjalo en "
+                   "el programa del que procede y expórtelo de nuevo.")
+        .arg(QString::fromUtf8(tabla))
+        .arg(linea)
+        .arg(fila, problema);
+}
+
+// The number of fields of table `tabla` in the file.
+int camposDe(const QByteArray& bytes, int tabla) {
+    intercambio::Contenido c;
+    QString error;
+    return intercambio::LeerContenido(bytes, &c, &error) ? static_cast<int>(c.campos[tabla].size()) : -1;
+}
+
+// The same file with a value more on line `linea` (from 1).
+QByteArray conValorDeMas(const QByteArray& bytes, int linea) {
+    intercambio::Contenido c;
+    QString error;
+    if (!intercambio::LeerContenido(bytes, &c, &error)) return {};
+    QList<QByteArray> lineas = bytes.split('\n');
+    for (const intercambio::Fila& f : c.filas)
+        if (f.linea == linea)
+            lineas[linea - 1] = intercambio::LineaFila(f.tabla, f.valores + QStringList{QStringLiteral("de más")}).chopped(1);
+    return lineas.join('\n');
+}
+
 }  // namespace
 
 TEST_F(IntercambioCodigos, FicheroDeUnCodigo) {
@@ -280,15 +309,44 @@ TEST_F(IntercambioCodigos, FicheroRechazadoNoTocaElCodigo) {
          "El fichero no contiene los datos del contribuyente."},
         {"dos contribuyentes", bueno + conCampo(bueno, 0, "Contador", "2").split('\n')[40] + '\n',
          "El fichero tiene más de una fila de datos del contribuyente (líneas 41 y 48)."},
+        // A row that cannot be read, the taxpayer's or any other: the code
+        // comes whole or not at all, named with its line, as its screen
+        // names it and with the field (lines 41 the taxpayer, 42 the
+        // spouse, 43 and 44 the salaries, 45 the savings).
         {"fecha de nacimiento que no es fecha", conCampo(bueno, 0, "FechaNacimiento", "31/02/1980"),
-         "La fila de datos del contribuyente (línea 41) no se puede leer: el campo FechaNacimiento tiene «31/02/1980», "
-         "que no es una fecha."},
+         rechazoFila("Contribuyentes", 41, " (el declarante «ANA MUÑOZ GIL»)",
+                     "trae «31/02/1980» en «Fecha de nacimiento» del grupo «Identificación» de la pantalla «Entrada de "
+                     "Datos», que no es una fecha")},
         {"discapacidad que no es número", conCampo(bueno, 0, "Discapacidad", "x"),
-         "La fila de datos del contribuyente (línea 41) no se puede leer: el campo Discapacidad tiene «x», que no es un "
-         "número."},
-        // The taxpayer screen's «Nombre» takes 15 characters.
+         rechazoFila("Contribuyentes", 41, " (el declarante «ANA MUÑOZ GIL»)",
+                     "trae «x» en «Grado de minusvalía» del grupo «Situación personal y familiar» de la pantalla "
+                     "«Entrada de Datos», que no es un grado de discapacidad")},
+        // The taxpayer screen's «Nombre» takes 15 characters; the row is
+        // named by the first 40.
         {"nombre más ancho que su campo", conCampo(bueno, 0, "Nombre", QString(300, u'N')),
-         "La fila de datos del contribuyente (línea 41) no se puede leer: el campo Nombre tiene 300 caracteres y admite 15."},
+         rechazoFila("Contribuyentes", 41, " (el declarante «" + QString(40, u'N') + "… MUÑOZ GIL»)",
+                     "trae en «Nombre» del grupo «Identificación» de la pantalla «Entrada de Datos» un texto de 300 "
+                     "caracteres, y ese campo admite 15")},
+        {"la fecha de nacimiento del cónyuge que no es fecha", conCampo(bueno, 1, "FechaNacimiento", "31/02/2024"),
+         rechazoFila("MiembrosUF", 42, " (el miembro de la unidad familiar «LUIS»)",
+                     "trae «31/02/2024» en «Fecha nacimiento» del grupo «Identificación» de la pantalla «Miembros de la "
+                     "Unidad Familiar», que no es una fecha")},
+        {"los ingresos del segundo sueldo que son letras", conCampo(bueno, 2, "Ingresos", "abc", 44),
+         rechazoFila("Rendimientos Trabajo", 44, " (el trabajo sin entidad pagadora)",
+                     "trae «abc» en «Ingresos íntegros» del grupo «Retribuciones dinerarias» de la pantalla "
+                     "«Rendimientos del Trabajo», que no es un importe")},
+        // «Entidad» takes 40 characters.
+        {"un pagador más ancho que su campo", conCampo(bueno, 2, "EntidadPagadora", QString(41, u'E'), 43),
+         rechazoFila("Rendimientos Trabajo", 43, " (el trabajo pagado por «" + QString(40, u'E') + "…»)",
+                     "trae en «Entidad» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» un "
+                     "texto de 41 caracteres, y ese campo admite 40")},
+        // A "|" of its own gives the savings a value too many.
+        {"un valor de más", conValorDeMas(bueno, 45),
+         rechazoFila("Capital Mobiliario", 45, "",
+                     QString("tiene %1 valores y su lista de campos %2 (un «|» dentro de un texto, o una línea que se ha "
+                             "roto)")
+                         .arg(camposDe(bueno, 4) + 1)
+                         .arg(camposDe(bueno, 4)))},
     };
     const auto antes = todo(b, kCodigo);
     const auto otroEnB = todo(b, "B2");
@@ -302,7 +360,7 @@ TEST_F(IntercambioCodigos, FicheroRechazadoNoTocaElCodigo) {
         EXPECT_TRUE(r.escritos.isEmpty());
         EXPECT_EQ(r.rechazados, 1);
         ASSERT_EQ(msg.mostrados.size(), 1u);
-        EXPECT_EQ(msg.mostrados[0].texto, "No se traspasa el fichero " + ruta + ":\n\n" + k.motivo);
+        EXPECT_EQ(msg.mostrados[0].texto, "No se traspasa el fichero " + ruta + ":\n\n" + k.motivo) << msg.mostrados[0].texto.toStdString();
         EXPECT_EQ(todo(b, kCodigo), antes);
         EXPECT_EQ(todo(b, "B2"), otroEnB);
         EXPECT_EQ(b.cuenta("Contribuyentes", ".."), 0);
@@ -388,63 +446,13 @@ TEST_F(IntercambioCodigos, UnAnticipoNegativoDeLaFamiliaRechazaSuCodigo) {
     }
 }
 
-TEST_F(IntercambioCodigos, FilasQueSeQuedanFuera) {
-    taxpayerEnA();
-    QByteArray bytes = leerExportado();
-    intercambio::Contenido c;
-    QString error;
-    ASSERT_TRUE(intercambio::LeerContenido(bytes, &c, &error));
-    // A salary whose payer has 41 characters (its field «Entidad» takes 40),
-    // and the savings row again with a value too many (a "|" of its own).
-    QStringList ancho;
-    for (const intercambio::Campo& f : c.campos[2])
-        ancho << (f.nombre == "Codigo"            ? QString(kCodigo)
-                  : f.nombre == "Contador"        ? QStringLiteral("9")
-                  : f.nombre == "EntidadPagadora" ? QString(41, u'E')
-                  : f.tipo == intercambio::TipoCampo::Numero ? QStringLiteral("0")
-                                                             : QStringLiteral(" "));
-    bytes += intercambio::LineaFila(2, ancho);
-    ASSERT_EQ(c.filas[4].tabla, 4);
-    bytes += intercambio::LineaFila(4, c.filas[4].valores + QStringList{QStringLiteral("de más")});
-    const QString ruta = carpeta.escribir("VEX/MG1.VEX", bytes);
-    ResultadoIntercambio r;
-    ImportarFicheroIntercambio(b.bases(), ruta, importar, &r);
-    EXPECT_FALSE(r.completo);
-    EXPECT_EQ(r.escritos, QStringList{kCodigo});
-    EXPECT_EQ(r.rechazados, 0);
-    EXPECT_EQ(b.cuenta("Rendimientos Trabajo", kCodigo), 2);
-    EXPECT_EQ(b.cuenta("Capital Mobiliario", kCodigo), 1);
-    ASSERT_EQ(msg.mostrados.size(), 2u);
-    EXPECT_EQ(msg.mostrados[0].texto, "Se han detectado anomalias y el registro de Rendimientos Trabajo no se traspasará.");
-    EXPECT_EQ(msg.mostrados[1].texto, "Se han detectado anomalias y el registro de Capital Mobiliario no se traspasará.");
-    // Both are named in the incidence report, which is opened for reading.
-    ASSERT_EQ(r.informes.size(), 1);
-    EXPECT_EQ(msg.abiertos, r.informes);
-    EXPECT_EQ(QFileInfo(r.informes[0]).fileName(), "MG1_Informe.Txt");
-    QFile f(r.informes[0]);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString informe = QString::fromUtf8(f.readAll());
-    const QString raya(61, u'=');
-    EXPECT_TRUE(informe.startsWith(raya + "\r\n \r\n   INFORME DE INCIDENCIAS EN EL FICHERO:\r\n \r\n   " + ruta +
-                                   "\r\n \r\n   Fecha: 20-05-2025\r\n \r\n" + raya + "\r\n"));
-    const QStringList motivos{
-        "Se han detectado anomalias y el registro de Rendimientos Trabajo de la línea 48 no se ha traspasado: el campo "
-        "EntidadPagadora tiene 41 caracteres y admite 40.",
-        QString("Se han detectado anomalias y el registro de Capital Mobiliario de la línea 49 no se ha traspasado: "
-                "tiene %1 valores y su lista de campos %2.")
-            .arg(c.campos[4].size() + 1)
-            .arg(c.campos[4].size())};
-    for (const QString& m : motivos) EXPECT_TRUE(informe.contains(m)) << m.toStdString();
-    EXPECT_EQ(r.filasRechazadas, motivos);
-}
-
 // Lines 41 to 47 of MG1's file are its rows: 41 the taxpayer, 42 the family
 // member, 43 and 44 the two salaries, 45 to 47 one row each of tables 04,
 // 22 and 34. After them: line 43 twice more, and the member again with
-// another Contador and a birth date that does not exist. Each salary comes
-// in once and the member once; the three rows left out are named with
-// their line (and the field that could not be read).
-TEST_F(IntercambioCodigos, FilasRepetidasYFechasIlegibles) {
+// another Contador. Each salary comes in once and the member twice; the
+// two rows given again are left out and named with their line in the
+// incidence report, which is opened for reading.
+TEST_F(IntercambioCodigos, FilasRepetidas) {
     taxpayerEnA();
     anterioresEnB();
     QByteArray bytes = leerExportado();
@@ -456,22 +464,30 @@ TEST_F(IntercambioCodigos, FilasRepetidasYFechasIlegibles) {
     bytes += intercambio::LineaFila(2, c.filas[2].valores);
     bytes += intercambio::LineaFila(2, c.filas[2].valores);
     QStringList miembro = c.filas[1].valores;
-    for (std::size_t k = 0; k < c.campos[1].size(); ++k) {
+    for (std::size_t k = 0; k < c.campos[1].size(); ++k)
         if (c.campos[1][k].nombre == "Contador") miembro[k] = "99";
-        if (c.campos[1][k].nombre == "FechaNacimiento") miembro[k] = "31/02/2024";
-    }
     bytes += intercambio::LineaFila(1, miembro);
+    const QString ruta = carpeta.escribir("VEX/MG1.VEX", bytes);
     ResultadoIntercambio r;
-    ImportarFicheroIntercambio(b.bases(), carpeta.escribir("VEX/MG1.VEX", bytes), importar, &r);
+    ImportarFicheroIntercambio(b.bases(), ruta, importar, &r);
     EXPECT_FALSE(r.completo);
     EXPECT_EQ(r.escritos, QStringList{kCodigo});
+    EXPECT_EQ(r.rechazados, 0);
     EXPECT_EQ(b.cuenta("Rendimientos Trabajo", kCodigo), 2);
-    EXPECT_EQ(b.cuenta("MiembrosUF", kCodigo), 1);
-    EXPECT_EQ(r.filasRechazadas,
-              QStringList({"El registro de Rendimientos Trabajo de la línea 48 repite el de la línea 43 y no se ha traspasado.",
-                           "El registro de Rendimientos Trabajo de la línea 49 repite el de la línea 43 y no se ha traspasado.",
-                           "Se han detectado anomalias y el registro de MiembrosUF de la línea 50 no se ha traspasado: el "
-                           "campo FechaNacimiento tiene «31/02/2024», que no es una fecha."}));
+    EXPECT_EQ(b.cuenta("MiembrosUF", kCodigo), 2);
+    const QStringList motivos{"El registro de Rendimientos Trabajo de la línea 48 repite el de la línea 43 y no se ha traspasado.",
+                              "El registro de Rendimientos Trabajo de la línea 49 repite el de la línea 43 y no se ha traspasado."};
+    EXPECT_EQ(r.filasRechazadas, motivos);
+    ASSERT_EQ(r.informes.size(), 1);
+    EXPECT_EQ(msg.abiertos, r.informes);
+    EXPECT_EQ(QFileInfo(r.informes[0]).fileName(), "MG1_Informe.Txt");
+    QFile f(r.informes[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString informe = QString::fromUtf8(f.readAll());
+    const QString raya(61, u'=');
+    EXPECT_TRUE(informe.startsWith(raya + "\r\n \r\n   INFORME DE INCIDENCIAS EN EL FICHERO:\r\n \r\n   " + ruta +
+                                   "\r\n \r\n   Fecha: 20-05-2025\r\n \r\n" + raya + "\r\n"));
+    for (const QString& m : motivos) EXPECT_TRUE(informe.contains(m)) << m.toStdString();
 }
 
 // A file that names a stored code in another case replaces that code's rows

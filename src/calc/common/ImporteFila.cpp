@@ -44,8 +44,7 @@ Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& column
     } catch (const FueraDeRango&) {
         fuera(texto);
     }
-    DetenerPorColumna(fila, tabla, columna, QStringLiteral("tiene «%1», que no es un %2").arg(texto, dato),
-                      escribirDeNuevo());
+    DetenerPorColumna(fila, tabla, columna, ProblemaNoEsImporte(texto, dato), escribirDeNuevo());
 }
 
 }  // namespace vex::calc

@@ -8,6 +8,7 @@
 #include "base/Textos.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/FilaEnPantalla.h"
+#include "datamodel/ImportesFueraDeRango.h"
 #include "db/ReportarError.h"
 
 #include <exception>
@@ -113,8 +114,7 @@ QDate FechaDeFila(const Fila& fila, const QString& tabla, const QString& columna
     const QString texto = (v.metaType().id() == QMetaType::QString ? v.toString() : fila.texto(columna)).trimmed();
     const QDate d = leerFecha(texto);
     if (!d.isValid())
-        DetenerPorColumna(fila, tabla, columna, QStringLiteral("tiene «%1», que no es una fecha").arg(texto),
-                          QStringLiteral("escriba la fecha de nuevo en esa pantalla"));
+        DetenerPorColumna(fila, tabla, columna, ProblemaNoEsFecha(texto), EscribirFechaDeNuevo());
     return d;
 }
 

@@ -170,13 +170,8 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
             if (a.clase == ClaseValor::Real || a.clase == ClaseValor::Texto)
                 if (const std::optional<ImporteFueraDeRango> fuera = FueraDeRangoEn(f, c.posicion))
                     detener(ProblemaFueraDeRango(c.dato, *fuera), escribirDeNuevo());
-            if (a.clase == ClaseValor::Real)
-                detener(QStringLiteral("guarda el %1 como un número con decimales («%2»), que el programa no graba así")
-                            .arg(c.dato)
-                            .arg(a.real, 0, 'g', 17),
-                        escribirDeNuevo());
-            if (a.clase == ClaseValor::Binario)
-                detener(QStringLiteral("guarda datos binarios donde va un %1").arg(c.dato), escribirDeNuevo());
+            if (a.clase == ClaseValor::Real) detener(ProblemaConDecimales(a.real, c.dato), escribirDeNuevo());
+            if (a.clase == ClaseValor::Binario) detener(ProblemaBinario(QStringLiteral("un ") + c.dato), escribirDeNuevo());
             // An amount kept as text is read here, whichever worker reads it
             // later: one that is no amount stops the code naming the row.
             std::optional<Moneda> m;
