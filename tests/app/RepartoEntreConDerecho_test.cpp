@@ -53,6 +53,7 @@ struct Matrimonio {
     double discapacidadHijos = 0;  // the children's degree of disability
     const char* noContribuyente = "No";  // the spouse's row: "Sí" she is no taxpayer
     const char* comunidadElla = "";  // her member row's community ("" blank)
+    double materialEscolar = 0;  // the school expenses paid for each child (Andalucía's educational expenses)
 };
 
 void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
@@ -83,6 +84,7 @@ void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
                                  {q("FechaNacimiento"), q(nacimiento)},
                                  {q("RentasAnuales"), importe(0)},
                                  {q("Guarderias"), importe(k.guarderia)},
+                                 {q("MaterialEscolar"), importe(k.materialEscolar)},
                                  {q("Discapacidad"), importe(k.discapacidadHijos)},
                                  {q("Perceptor"), q(".")},
                                  {q("Calcular"), kSi}});
@@ -545,6 +547,102 @@ TEST(RepartoEntreConDerecho, OtraViviendaNoSeComparte) {
                                         {q("AlquilerViviendaActividadValencia"), importe(3000)},
                                         {q("Calcular"), kSi}});
     });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+}
+
+// The family stage's amounts of a child of both (Part of each child's row:
+// birth, nursery, school expenses, a relative with a disability) are halved
+// only between those with the right, as each page reads it; the other side
+// of each, both entitled, keeps the halves. Couples earning 15000 and 14000
+// (bases 5957 and 4698, jointly 27000) unless said otherwise.
+// - Andalucía, educational expenses (pp. 43-44: 15 %, "con el límite
+//   máximo de 150 euros anuales por cada descendiente" shared "cuando haya
+//   más de un contribuyente con derecho"; bases "no superior a" 80000 apart,
+//   100000 jointly; common money paid half by each): 2000 for a child of
+//   2014. He 30000, she 90000: his 15 % of 1000 within the whole 150, she
+//   and the joint 120000 none. He 30000, she 40000: 75 each, 150 jointly.
+// - Canarias, relatives with a disability (pp. 194-195: 600 a descendant of
+//   65 %, bases of no more than 45500 apart, 60500 jointly, prorated "cuando
+//   varios contribuyentes tengan derecho"): a child born in 2024 at 65 %. He
+//   28000, she 56000 (jointly 84000): 600 his. Both 28000 and 26000: 300
+//   each, 600 jointly.
+// - Cantabria, nursery (p. 209: 15 %, at most 300 a child, prorated "si hay
+//   más de un contribuyente con derecho"): 3000 for a child of 2023, half
+//   paid by each. She lives in Madrid (her return is Madrid's): his 15 % of
+//   1500, 225, within the whole 300; the joint return (his, the larger base)
+//   300. Both in Cantabria: 150 each.
+// With the wife marked "Cónyuge no contribuyente" (the twin: both file):
+// - Murcia, nursery (p. 406: 20 %, 1000 a child; "si solo uno de ellos
+//   tuviera derecho a ella podría deducir el 20 por 100 de lo satisfecho por
+//   él con un límite máximo de 1.000 euros"): 6000 for a child of 2023, his
+//   20 % of 3000, 600; jointly 1000 (MU7: 500 each).
+// - Aragón, birth of a child with a disability of 33 % (p. 55: 200, prorated
+//   when the child lives "con más de un contribuyente"): 200 his, 100 each.
+// - Aragón, third child (p. 53: 600 within 21000 of the base less the
+//   minimums, prorated the same way): two children of 2010 and 2012 and one
+//   born in 2024: 600 his, 300 each.
+// - Aragón, nursery (pp. 72-73: 15 %, at most 250 a child, prorated the same
+//   way): 3000 for a child of 2023, his 15 % of 1500, 225, within 250;
+//   jointly 250, 125 each.
+// - Castilla-La Mancha, nursery (p. 230: 30 %, 500 a child, prorated when
+//   the child gives the minimum "a más de un contribuyente", even to one
+//   above the bases or living elsewhere): 3000 for a child of 2023, his 30 %
+//   of 1500, 450, within 500; jointly 500, 250 each.
+// - Castilla-La Mancha, birth (pp. 222-223: 100, reduced "a la proporción
+//   que resulte de la aplicación de las normas para el prorrateo del mínimo
+//   por descendientes"): 100 his, 50 each.
+// - Castilla-La Mancha, large family of the general category (p. 223: 200,
+//   the same proration): 200 his, 100 each.
+TEST(RepartoEntreConDerecho, PartidasDeUnHijoDeAmbos) {
+    const char* const tres[] = {"2010-01-01", "2012-01-01", "2024-03-10"};
+    const char* const numerosa[] = {"2010-01-01", "2012-01-01", "2014-01-01"};
+    const Matrimonio casos[] = {
+        {"AN13", "01", 32000, 92000, "", {}, {"2014-01-01"}, "", 0, 3186, "", "150.00", "",
+         "Andalucía, gastos educativos, ella por encima de 80000 (p. 44)", "1990-03-01", "1991-05-01", ".", 0, 0, "No",
+         "", 2000},
+        {"AN14", "01", 32000, 42000, "", {}, {"2014-01-01"}, "", 0, 3186, "150.00", "75.00", "75.00",
+         "Andalucía, gastos educativos, ambos con derecho (p. 44)", "1990-03-01", "1991-05-01", ".", 0, 0, "No", "",
+         2000},
+        {"CN16", "05", 30000, 58000, "", {}, {"2024-03-10"}, "", 0, 1579, "", "600.00", "",
+         "Canarias, hijo con discapacidad, ella por encima de 45500 (p. 195)", "1990-03-01", "1991-05-01", ".", 0, 65},
+        {"CN17", "05", 30000, 28000, "", {}, {"2024-03-10"}, "", 0, 1579, "600.00", "300.00", "300.00",
+         "Canarias, hijo con discapacidad, ambos con derecho (p. 195)", "1990-03-01", "1991-05-01", ".", 0, 65},
+        {"CB3", "06", 30000, 28000, "", {}, {"2023-03-10"}, "", 0, 783, "300.00", "225.00", "",
+         "Cantabria, guardería, ella en Madrid (p. 209)", "1990-03-01", "1991-05-01", ".", 3000, 0, "No", "12"},
+        {"CB4", "06", 30000, 28000, "", {}, {"2023-03-10"}, "", 0, 783, "300.00", "150.00", "150.00",
+         "Cantabria, guardería, ambos en Cantabria (p. 209)", "1990-03-01", "1991-05-01", ".", 3000},
+        {"MU12", "13", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 1509, "1000.00", "600.00", "",
+         "Murcia, guardería, ella no contribuyente (p. 406)", "1990-03-01", "1991-05-01", ".", 6000, 0, "Sí"},
+        {"AR1", "02", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 710, "200.00", "200.00", "",
+         "Aragón, nacimiento con discapacidad, ella no contribuyente (p. 55)", "1990-03-01", "1991-05-01", ".", 0, 33,
+         "Sí"},
+        {"AR2", "02", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 710, "200.00", "100.00", "100.00",
+         "Aragón, nacimiento con discapacidad, ambos declaran (p. 55)", "1990-03-01", "1991-05-01", ".", 0, 33},
+        {"AR3", "02", 15000, 14000, "", {}, {tres[0], tres[1], tres[2]}, "", 0, 1463, "600.00", "600.00", "",
+         "Aragón, tercer hijo, ella no contribuyente (p. 53)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"AR4", "02", 15000, 14000, "", {}, {tres[0], tres[1], tres[2]}, "", 0, 1463, "600.00", "300.00", "300.00",
+         "Aragón, tercer hijo, ambos declaran (p. 53)"},
+        {"AR5", "02", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 675, "250.00", "225.00", "",
+         "Aragón, guardería, ella no contribuyente (p. 73)", "1990-03-01", "1991-05-01", ".", 3000, 0, "Sí"},
+        {"AR6", "02", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 675, "250.00", "125.00", "125.00",
+         "Aragón, guardería, ambos declaran (p. 73)", "1990-03-01", "1991-05-01", ".", 3000},
+        {"CM4", "07", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 2931, "500.00", "450.00", "",
+         "Castilla-La Mancha, guardería, ella no contribuyente (p. 230)", "1990-03-01", "1991-05-01", ".", 3000, 0, "Sí"},
+        {"CM5", "07", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 2931, "500.00", "250.00", "250.00",
+         "Castilla-La Mancha, guardería, ambos declaran (p. 230)", "1990-03-01", "1991-05-01", ".", 3000},
+        {"CM6", "07", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 146, "100.00", "100.00", "",
+         "Castilla-La Mancha, nacimiento, ella no contribuyente (p. 223)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"CM7", "07", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 146, "100.00", "50.00", "50.00",
+         "Castilla-La Mancha, nacimiento, ambos declaran (p. 223)"},
+        {"CM8", "07", 15000, 14000, "", {}, {numerosa[0], numerosa[1], numerosa[2]}, "G-General", 2, 1715, "200.00",
+         "200.00", "", "Castilla-La Mancha, familia numerosa, ella no contribuyente (p. 223)", "1990-03-01",
+         "1991-05-01", ".", 0, 0, "Sí"},
+        {"CM9", "07", 15000, 14000, "", {}, {numerosa[0], numerosa[1], numerosa[2]}, "G-General", 2, 1715, "200.00",
+         "100.00", "100.00", "Castilla-La Mancha, familia numerosa, ambos declaran (p. 223)"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Matrimonio& k : casos) comprobar(s, k);
 }

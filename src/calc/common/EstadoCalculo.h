@@ -553,14 +553,23 @@ struct EstadoCalculo {
     // (Manual práctico de Renta 2024, Parte 2, p. 266).
     std::array<int, SlotsCasillas> DescendientesOtroConyuge{};
     // The halves of amounts of both spouses (a child of both) that the family
-    // stage adds to a box of a spouse's own return, by slot: the regional
-    // final stage makes them whole when the other spouse has no right to the
-    // deduction (calc/regional/DerechoCompartido.h).
+    // stage adds to a box of a spouse's own return, by slot, each with what
+    // the box takes instead when this spouse alone has the right (the whole
+    // amount, or the own half of an expense within the whole limit): the
+    // regional final stage takes that when the other spouse has no right to
+    // the deduction, and nothing when this spouse files no return
+    // (calc/regional/DerechoCompartido.h).
     struct MitadDeAmbos {
         int casilla = 0;
         Moneda importe;
+        Moneda entero;
     };
     std::array<std::vector<MitadDeAmbos>, SlotsCasillas> MitadesDeAmbos;
+    // Notes that box `casilla` of the slot took `mitad` of an amount of both
+    // spouses, and `entero` when it is whole (twice the half when omitted).
+    void anotarMitadDeAmbos(int slot, int casilla, Moneda mitad, std::optional<Moneda> entero = {}) {
+        MitadesDeAmbos[static_cast<std::size_t>(slot)].push_back({casilla, mitad, entero.value_or(mitad + mitad)});
+    }
     // Castilla-La Mancha's births and adoptions of the year, by slot: the
     // children that came on each date. Its amount goes by the children of
     // each birth, not by the newborns of the year.
@@ -586,9 +595,12 @@ struct EstadoCalculo {
     // práctico de Renta 2024, Parte 2, p. 337); Aragón's deduction excludes
     // the one for a first or second child in a small municipality for the
     // same child only.
+    // A newborn of both spouses in a spouse's own return also keeps what
+    // Aragón's deduction gives the parent who alone has the right.
     struct NacidoConDiscapacidad {
         int lugar = 0;
         Moneda deduccionAragon;
+        Moneda deduccionAragonEntera;
     };
     std::array<std::vector<NacidoConDiscapacidad>, SlotsCasillas> NacidosConDiscapacidad;
     // Cataluña's rent of the habitual dwelling paid by the slot's person in

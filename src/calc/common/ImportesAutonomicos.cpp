@@ -90,6 +90,10 @@ DeduccionesAndalucia andalucia() {
     // The spouse with a disability "que no sea declarante": one with no
     // income files none (art. 17 Ley 5/2021).
     a.derechoConyugeDiscapacitado.sinRentasNoDeclara = true;
+    // Educational expenses: "con el límite máximo de 150 euros anuales por
+    // cada descendiente" shared only among the taxpayers with the right, each
+    // base within the individual limit of art. 15 Ley 5/2021.
+    a.derechoGastosEducativos.baseMaxima = a.rentaIndividualAltas;
     return a;
 }
 
@@ -284,6 +288,12 @@ DeduccionesCastillaLaMancha castillaLaMancha() {
     m.derechoAlquilerMonoparental = m.derechoAlquilerFamiliaNumerosa = m.derechoAlquilerDiscapacidad = alquiler;
     m.derechoAlquilerFamiliaNumerosa.familiaNumerosa = true;
     m.derechoAlquilerDiscapacidad.discapacidadDesde = m.discapacidadGrupo;
+    // The birth, the large family and the nursery follow the proration of
+    // the descendants' minimum (arts. 1, 2 and 3 bis Ley 8/2013): halved
+    // between the taxpayers who share the child, whatever their bases or
+    // residence; whole when the other spouse is no taxpayer.
+    m.derechoNacimiento.entreConvivientes = true;
+    m.derechoFamiliaNumerosa = m.derechoGuarderia = m.derechoNacimiento;
     return m;
 }
 
@@ -388,6 +398,10 @@ DeduccionesMurcia murcia() {
     // rendimientos del trabajo o de actividades económicas"); the bases are
     // the family unit's together (rentaConciliacion).
     m.derechoConciliacion.conRendimientosTrabajoOActividad = true;
+    // The nursery's 1.000 of each child is halved only when both parents
+    // have the right, the sum of bases within the birth's individual limit;
+    // the one alone takes it whole (art. 1.Tres).
+    m.derechoGuarderia = m.derechoNacimiento;
     return m;
 }
 
@@ -502,6 +516,11 @@ DeduccionesAragon aragon() {
     // (Manual práctico de Renta 2024, Parte 2, p. 57).
     a.derechoCuidadoPersonas.base = RequisitosDerecho::Base::ImponibleMenosPropioYDescendientes;
     a.derechoCuidadoPersonas.baseMaxima = Moneda(21000);
+    // The births and the nursery are prorated when the child lives "con más
+    // de un contribuyente" (arts. 110-2, 110-3 and 110-17 DLeg 1/2005),
+    // whether both have the right or not.
+    a.derechoNacimiento.entreConvivientes = true;
+    a.derechoGuarderia = a.derechoNacimiento;
     a.porcentajeDonacionEcologica = 0.2;
     a.cuotaDonacionEcologica = 0.1;
     a.baseMaximaViviendaTerrorismo = 9040;
@@ -728,6 +747,10 @@ DeduccionesAutonomicasCanarias canarias() {
     // contribuyentes tengan derecho" (Manual práctico de Renta 2024, Parte 2,
     // p. 177).
     a.derechoGuarderia.baseMaxima = Moneda(45500);
+    // Relatives with a disability: the same bases; prorated "cuando varios
+    // contribuyentes tengan derecho a la aplicación de la deducción" (art. 16
+    // quater DLeg 1/2009).
+    a.derechoFamiliaresDiscapacidad.baseMaxima = Moneda(45500);
     return a;
 }
 

@@ -65,6 +65,11 @@ struct RequisitosDerecho {
     // of both in his own return, the other having it or not; a spouse who
     // files none takes none.
     bool unoSoloTomaLaMitad = false;
+    // The amount is prorated among the taxpayers the child lives with (or
+    // who share its descendants' minimum), whether they meet the other
+    // requirements or not and wherever they reside: only a spouse who is no
+    // taxpayer leaves the other the whole.
+    bool entreConvivientes = false;
 };
 
 // The habitual-dwelling deduction of the transitional regime as the
@@ -133,6 +138,7 @@ struct DeduccionesAndalucia {
     RequisitosDerecho derechoAdopcionInternacional;  // box 426
     RequisitosDerecho derechoFamiliaNumerosa;        // box 775
     RequisitosDerecho derechoConyugeDiscapacitado;   // box 1859: a spouse who files no return
+    RequisitosDerecho derechoGastosEducativos;       // box 3186: the limit of each child
 };
 
 // Galicia (Decreto Legislativo 1/2011, de 28 de julio, texto refundido de las
@@ -235,6 +241,10 @@ struct DeduccionesCantabria {
     // Who shares the birth or adoption (box 1159): half to the one spouse
     // with the right, none to one who files no return.
     RequisitosDerecho derechoNacimiento;
+    // Who shares the limit of each child's nursery (boxes 783 and 669),
+    // "si hay más de un contribuyente con derecho" (art. 2.8): no condition
+    // but filing and living here.
+    RequisitosDerecho derechoGuarderia;
     double parteBaseAlquiler = 0;     // the rent must exceed this part of the taxable bases
     Moneda baseMaximaAlquilerIndividual;
     Moneda baseMaximaAlquilerConjunta;
@@ -301,6 +311,12 @@ struct DeduccionesCastillaLaMancha {
     RequisitosDerecho derechoAlquilerFamiliaNumerosa;  // box 2933
     RequisitosDerecho derechoAlquilerMonoparental;     // box 2934
     RequisitosDerecho derechoAlquilerDiscapacidad;     // box 2935
+    // Who shares a child's birth (box 1864), the large family (box 1715) and
+    // the limit of a child's nursery (box 2931): the taxpayers sharing the
+    // child's minimum.
+    RequisitosDerecho derechoNacimiento;
+    RequisitosDerecho derechoFamiliaNumerosa;
+    RequisitosDerecho derechoGuarderia;
     // Rural areas.
     Moneda baseMaximaViviendaRural;
     double porcentajeViviendaRural = 0;
@@ -386,6 +402,7 @@ struct DeduccionesMurcia {
     RequisitosDerecho derechoLibros;         // school books (box 1605) ...
     RequisitosDerecho derechoLibrosNumerosa;  // ... of a large family
     RequisitosDerecho derechoConciliacion;   // what each parent has, for the care of descendants (box 2005)
+    RequisitosDerecho derechoGuarderia;      // who shares the limit of each child's nursery (box 1509)
 };
 
 // La Rioja (Decreto Legislativo 1/2023, texto refundido de las disposiciones
@@ -478,6 +495,11 @@ struct DeduccionesAragon {
     Moneda cuidadoPersona;                 // care of persons, per person (box 1123)
     Moneda cuidadoPersonaAltoRiesgo;
     RequisitosDerecho derechoCuidadoPersonas;  // box 1123: shared only between those who have the right
+    // Who shares the birth of a third or later child (box 1463), of a child
+    // with a disability (box 710) and the limit of each child's nursery (box
+    // 675): the taxpayers the child lives with.
+    RequisitosDerecho derechoNacimiento;
+    RequisitosDerecho derechoGuarderia;
     double porcentajeDonacionEcologica = 0;  // ecological donations (box 1124) ...
     double cuotaDonacionEcologica = 0;       // ... at most this share of the regional gross quota
     Moneda baseMaximaViviendaTerrorismo;   // dwelling of victims of terrorism (box 1127)
@@ -693,6 +715,9 @@ struct DeduccionesAutonomicasCanarias {
     RequisitosDerecho derechoEstudios;
     // Who has the right to the nursery custody (box 1476): halved likewise.
     RequisitosDerecho derechoGuarderia;
+    // Who has the right to the relatives with a disability (box 1579):
+    // halved likewise.
+    RequisitosDerecho derechoFamiliaresDiscapacidad;
 };
 
 // Madrid (community 12), Decreto Legislativo 1/2010, de 21 de octubre, texto

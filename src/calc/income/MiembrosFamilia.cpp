@@ -113,6 +113,7 @@ struct Acumuladores {
     Moneda discapacidadRegional;
     Moneda asistenciaRegional;
     Moneda canarias;             // community 05 amount of a member with a severe disability
+    bool canariasDeAmbos = false;  // ... half of it, of a member of both spouses
     Moneda cuotaDiscapacidad;    // share in the deduction for dependants with disability
     Moneda segundaCuota;         // the same for a disability that ended in the year
     int modoSolicitante = 0;
@@ -437,7 +438,7 @@ private:
         const Moneda mitad(0.5 / std::max(conv_, 1));
         t_(2705, s) = 2;
         t_(1418, s) += mitad;
-        e_.MitadesDeAmbos[static_cast<std::size_t>(s)].push_back({1418, mitad});
+        e_.anotarMitadDeAmbos(s, 1418, mitad);
     }
 
     // B2. An ascendant (or a member with a disability): whole in the holder's
@@ -478,12 +479,15 @@ private:
         } else if (cuota == 0.5) {
             a_.cuotaDiscapacidad = 0.5;
             if (disc_ > 64) {
-                if (comunidad_ == Comunidad::Canarias) a_.canarias = Moneda(fam_.canarias.discapacidad * 0.5);
+                if (comunidad_ == Comunidad::Canarias) {
+                    a_.canarias = Moneda(fam_.canarias.discapacidad * 0.5);
+                    a_.canariasDeAmbos = true;
+                }
                 t_(181, s) += 0.5;
                 t_(1139, s) += 0.5;
                 // Extremadura gives the whole to the only parent with the right.
                 if (comunidad_ == Comunidad::Extremadura)
-                    e_.MitadesDeAmbos[static_cast<std::size_t>(s)].push_back({1139, Moneda(0.5)});
+                    e_.anotarMitadDeAmbos(s, 1139, Moneda(0.5));
                 if (descendiente_) t_(1381, s) += 0.5;
             }
             discapacidad(true);
@@ -657,6 +661,9 @@ private:
             const Moneda canarias = fam_.canarias.discapacidad;
             if (comunidad_ == Comunidad::Canarias && a_.canarias > 0) {
                 t_(1579, s) += a_.canarias;
+                // Shared only among those with the right to it (art. 16
+                // quater DLeg 1/2009): the regional stage asks.
+                if (a_.canariasDeAmbos && conv_ == 0) e_.anotarMitadDeAmbos(s, 1579, a_.canarias);
                 const Moneda parte = a_.canarias == canarias ? Moneda(1)
                                      : a_.canarias == Moneda(canarias * 0.5) ? Moneda(0.5)
                                                                               : Moneda(0.25);
@@ -884,7 +891,7 @@ void PartidasMiembroConRentas(EstadoCalculo& e, const Fila& f) {
         if (!extremadura) continue;
         e.Casillas(1139, s) += Moneda(parte);
         // A member of both counts whole for the only parent with the right.
-        if (parte == 0.5) e.MitadesDeAmbos[static_cast<std::size_t>(s)].push_back({1139, Moneda(0.5)});
+        if (parte == 0.5) e.anotarMitadDeAmbos(s, 1139, Moneda(0.5));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vex::calc {
 
@@ -89,6 +90,15 @@ public:
     }
 
 private:
+    // A child of both spouses in a spouse's own return, which takes half.
+    bool deAmbos() const { return conv_ == 0 && d_.cuota == 0.5; }
+    // Adds `importe` to box `casilla`; of a child of both, notes `entero`,
+    // what the box takes when this spouse alone has the right (twice the
+    // half when omitted), which the regional stage asks (CompletarMitadesDeAmbos).
+    void sumarDeAmbos(int casilla, Moneda importe, std::optional<Moneda> entero = {}) {
+        t_(casilla, s_) += importe;
+        if (deAmbos()) e_.anotarMitadDeAmbos(s_, casilla, importe, entero);
+    }
     // e / C: an amount divided among those who share the descendant.
     Moneda entreConvivientes(Moneda importe) const {
         return compartido_ ? Moneda(importe / static_cast<double>(conv_)) : importe;
@@ -125,7 +135,8 @@ private:
         };
         int& hijos = e_.PartosCastillaLaMancha[static_cast<std::size_t>(s_)][fecha];
         ++hijos;
-        t_(1864, s_) += Redondear2((importe(hijos) - importe(hijos - 1)) * cuota);
+        const Moneda gana = importe(hijos) - importe(hijos - 1);
+        sumarDeAmbos(1864, Redondear2(gana * cuota), gana);
     }
 
     void castillaLeon() {
@@ -188,40 +199,31 @@ private:
                 t_(1613, s_) += 1;
                 // Aragón: prorated between the taxpayers the child lives with
                 // (Manual práctico de Renta 2024, Parte 2, p. 54).
-                Moneda aragon;
-                if (d_.altoRiesgoAragon) {
-                    aragon = Redondear2(entreConvivientes(fam_.aragon.nacimientoDiscapacidadAltoRiesgo) * cuota);
-                    t_(3023, s_) = 1;
-                } else {
-                    aragon = Redondear2(entreConvivientes(fam_.aragon.nacimientoDiscapacidad) * cuota);
-                }
-                t_(710, s_) += aragon;
+                const Moneda porHijo = d_.altoRiesgoAragon ? fam_.aragon.nacimientoDiscapacidadAltoRiesgo
+                                                           : fam_.aragon.nacimientoDiscapacidad;
+                if (d_.altoRiesgoAragon) t_(3023, s_) = 1;
+                const Moneda aragon = Redondear2(entreConvivientes(porHijo) * cuota);
+                sumarDeAmbos(710, aragon, porHijo);
                 e_.NacidosConDiscapacidad[static_cast<std::size_t>(s_)].push_back(
-                    {static_cast<int>(std::ceil(t_(1467, s_).d())), aragon});
+                    {static_cast<int>(std::ceil(t_(1467, s_).d())), aragon, deAmbos() ? porHijo : aragon});
             }
         }
         // 7. Newborn items by community.
         if (c == Comunidad::Valencia && (disc > 64 || (disc > 32 && f_.si(QStringLiteral("MinusvaliaPsiquica")))))
             t_(1511, s_) += 1;
         if (c == Comunidad::Canarias && disc > 64 && t_(1656, s_) > 0) {
-            if (t_(1656, s_) == 1 || t_(1656, s_) == 2) {
-                t_(715, s_) += Redondear2(fam_.canarias.nacimientoDiscapacidad * cuota);
-                t_(2550, s_) += cuota;
-            } else {
-                t_(715, s_) += Redondear2(fam_.canarias.nacimientoDiscapacidadOtros * cuota);
-                t_(2551, s_) += cuota;
-            }
+            const bool primeros = t_(1656, s_) == 1 || t_(1656, s_) == 2;
+            const Moneda porHijo =
+                primeros ? fam_.canarias.nacimientoDiscapacidad : fam_.canarias.nacimientoDiscapacidadOtros;
+            sumarDeAmbos(715, Redondear2(porHijo * cuota), porHijo);
+            t_(primeros ? 2550 : 2551, s_) += cuota;
             t_(2552, s_) = 1;
         }
         if (c == Comunidad::CastillaLaMancha) partoCastillaLaMancha(cuota);
         if (c == Comunidad::Andalucia) {
             // A child of both spouses gives each spouse's own return half,
             // which the regional stage makes whole when the other has no right.
-            const bool mitadDeAmbos = conv_ == 0 && cuota == 0.5;
-            auto sumar784 = [&](Moneda importe) {
-                t_(784, s_) += importe;
-                if (mitadDeAmbos) e_.MitadesDeAmbos[static_cast<std::size_t>(s_)].push_back({784, importe});
-            };
+            auto sumar784 = [&](Moneda importe) { sumarDeAmbos(784, importe); };
             Moneda importe = fam_.andalucia.nacimiento;
             if (partoMultiple) {
                 t_(2796, s_) = 2;
@@ -238,8 +240,7 @@ private:
             t_(2578, s_) = c == Comunidad::Madrid ? 2 : 1;
             // Cantabria's half of a child of both, which the regional stage
             // takes from a spouse who files no return.
-            if (c == Comunidad::Cantabria && conv_ == 0 && cuota == 0.5)
-                e_.MitadesDeAmbos[static_cast<std::size_t>(s_)].push_back({2577, Moneda(cuota)});
+            if (c == Comunidad::Cantabria && deAmbos()) e_.anotarMitadDeAmbos(s_, 2577, Moneda(cuota));
         }
     }
 
@@ -254,14 +255,13 @@ private:
             t_(p + 3, s_) = f_.entero(QStringLiteral("Contador"));
             if (t_(2930, s_).esCero() && !(conyugeVivo_ && d_.modalidad != Modalidad::Individual))
                 t_(2930, s_) = f_.entero(QStringLiteral("Contador"));
-            Moneda importe = Redondear2(t_(p, s_) * k.guarderia.porcentaje);
-            if (d_.edad == 3) {
-                importe = std::min(importe, Moneda(k.limiteGuarderiaTresAnos * cuota));
-                t_(p + 2, s_) = 1;
-            } else {
-                importe = std::min(importe, Moneda(k.guarderia.limite * cuota));
-            }
-            t_(2931, s_) += importe;
+            // The child's limit, halved with the child of both; its own half
+            // of the expense within the whole limit when it is the one
+            // taxpayer sharing the child.
+            const Moneda importe = Redondear2(t_(p, s_) * k.guarderia.porcentaje);
+            const Moneda limite = d_.edad == 3 ? k.limiteGuarderiaTresAnos : k.guarderia.limite;
+            if (d_.edad == 3) t_(p + 2, s_) = 1;
+            sumarDeAmbos(2931, std::min(importe, Moneda(limite * cuota)), std::min(importe, limite));
         } else {
             const PartidasAragon& k = fam_.aragon;
             const EstadoCivil ec = d_.estadoCivil;
@@ -275,13 +275,16 @@ private:
                 limite = d_.altoRiesgoAragon ? k.limiteGuarderiaAltoRiesgo : k.limiteGuarderia;
             }
             if (d_.altoRiesgoAragon) t_(3019, s_) = 1;
-            t_(675, s_) += std::min(importe, Moneda(limite * cuota));
+            sumarDeAmbos(675, std::min(importe, Moneda(limite * cuota)), std::min(importe, limite));
         }
     }
 
+    // The limit of 1.000 a child is halved with a child of both; the
+    // parent who alone has the right takes his half of the expense within
+    // the whole limit (the regional stage asks, CompletarMitadesDeAmbos).
     void guarderiaMurcia(Moneda guarderias) {
         const GastoLimitado& k = fam_.murcia.guarderia;
-        double cuota = d_.cuota;
+        const double cuota = d_.cuota;
         const Moneda valor = Redondear2(entreConvivientes(guarderias) * cuota);
         // A fourth child in nursery has no place of its own; its amount still counts.
         for (int p : {2658, 2659, 2660})
@@ -290,14 +293,7 @@ private:
                 break;
             }
         const Moneda importe = Redondear2(valor * k.porcentaje);
-        if (!conjunta_) {
-            const Moneda a = e_.TotalesPersona[1].ImporteAutonomicoC;
-            const Moneda b = e_.TotalesPersona[2].ImporteAutonomicoC;
-            const Moneda suma = a + b;
-            if (persona_ == Persona::Declarante && b.esCero() && suma > 0) cuota = 1;
-            if (persona_ == Persona::Conyuge && a.esCero() && suma > 0) cuota = 1;
-        }
-        t_(1509, s_) += std::min(importe, Moneda(k.limite * cuota));
+        sumarDeAmbos(1509, std::min(importe, Moneda(k.limite * cuota)), std::min(importe, k.limite));
     }
 
     void descendienteMurcia() {
@@ -363,8 +359,10 @@ private:
         t_(p + 1, s_) = conyugeVivo_ && d_.titular.vacia() ? 1 : 2;
         if (t_(p + 1, s_) == 1) t_(p + 2, s_) += gasto;
         if (riesgo) t_(656, s_) = 1;
-        const Moneda importe = std::min(Redondear2(gasto * g.porcentaje), Moneda(g.limite * cuota));
-        t_(riesgo ? 669 : 783, s_) += importe;
+        // The child's limit is shared only among those with the right: the
+        // one alone takes his half of the expense within the whole limit.
+        const Moneda importe = Redondear2(gasto * g.porcentaje);
+        sumarDeAmbos(riesgo ? 669 : 783, std::min(importe, Moneda(g.limite * cuota)), std::min(importe, g.limite));
     }
 
     void guarderiaAsturias(Moneda guarderias) {
@@ -487,7 +485,10 @@ private:
                 limite = k.limiteMaterialEscolarMitad;
             }
             t_(p, s_) = Moneda(m * d_.cuota);
-            t_(3186, s_) += std::min(Redondear2(t_(p, s_) * k.materialEscolar.porcentaje), limite);
+            // Each pays his half of a child of both; the one with the right
+            // alone takes it within the child's whole limit.
+            const Moneda importe = Redondear2(t_(p, s_) * k.materialEscolar.porcentaje);
+            sumarDeAmbos(3186, std::min(importe, limite), std::min(importe, k.materialEscolar.limite));
             break;
         }
         case Comunidad::Murcia: {
@@ -656,12 +657,9 @@ private:
             t_(p - 1, s_) = mesNacimiento;
             limite = limite * mesNacimiento / 12.0;
         }
-        const Moneda deduccion = std::min(importe, Redondear2(limite));
-        t_(1476, s_) += deduccion;
         // A child of both gives each spouse's own return half, which the
         // regional stage makes whole when the other has no right.
-        if (conv_ == 0 && d_.cuota == 0.5)
-            e_.MitadesDeAmbos[static_cast<std::size_t>(s_)].push_back({1476, deduccion});
+        sumarDeAmbos(1476, std::min(importe, Redondear2(limite)));
     }
 
     EstadoCalculo& e_;

@@ -226,7 +226,9 @@ bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerec
 }
 
 bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
-    return deConyugeConOtro(e, slot) && !conyugesEnDistintaComunidad(e) && conParte(e, otraDe(e, slot), r);
+    if (!deConyugeConOtro(e, slot)) return false;
+    if (r.entreConvivientes) return EsDeclarante(e, otraDe(e, slot), r);
+    return !conyugesEnDistintaComunidad(e) && conParte(e, otraDe(e, slot), r);
 }
 
 const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot) {
@@ -245,6 +247,11 @@ double ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r) 
     return ParteDeAmbos(l.estado(), l.slot(), r);
 }
 
+double ParteIndividualDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
+    const TitularDeclaracion p = e.personaSlot(slot);
+    return p == Persona::Declarante || p == Persona::Conyuge ? ParteDeAmbos(e, slot, r) : 0.5;
+}
+
 double ParteSegunElOtro(const EstadoCalculo& e, int slot, bool otroLaToma) {
     if (!deConyugeConOtro(e, slot)) return 1.0;
     if (sinParte(e, slot, {})) return 0.0;
@@ -261,13 +268,14 @@ Moneda CompartidoConDerecho(const FilaAutonomica& f, Moneda importe, const Requi
     return Redondear2(CoeficienteConDerecho(f, r) * k * importe.d());
 }
 
-void CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& r) {
+double CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& r) {
     const EstadoCalculo& e = l.estado();
     const bool entero = tomaEntero(e, l.slot(), r);
     const bool nada = sinParte(e, l.slot(), r);
-    if (!entero && !nada) return;
+    if (!entero && !nada) return 0.5;
     for (const EstadoCalculo::MitadDeAmbos& m : e.MitadesDeAmbos[static_cast<std::size_t>(l.slot())])
-        if (m.casilla == casilla) l.c(casilla) += entero ? m.importe : -m.importe;
+        if (m.casilla == casilla) l.c(casilla) += entero ? m.entero - m.importe : -m.importe;
+    return entero ? 1.0 : 0.0;
 }
 
 // Only the tenant on the contract deducts the rent, so the age is his;

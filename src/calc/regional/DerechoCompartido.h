@@ -78,9 +78,10 @@ bool EsDeclarante(const EstadoCalculo& e, Persona persona, const RequisitosDerec
 bool CumplenAmbosProgenitores(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 
 // Whether the other spouse of the slot's person takes a share: a declarant
-// (EsDeclarante) who has the right and lives in this community; false for
-// any slot but the declarant's or the spouse's own return with a living
-// spouse.
+// (EsDeclarante) who has the right and lives in this community, or any
+// declarant where the amount goes among those the child lives with
+// (RequisitosDerecho::entreConvivientes); false for any slot but the
+// declarant's or the spouse's own return with a living spouse.
 bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 
 // The other spouse of the slot's person (the spouse for the declarant's
@@ -96,6 +97,10 @@ int SlotDelOtroConyuge(const EstadoCalculo& e, int slot);
 // own return, 1 in any other return.
 double ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 double ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos);
+
+// The share an individual return of a couple takes of an amount of both:
+// ParteDeAmbos in a spouse's own return, half in any other.
+double ParteIndividualDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
 
 // The same where the other spouse's right shows in what her own return took
 // of the deduction in the pass before (`otroLaToma`: her amount, read from
@@ -113,9 +118,11 @@ Moneda CompartidoConDerecho(const FilaAutonomica& f, Moneda importe, const Requi
                             double k = 1);
 
 // The halves of both spouses the family stage added to box `casilla` of the
-// slot, added again where ParteDeAmbos takes them whole, taken away where
-// it takes nothing.
-void CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& requisitos);
+// slot (EstadoCalculo::MitadesDeAmbos), made what the one spouse with the
+// right takes where ParteDeAmbos takes them whole (the whole amount, or his
+// half of an expense within the whole limit), taken away where it takes
+// nothing. Tells which it did: 1 whole, 0 nothing, 1/2 the halves stay.
+double CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& requisitos);
 
 // The part of the row whose holders are younger than `edad`: in the joint
 // return of a couple 1 or 0 for a row of one spouse by that spouse's age,

@@ -471,7 +471,6 @@ void LiquidacionSlot::importesDeComunidad(TotalPersona& t) {
         t.ImporteAutonomicoC = c(1414);
         t.Casilla190 = c(190);
     }
-    if (comunidad_ == Comunidad::Murcia && c(1509) > 0) t.ImporteAutonomicoC = c(1509);
 }
 
 // The activities' yields and reductions of the return.

@@ -177,7 +177,7 @@ TEST_F(Aragon, EtapaFinal) {
         e.PeticionesRepeticion.Bandera1 = k.repeticion;
         // Boxes 710 and 2020 seeded together are one child's: the first
         // newborn, the second child when no first is born in the year.
-        if (c(710) > 0) e.NacidosConDiscapacidad[0] = {{1, c(710)}};
+        if (c(710) > 0) e.NacidosConDiscapacidad[0] = {{1, c(710), c(710)}};
         e.HijosMunicipiosPequenosAragon[0] = {c(2472) > 0 ? c(2020) : Moneda(), c(2472) > 0 ? Moneda() : c(2020)};
         trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Aragon, Modalidad::Conjunta);
     });

@@ -247,7 +247,7 @@ TEST_F(Galicia, EtapaFinal) {
                                               e.Contexto.FechaCaducidadFamiliaNumerosa >= QLatin1String("2024-12-31");
         e.Contexto.PartoMultiple = k.hogar.partoMultiple;
         if (k.hogar.nacidoConDiscapacidad > 0)
-            e.NacidosConDiscapacidad[static_cast<std::size_t>(k.hogar.slot)] = {{k.hogar.nacidoConDiscapacidad, {}}};
+            e.NacidosConDiscapacidad[static_cast<std::size_t>(k.hogar.slot)] = {{k.hogar.nacidoConDiscapacidad, {}, {}}};
         EstadoCalculo::DescendienteConMinimo hijo;
         hijo.hijo = true;
         hijo.edad = 10;

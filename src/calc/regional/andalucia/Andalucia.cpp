@@ -104,6 +104,7 @@ public:
 
     void calcular() {
         nacimientos();
+        gastosEducativos();
         viviendaJovenes();
         monoparental();
         detalleNacimientos();
@@ -129,6 +130,10 @@ private:
             if (k.PartoMultiple) c(784) += c(784);
         }
     }
+
+    // Educational expenses: the limit of a child of both is whole in the
+    // return of the parent who alone has the right.
+    void gastosEducativos() { CompletarMitadesDeAmbos(l, 3186, a.derechoGastosEducativos); }
 
     // Protected dwelling of young taxpayers.
     void viviendaJovenes() {

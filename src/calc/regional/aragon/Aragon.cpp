@@ -247,6 +247,7 @@ public:
     void calcular() {
         hijosFamilia();
         nacimiento();
+        deAmbosEntreConvivientes();
         cuidadoPersonas();
         donacionEcologica();
         viviendaTerrorismo();
@@ -296,7 +297,26 @@ private:
         } else {
             c(1463) = Moneda();
         }
-        if (!l.esConjunta() && nacidoDeDos()) c(1463) = Redondear2(c(1463) / 2);
+        if (!l.esConjunta() && nacidoDeDos()) c(1463) = Redondear2(c(1463) * parteNacimiento());
+    }
+
+    // The share of a birth of both in an individual return: half, but whole
+    // in a spouse's own return when the other spouse is no taxpayer.
+    double parteNacimiento() {
+        return conyugeVivo ? ParteIndividualDeAmbos(l.estado(), l.slot(), a.derechoNacimiento) : 0.5;
+    }
+
+    // The family items of a child of both, the birth with a disability and
+    // the nursery, whole for the only taxpayer the child lives with; each
+    // newborn's amount with them.
+    void deAmbosEntreConvivientes() {
+        if (CompletarMitadesDeAmbos(l, 710, a.derechoNacimiento) == 1) {
+            nacidosEnteros = true;
+            for (EstadoCalculo::NacidoConDiscapacidad& n :
+                 l.estado().NacidosConDiscapacidad[static_cast<std::size_t>(l.slot())])
+                n.deduccionAragon = n.deduccionAragonEntera;
+        }
+        CompletarMitadesDeAmbos(l, 675, a.derechoGuarderia);
     }
 
     // The children live with more than one taxpayer, among whom the birth
@@ -457,7 +477,7 @@ private:
         if (c(710) > 0) {
             const double v = c(710).d();
             auto en = [&](double a1, double a2) { return v == a1 || v == a2; };
-            if (conyugeVivo) {
+            if (conyugeVivo && !nacidosEnteros) {
                 c(1405) = 1;
                 if (en(100, 120)) c(1406) = 1;
                 else if (en(200, 240)) c(1406) = 2;
@@ -560,6 +580,8 @@ private:
     const bool altoRiesgo;
     const bool conyugeVivo;
     const int grado;
+    // The newborns with a disability are whole in this return.
+    bool nacidosEnteros = false;
 };
 
 void finalAragon(LiquidacionAutonomica& l) { FinalAragon(l).calcular(); }

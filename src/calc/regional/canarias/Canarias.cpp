@@ -578,8 +578,11 @@ private:
         }
     }
 
-    // Births from the family data when no row gave them.
+    // Births from the family data when no row gave them. A child of both
+    // with a disability gives its amount whole to the parent who alone has
+    // the right.
     void nacimientos() {
+        CompletarMitadesDeAmbos(l, 715, a.derechoNacimiento);
         if (c(1474) == 0 && c(1467) > 0) {
             const int hijos = static_cast<int>(c(1467).d());
             int orden = static_cast<int>(c(1469).d());
@@ -680,6 +683,7 @@ private:
     }
 
     void limiteRentaNacimientoGuarderia() {
+        CompletarMitadesDeAmbos(l, 1579, a.derechoFamiliaresDiscapacidad);
         if (pasa) {
             if (c(60) == 0) c(1574) = Moneda();
             // Studies below higher education: "El 100 por 100 de las

@@ -242,8 +242,10 @@ private:
         }
     }
 
-    // Family.
+    // Family. The birth and the large family follow the proration of the
+    // descendants' minimum: whole for a spouse whose spouse is no taxpayer.
     void familia() {
+        CompletarMitadesDeAmbos(l, 1864, a.derechoNacimiento);
         if (rentaFamilia(c(190))) {
             if (c(146) == 0 && c(1864) > 0) c(146) = c(1864);
             if (c(147) == 0) c(147) = c(1140);
@@ -263,7 +265,9 @@ private:
             Moneda numerosa;
             if (grado == 1) numerosa = discapacidad ? a.numerosaGeneralDiscapacidad : a.numerosaGeneral;
             else if (grado == 2) numerosa = discapacidad ? a.numerosaEspecialDiscapacidad : a.numerosaEspecial;
-            c(1715) += Redondear2(numerosa * (individual && vivo ? 0.5 : 1.0));
+            const double parte =
+                individual && vivo ? ParteIndividualDeAmbos(l.estado(), l.slot(), a.derechoFamiliaNumerosa) : 1.0;
+            c(1715) += Redondear2(numerosa * parte);
             if (c(1380) == 1) c(1715) = Moneda();
             if (c(1715) == 0) c(2540) = Moneda();
         } else {
@@ -462,8 +466,10 @@ private:
         }
     }
 
-    // Single parent and interest.
+    // Single parent and interest; the nursery's limit of a child of both is
+    // whole for a spouse whose spouse is no taxpayer.
     void monoparentalEIntereses() {
+        CompletarMitadesDeAmbos(l, 2931, a.derechoGuarderia);
         if (!rentaFamilia(w)) {
             c(2930) = Moneda();
             c(2931) = Moneda();

@@ -11,14 +11,6 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-// The share of an amount of both spouses in an individual return with a
-// living spouse: half, or the whole in a spouse's own return when the other
-// has no right to it.
-double parteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& derecho) {
-    const TitularDeclaracion p = e.personaSlot(slot);
-    return p == Persona::Declarante || p == Persona::Conyuge ? ParteDeAmbos(e, slot, derecho) : 0.5;
-}
-
 // The dwelling of young buyers: of 1998 to 2000 in box 1451 whatever the
 // ages; of other years in box 1492 for the buyers below the age.
 void viviendaJovenMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
@@ -96,7 +88,7 @@ void nacimientosMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
     // A row of both spouses, in either order, or of nobody: half in each
     // spouse's individual return, the whole when the other has no right.
     if (f.titulares().deAmbosONadie() && conyugeVivo(f.contribuyente()) && !f.esConjunta())
-        porHijo = Moneda(porHijo.d() * parteDeAmbos(f.estado(), f.slot(), a.derechoNacimiento));
+        porHijo = Moneda(porHijo.d() * ParteIndividualDeAmbos(f.estado(), f.slot(), a.derechoNacimiento));
     f.sumar(1824, Redondear2(porHijo * hijos));
     f.poner(2569, 1);
 }
@@ -241,7 +233,7 @@ void nacimientosDelAnoMurcia(LiquidacionAutonomica& l, const DeduccionesMurcia& 
     if (l.esConjunta() && conyugeVivo(l.contribuyente()) && c(2813) != 0.5)
         c(1824) = sumaDeLosProgenitores(l, a, hijos).value_or(c(1824));
     if (individualConConyuge)
-        c(1824) = Redondear2(c(1824).d() * parteDeAmbos(l.estado(), l.slot(), a.derechoNacimiento));
+        c(1824) = Redondear2(c(1824).d() * ParteIndividualDeAmbos(l.estado(), l.slot(), a.derechoNacimiento));
 }
 
 // The final rules, in the preliminary step after the common block.
@@ -301,7 +293,10 @@ private:
         c(1825) = Redondear2(c(1825) * a.porcentajeDonaciones);
     }
 
+    // The nursery of a child of both is whole for the parent who alone has
+    // the right.
     void nacimientos() {
+        CompletarMitadesDeAmbos(l, 1509, a.derechoGuarderia);
         if (c(1824) == 0 && c(1467) > 0) nacimientosDelAnoMurcia(l, a);
         if (!l.RentaPorDebajo(c(27) + c(246), a.rentaNacimientoIndividual, a.rentaNacimientoConjunta)) {
             c(1509) = Moneda();
@@ -396,8 +391,9 @@ private:
     void alquiler() {
         const Moneda rentaAlquiler = c(3491) == 1 ? a.rentaAlquilerJoven : a.rentaAlquiler;
         if (c(27) - c(1726) < rentaAlquiler && c(246) <= a.baseAhorroMaximaAlquiler) {
-            const bool entera = conjunta || c(2552) == 1 ||
-                                (conyugeVivo(l.contribuyente()) && parteDeAmbos(l.estado(), l.slot(), a.derechoAlquiler) == 1);
+            const bool entera =
+                conjunta || c(2552) == 1 ||
+                (conyugeVivo(l.contribuyente()) && ParteIndividualDeAmbos(l.estado(), l.slot(), a.derechoAlquiler) == 1);
             const Moneda maxima = entera ? a.maximaAlquiler : a.maximaAlquilerMitad;
             c(1428) = std::min(c(1414), Moneda(maxima.d() / a.porcentajeAlquiler));
             c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);

@@ -52,19 +52,10 @@ bool discapacidadVivienda(const DeduccionesValencia& v, int grado, bool psiquica
     return grado >= v.discapacidadVivienda || (psiquica && grado >= v.discapacidadPsiquicaVivienda);
 }
 
-// The share of an amount or a limit of both spouses that an individual
-// return of a couple takes: half, but the whole to a spouse whose partner
-// has no right to the deduction, who is not counted in the proration (Manual
-// práctico de Renta 2024, Parte 2, p. 501, and each deduction's page).
-double parteDeLaPareja(const EstadoCalculo& e, int slot, const RequisitosDerecho& derecho) {
-    const TitularDeclaracion p = e.personaSlot(slot);
-    return p == Persona::Declarante || p == Persona::Conyuge ? ParteDeAmbos(e, slot, derecho) : 0.5;
-}
-
 // An amount of a child of both parents: whole in a joint return or to a
 // parent alone (`entero`), else the couple's share of it.
 Moneda deLaPareja(Moneda importe, bool entero, const EstadoCalculo& e, int slot, const RequisitosDerecho& derecho) {
-    return entero ? importe : Redondear2(importe.d() * parteDeLaPareja(e, slot, derecho));
+    return entero ? importe : Redondear2(importe.d() * ParteIndividualDeAmbos(e, slot, derecho));
 }
 
 TipoAlquiler tipoAlquiler(const DeduccionesValencia& v, bool joven, bool discapacidad) {
@@ -327,7 +318,8 @@ private:
             c(b + 2) = 2;
         } else {
             c(b + 2) = (k.EstadoCivilDeclarante == EstadoCivil::Soltero || k.EstadoCivilDeclarante == EstadoCivil::Divorciado) || share == 1 ? 1 : 2;
-            if (c(b + 2) == 2 && !conjunta && conyugeVivo && parteDeLaPareja(e, f.slot(), v.derechoAlquiler) == 1)
+            if (c(b + 2) == 2 && !conjunta && conyugeVivo &&
+                ParteIndividualDeAmbos(e, f.slot(), v.derechoAlquiler) == 1)
                 c(b + 2) = 1;
             c(1721) = Moneda(c(1721) / c(b + 2));
         }
@@ -424,7 +416,7 @@ private:
         if (!conyugeVivo || (individual && !k.CompensacionConyugesCalculo)) c(b) = Moneda();
         const double hijos = std::max(F("NumeroHijosGuarderiaValencia").d(), 1.0);
         double limite = v.limiteGuarderia.d() * hijos;
-        if (!conjunta && conyugeVivo && share != 1) limite *= parteDeLaPareja(e, f.slot(), v.derechoGuarderia);
+        if (!conjunta && conyugeVivo && share != 1) limite *= ParteIndividualDeAmbos(e, f.slot(), v.derechoGuarderia);
         const Moneda diasGuarderia = F("DiasGuarderiaValencia");
         if (diasGuarderia > 0) {
             c(b + 1) = diasGuarderia;
@@ -737,7 +729,7 @@ private:
     // spouses is divided between them in their own returns when both have
     // the right (Manual práctico de Renta 2024, Parte 2, p. 533).
     void vehiculos() {
-        const double parte = !conjunta && c(2922) == 2 ? parteDeLaPareja(e, l.slot(), v.derechoVehiculo) : 1;
+        const double parte = !conjunta && c(2922) == 2 ? ParteIndividualDeAmbos(e, l.slot(), v.derechoVehiculo) : 1;
         const std::pair<int, Moneda> bases[] = {{2701, v.vehiculo2701},
                                                 {2918, v.vehiculo2918},
                                                 {2919, v.vehiculo2919},
@@ -910,7 +902,7 @@ public:
 
 private:
     bool pasaFI() const { return l.RentaPorDebajo(renta, v.hastaFI.individual, v.hastaFI.conjunta); }
-    double parteNacimiento() const { return parteDeLaPareja(e, l.slot(), v.derechoNacimiento); }
+    double parteNacimiento() const { return ParteIndividualDeAmbos(e, l.slot(), v.derechoNacimiento); }
     Moneda porFI(Moneda m) const { return fi != 1 ? Redondear2(m * fi) : m; }
     Moneda prorrata(Moneda m, Moneda d) const { return d != dias ? Redondear2(m * d.d() / dias) : m; }
     // An individual limit: half the joint one, whole when the other
@@ -1166,7 +1158,7 @@ private:
     // the other rents.
     void viviendaActividad() {
         if (individual) {
-            const double parte = c(2748) == 2 ? parteDeLaPareja(e, l.slot(), v.derechoAlquilerActividad) : 1;
+            const double parte = c(2748) == 2 ? ParteIndividualDeAmbos(e, l.slot(), v.derechoAlquilerActividad) : 1;
             const Moneda limite = Redondear2(2 * v.ayudasVivienda * parte);
             c(1138) = Redondear2(c(1138) * v.porcentajeAlquilerActividad);
             c(1138) = minimo(c(1138), porFI(prorrata(limite, c(2747))));
@@ -1419,7 +1411,7 @@ private:
             // The limit is divided only between holders who have the right
             // (Manual práctico de Renta 2024, Parte 2, p. 551).
             double titulares = c(3523) > 0 ? c(3523).d() : 1;
-            if (titulares == 2 && parteDeLaPareja(e, l.slot(), v.derechoDANA) == 1) titulares = 1;
+            if (titulares == 2 && ParteIndividualDeAmbos(e, l.slot(), v.derechoDANA) == 1) titulares = 1;
             l.limitar(3522, Redondear2(f * (v.maximaDANA.d() / titulares)));
             const Moneda q = cuotaRestanteValencia(l, {2973});
             if (q < c(3522)) {
