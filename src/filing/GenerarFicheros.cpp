@@ -50,11 +50,17 @@ QString quienEs(const TitularDeclaracion& titular) {
 }
 
 // The returns whose persons a file of `titular`'s return holds: the joint
-// modelo 100 every member of the household (`titulares`, the code's
-// returns), the joint modelo 714 the declarant's; any other its own.
-Titulares titularesDelFichero(Modelo modelo, const TitularDeclaracion& titular, const Titulares& titulares) {
+// modelo 100 every member of the family unit (`titulares`, the code's
+// returns, but a member's own who is none of it), the joint modelo 714 the
+// declarant's; any other its own.
+Titulares titularesDelFichero(Modelo modelo, const TitularDeclaracion& titular, const Titulares& titulares,
+                              const ValoresCalculo& valores) {
     if (!titular.conjunta()) return {titular};
-    return modelo == Modelo::Renta100 ? titulares : Titulares{titular, TitularDeclaracion::declarante()};
+    if (modelo != Modelo::Renta100) return {titular, TitularDeclaracion::declarante()};
+    Titulares deLaUnidad;
+    for (const TitularDeclaracion& t : titulares)
+        if (!valores.fueraDeLaUnidad(t)) deLaUnidad.push_back(t);
+    return deLaUnidad;
 }
 
 // Navarra (14) and the Basque Country (15) tax their residents' income
@@ -283,7 +289,7 @@ private:
                                      .arg(foral));
             return;
         }
-        if (modelo == Modelo::Renta100 && !segunTributacion(codigo, tributacion, debidas)) return;
+        if (modelo == Modelo::Renta100 && !segunTributacion(codigo, tributacion, debidas, valores)) return;
         std::vector<std::pair<TitularDeclaracion, QString>> incluidas;  // a person's return and the file that holds it
         for (auto& [titular, casillas] : debidas) {
             const auto i = std::find_if(incluidas.begin(), incluidas.end(), [&](const auto& x) { return x.first == titular; });
@@ -306,7 +312,7 @@ private:
             }
             const QString fichero = generarDeclaracion(modelo, codigo, *fila, valores, std::move(casillas));
             if (fichero.isEmpty()) continue;
-            for (const TitularDeclaracion& otro : titularesDelFichero(modelo, titular, titulares))
+            for (const TitularDeclaracion& otro : titularesDelFichero(modelo, titular, titulares, valores))
                 if (std::none_of(incluidas.begin(), incluidas.end(), [&](const auto& x) { return x.first == otro; }))
                     incluidas.emplace_back(otro, fichero);
         }
@@ -316,18 +322,27 @@ private:
     }
 
     // The modelo 100's returns of the modality the taxpayer chose, when
-    // both a joint and an individual return are due. Unchosen, such a code
-    // is not written without asking: one file would tax the other's income
-    // twice. False when nothing of the model is to be written.
+    // both a joint and an individual return of the family unit are due (the
+    // own return of a member who is none of it is filed whatever the
+    // choice). Unchosen, such a code is not written without asking: one file
+    // would tax the other's income twice. False when nothing of the model is
+    // to be written.
     bool segunTributacion(const QString& codigo, const QString& valorTributacion,
-                          std::vector<std::pair<TitularDeclaracion, std::vector<Moneda>>>& debidas) {
+                          std::vector<std::pair<TitularDeclaracion, std::vector<Moneda>>>& debidas,
+                          const ValoresCalculo& valores) {
         const auto conjunta = [](const auto& d) { return d.first.conjunta(); };
-        if (std::none_of(debidas.begin(), debidas.end(), conjunta) || std::all_of(debidas.begin(), debidas.end(), conjunta))
+        const auto individualDeLaUnidad = [&](const auto& d) {
+            return !d.first.conjunta() && !valores.fueraDeLaUnidad(d.first);
+        };
+        if (std::none_of(debidas.begin(), debidas.end(), conjunta) ||
+            std::none_of(debidas.begin(), debidas.end(), individualDeLaUnidad))
             return true;
         // "." or blank (or any other letter) is none chosen.
         const Modalidad elegida = calc::ModalidadDeTributacion(valorTributacion);
         if (elegida == Modalidad::Conjunta || elegida == Modalidad::Individual) {
-            std::erase_if(debidas, [&](const auto& d) { return conjunta(d) != (elegida == Modalidad::Conjunta); });
+            std::erase_if(debidas, [&](const auto& d) {
+                return elegida == Modalidad::Conjunta ? individualDeLaUnidad(d) : conjunta(d);
+            });
             return true;
         }
         if (opciones_.preguntar && codigos_.size() == 1) return true;

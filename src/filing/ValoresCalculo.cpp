@@ -18,7 +18,12 @@ ValoresCalculo ValoresCalculo::desde(const calc::ResultadoCodigo& codigo) {
     v.DiscapacidadCalculoConyuge = k.DiscapacidadConyuge;
     v.EntidadDeclarante = {k.NifEmpleadorDeclarante, k.EntidadDeclarante, k.NoResidenteDeclarante};
     v.EntidadConyuge = {k.NifEmpleadorConyuge, k.EntidadConyuge, k.NoResidenteConyuge};
+    v.MiembrosFueraDeLaUnidad = codigo.miembrosFueraDeLaUnidad;
     return v;
+}
+
+bool ValoresCalculo::fueraDeLaUnidad(const calc::TitularDeclaracion& t) const {
+    return t == calc::Persona::Miembro && MiembrosFueraDeLaUnidad.contains(QString::number(t.digito()));
 }
 
 }  // namespace vex::presentacion

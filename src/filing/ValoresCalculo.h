@@ -4,6 +4,7 @@
 // writes each code's files with that code's own values.
 #pragma once
 
+#include "calc/common/Persona.h"
 #include "calc/run/ResultadoCodigo.h"
 #include "datamodel/EstadoCivil.h"
 
@@ -32,6 +33,10 @@ struct ValoresCalculo {
     int DiscapacidadCalculoConyuge = 0;
     EntidadPersona EntidadDeclarante;
     EntidadPersona EntidadConyuge;
+    QString MiembrosFueraDeLaUnidad;    // digits of members filing alone, no part of the joint return
+
+    // Whether `t` is the own return of a member who is no part of the unit.
+    bool fueraDeLaUnidad(const calc::TitularDeclaracion& t) const;
 
     static ValoresCalculo desde(const calc::ResultadoCodigo& codigo);
 };

@@ -284,6 +284,46 @@ TEST(Modelo100Personas, ConjuntaElegidaSinConyugeQueIntervenga) {
                              "vez los ficheros.")}));
 }
 
+// A daughter of 22 without the court measure of art. 82 LIRPF is no member
+// of the family unit (Manual práctico de Renta 2024, Parte 1, pp. 157-158),
+// though she files a return of her own («Presentar renta» «Hijo 1») and her
+// parents file jointly: their joint document holds their two blocks only
+// (titular 2 and 3, salaries 40.000 and 20.000, as box 3 of the joint return
+// sums 60.000), and hers is filed apart, her 15.000 in its one block, where
+// the joint document used to carry her block and her salary and hers was
+// not written. A son of 10 is of the unit and files none.
+TEST(Modelo100Personas, MiembroFueraDeLaUnidadPresentaLaSuya) {
+    prueba::HogarPrueba h;
+    h.fila(q("Contribuyentes"),
+           contribuyente("FU", "11111111H", {{q("EstadoCivil"), q("C-Casado")}, {q("TributacionIRPF"), q("C-Conjunta")}}));
+    conyuge(h, "FU", "22222222J");
+    for (const auto& [nombre, nacimiento, nif, imprime] :
+         {std::tuple{"Leo", "2014-04-04", "", "."}, std::tuple{"Eva", "2002-02-02", "33333333P", "1-Hijo"}})
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q("FU")}, {q("Parentesco"), q("Hijo/a")}, {q("Nif"), q(nif)},
+                                 {q("Apellido1"), q("García")}, {q("Nombre"), q(nombre)}, {q("Sexo"), q("M-Mujer")},
+                                 {q("FechaNacimiento"), q(nacimiento)}, {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q(imprime)}, {q("RentasAnuales"), importe(0)},
+                                 {q("Calcular"), prueba::kSi}});
+    prueba::trabajo(h, "FU", "D-Declarante", 40000, 4000);
+    prueba::trabajo(h, "FU", "C-Cónyuge", 20000, 2000);
+    prueba::trabajo(h, "FU", "1-Hijo", 15000, 1000);
+    const QString salida = salidaJunto(h);
+    const prueba::Ejecucion s = calculadosYPresentados(h, {q("FU")}, salida);
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out.split(u'\n', Qt::SkipEmptyParts),
+              QStringList({salida + q("11111111H0.xml"), salida + q("33333333P0.xml")}));
+    const QString conjunta = prueba::documento100(salida, "11111111H");
+    const QString suya = prueba::documento100(salida, "33333333P");
+    EXPECT_EQ(conjunta.count(q("<TomaDatosAmpliada ")), 2);
+    EXPECT_EQ(prueba::ContenidosXML(conjunta, q("IDII")), QStringList({q("40000"), q("20000")}));
+    EXPECT_TRUE(conjunta.contains(q("TIPOTRIBUTACION=\"2\"")));
+    EXPECT_EQ(suya.count(q("<TomaDatosAmpliada ")), 1);
+    EXPECT_EQ(prueba::ContenidosXML(suya, q("IDII")), QStringList{q("15000")});
+    EXPECT_TRUE(suya.contains(q("TIPOTRIBUTACION=\"1\"")));
+    for (const char* nif : {"11111111H", "33333333P"})
+        EXPECT_EQ(prueba::errorEsquema(salida + q(nif) + q("0.xml")), QString()) << nif;
+}
+
 // What keeps a code or a return from its file, said as the adviser
 // corrects it: whose file, the screen and the field, and what to do. XG
 // has no birth date; G99999 is no code of the data folder; the spouse of

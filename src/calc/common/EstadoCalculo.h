@@ -652,8 +652,9 @@ struct EstadoCalculo {
     std::array<BaseIrregularCompartida, SlotsCasillas> IrregularMobiliario{};
     std::array<BaseIrregularCompartida, SlotsCasillas> IrregularActividades{};
     // The digits of the members filing a return of their own who are no part
-    // of the family unit (art. 82 LIRPF: an adult child without a
-    // disability, an ascendant): the joint return takes none of their rows.
+    // of the family unit (art. 82 LIRPF: an adult child without the court
+    // measure, an ascendant): the joint return takes none of their rows, and
+    // their own returns stand whatever the couple chose.
     QString MiembrosFueraDeLaUnidad;
     // Those of them whose rows the adviser was told of in the pass.
     QString MiembrosFueraDeLaUnidadAvisados;
@@ -797,6 +798,11 @@ struct EstadoCalculo {
     // The slot's person (nobody's own for the joint return).
     const TitularDeclaracion& personaSlot(int slot) const { return PersonasDeclaracion[slot]; }
     bool esConjunta(int slot) const { return ClasesDeclaracion[slot] == ClaseDeclaracion::Conjunta; }
+    // Whether the slot is the own return of a member who is no part of the
+    // family unit (MiembrosFueraDeLaUnidad).
+    bool fueraDeLaUnidad(int slot) const {
+        return personaSlot(slot) == Persona::Miembro && MiembrosFueraDeLaUnidad.contains(QString::number(personaSlot(slot).digito()));
+    }
     // The community of the slot's wealth-tax scale: box 655 when above 0,
     // else box 409 (the personal situation leaves 99 in box 655, which is no
     // community, to ask for the state's rules).

@@ -1052,6 +1052,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         r.avisoMaternidad = e.AvisoMaternidad;
         r.contexto = e.Contexto;
         r.pendienteClaseX = e.PendienteClaseX;
+        r.miembrosFueraDeLaUnidad = e.MiembrosFueraDeLaUnidad;
         if (!r.calculado && r.motivo.isEmpty()) r.motivo = QStringLiteral("No se ha podido calcular.");
         if (r.calculado && ctx.alConfirmarCodigo) ctx.alConfirmarCodigo(r.codigo);
         resultado.push_back(r);

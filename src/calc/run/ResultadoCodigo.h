@@ -37,6 +37,10 @@ struct ResultadoCodigo {
     // which the presentation files read after the whole run.
     ContextoContribuyente contexto;
     QString pendienteClaseX;
+    // The digits of the members who file a return of their own and are no
+    // part of the family unit (art. 82 LIRPF): the joint return holds none
+    // of them, and their own returns are filed whatever the couple chose.
+    QString miembrosFueraDeLaUnidad;
 };
 
 }  // namespace vex::calc

@@ -266,11 +266,13 @@ void grabarFila(ContextoCalculo& ctx, const QString& codigo, int s) {
             rs.establecer(QStringLiteral("Cantidad3"), bloque(s + 2));
         // The members carried in the joint row: the first two member
         // slots after the joint, declarant's and spouse's (a deceased
-        // spouse's own slot is not taken for a member's).
+        // spouse's own slot is not taken for a member's), of the family
+        // unit: one who is none of it is no member of the joint return.
         const bool vivo = e.Contexto.ConyugeVivo;
         int n = 0;
         for (int m = s + (vivo ? 3 : 2); m <= s + 4 && m < NumeroSlots && n < 2; ++m) {
             if (e.PersonasDeclaracion[m] != Persona::Miembro) continue;
+            if (e.fueraDeLaUnidad(m)) continue;
             const QString pm = LetraTitular(e.PersonasDeclaracion[m]);
             ++n;
             const QString sufijo = QString::number(n);
@@ -299,7 +301,9 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad mod
         const QString procedimiento = QStringLiteral("Procedimiento de Grabación de Datos");
         QString error;  // the one the store gave up with
         bool ok = ConReintentoCalculo(QString(), procedimiento, QString(), GuardandoError(error, [&] {
-            if (modalidad == Modalidad::Conjunta && s >= 1) {
+            // Filing jointly, the unit's own returns are not filed; a member
+            // who is no part of the unit files hers all the same.
+            if (modalidad == Modalidad::Conjunta && s >= 1 && !e.fueraDeLaUnidad(s)) {
                 c(98, s) = 0;
                 c(90, s) = 0;
                 c(199, s) = 0;
