@@ -239,20 +239,27 @@ TEST(DeduccionesImportePorHijo, ValenciaGuarderiaLimitePorCadaHijo) {
 //   The same mother earning 20.000 (base 18.000: the doubled amounts) with
 //   a son of 2015 and a daughter with a disability born in 2024, her second
 //   child: 300 in box 2020 against 200 in box 710 for her, the 300 stays.
+//   The couple typing only the row of the second child ("2"): the row says
+//   which child it is, so the first with the disability keeps its 200 and
+//   the second its 150 (was 0 in box 2020: the first newborn was taken for
+//   the second child).
 TEST(DeduccionesImportePorHijo, AragonDiscapacidadYMunicipioPequenoPorCadaHijo) {
     prueba::HogarRegional h;
-    h.matrimonio("ARAPRIM", "02", 30000, 30000);
-    h.hijo("ARAPRIM", "2024-02-01", ".", {{q("Discapacidad"), importe(33)}});
-    h.hijo("ARAPRIM", "2024-12-01");
+    for (const char* codigo : {"ARAPRIM", "ARASEGU"}) {
+        h.matrimonio(codigo, "02", 30000, 30000);
+        h.hijo(codigo, "2024-02-01", ".", {{q("Discapacidad"), importe(33)}});
+        h.hijo(codigo, "2024-12-01");
+    }
     for (const char* orden : {"1-Primer hijo", "2-Segundo hijo"})
         h.autonomica("ARAPRIM", "02", "D-Declarante", "C-Cónyuge", {{q("HijosMunicipiosPequenosAragon"), q(orden)}});
+    h.autonomica("ARASEGU", "02", "D-Declarante", "C-Cónyuge", {{q("HijosMunicipiosPequenosAragon"), q("2-Segundo hijo")}});
     const struct {
         const char* codigo;
         double salario;
         bool dosNacidos;
         const char *discapacidad, *municipio;
     } solas[] = {{"ARATERC", 30000, true, "200.00", "150.00"}, {"ARASEGD", 20000, false, "", "300.00"}};
-    QStringList codigos{q("ARAPRIM")};
+    QStringList codigos{q("ARAPRIM"), q("ARASEGU")};
     for (const auto& k : solas) {
         h.contribuyente(k.codigo, "02", "1985-05-10", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
         h.salario(k.codigo, "D-Declarante", k.salario);
@@ -264,11 +271,13 @@ TEST(DeduccionesImportePorHijo, AragonDiscapacidadYMunicipioPequenoPorCadaHijo) 
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    EXPECT_EQ(prueba::distintas(s, "ARAPRIM",
-                                {{"__", 710, "200.00"}, {"__", 2020, "150.00"},
-                                 {"A_", 710, "100.00"}, {"A_", 2020, "75.00"},
-                                 {"B_", 710, "100.00"}, {"B_", 2020, "75.00"}}),
-              "");
+    for (const char* codigo : {"ARAPRIM", "ARASEGU"})
+        EXPECT_EQ(prueba::distintas(s, codigo,
+                                    {{"__", 710, "200.00"}, {"__", 2020, "150.00"},
+                                     {"A_", 710, "100.00"}, {"A_", 2020, "75.00"},
+                                     {"B_", 710, "100.00"}, {"B_", 2020, "75.00"}}),
+                  "")
+            << codigo;
     for (const auto& k : solas)
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 710, k.discapacidad}, {"A_", 2020, k.municipio}}), "")
             << k.codigo;

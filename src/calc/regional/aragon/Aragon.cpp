@@ -493,11 +493,10 @@ private:
 
     // Which newborn with a disability is the first or the second child: the
     // newborns are read in the order they were born, after the older
-    // children, so the first of them is the first child when a row names a
-    // first child born in the year, else the second. Where one child has
+    // children, and a row names its child by its number. Where one child has
     // both deductions the smaller leaves its box.
     void unaPorHijo(std::array<Moneda, 2>& porOrden) {
-        const int mayores = porOrden[0] > 0 ? 0 : 1;
+        const int mayores = hijosMayores(porOrden);
         for (const EstadoCalculo::NacidoConDiscapacidad& n :
              l.estado().NacidosConDiscapacidad[static_cast<std::size_t>(l.slot())]) {
             const int orden = n.lugar + mayores;
@@ -511,6 +510,23 @@ private:
                 c(710) -= n.deduccionAragon;
             }
         }
+    }
+
+    // The children born before the year, whom the newborns follow: those of
+    // the family data who give the slot the minimum, within what the rows
+    // say. A row of the first child leaves none before the year's; a row of
+    // the second leaves at most one, and one when the year gave one child.
+    int hijosMayores(const std::array<Moneda, 2>& porOrden) const {
+        int mayores = 0, nacidos = 0;
+        for (const EstadoCalculo::DescendienteConMinimo& d :
+             l.estado().CuotasMinimoDescendientes[static_cast<std::size_t>(l.slot())]) {
+            if (!d.hijo) continue;
+            if (d.nacimiento.isValid() && d.nacimiento.year() < EjercicioFiscal) ++mayores;
+            else ++nacidos;
+        }
+        if (porOrden[0] > 0) return 0;
+        if (porOrden[1] > 0) return nacidos > 1 ? std::min(mayores, 1) : 1;
+        return mayores;
     }
 
     // Box 2018: the joint return gathers the spouses' individual amounts.
