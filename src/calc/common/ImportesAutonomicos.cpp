@@ -479,6 +479,11 @@ DeduccionesRioja rioja() {
     // ... se prorrateará por partes iguales").
     r.derechoAlquiler = r.derechoGuarderia;
     r.derechoAlquiler.edadMenorDe = r.edadJoven;
+    // The nursery of a small municipality: "Que el o los progenitores
+    // ejerzan una actividad, por cuenta propia o ajena ... remunerada" (art.
+    // 32.3 Ley 10/2017): a parent without one has no right.
+    r.derechoGuarderiaPequenos = r.derechoGuarderia;
+    r.derechoGuarderiaPequenos.conRendimientosTrabajoOActividad = true;
     // Internet and electricity and gas of the young: the same (pp. 443 and
     // 445: "En el caso de que convivan en la misma vivienda habitual más de
     // un contribuyente con derecho a la deducción, la misma será prorrateada

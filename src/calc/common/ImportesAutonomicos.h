@@ -51,7 +51,9 @@ struct RequisitosDerecho {
     int edadMenorDe = 0;
     int discapacidadDesde = 0;
     bool familiaNumerosa = false;
-    // The person earns income from work or from an economic activity.
+    // The person earns income from work or carries on an economic activity,
+    // whatever it yields (ConActividad): a net sum of the two that comes to
+    // nothing is no want of either.
     bool conRendimientosTrabajoOActividad = false;
     // Both parents of the children the deduction is for (younger than
     // hijosMenoresDe) work, for themselves or for others: the one who
@@ -464,8 +466,10 @@ struct DeduccionesRioja {
     Moneda baseMaximaIntereses;        // shared by the holders (box 1874)
     double porcentajeIntereses = 0;
     // Who has the right to the nurseries of a child of both (boxes 1588 and
-    // 1540) and to the rent of the young (box 1136).
+    // 1540) and to the rent of the young (box 1136); the nursery of a small
+    // municipality asks the parent's activity too (box 1588).
     RequisitosDerecho derechoGuarderia;
+    RequisitosDerecho derechoGuarderiaPequenos;
     RequisitosDerecho derechoAlquiler;
     RequisitosDerecho derechoEmancipados;  // Internet, electricity and gas of the young (boxes 1544 and 1545)
 };

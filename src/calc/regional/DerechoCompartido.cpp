@@ -221,7 +221,7 @@ bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerec
         const Moneda b = base(e, slot, t, r.base);
         if (r.baseMaximaIncluida ? b > maxima : b >= maxima) return false;
     }
-    if (r.conRendimientosTrabajoOActividad && t.RendimientosTotales == 0) return false;
+    if (r.conRendimientosTrabajoOActividad && !ConActividad(e, persona)) return false;
     return !(r.ahorroMaximo && ahorro(t, r.ahorro) > *r.ahorroMaximo);
 }
 

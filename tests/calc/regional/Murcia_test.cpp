@@ -172,7 +172,7 @@ TEST_F(Murcia, ReglasFinales) {
             EstadoCalculo::DescendienteConMinimo hijo;
             hijo.nacimiento = QDate(2018, 5, 5);
             e.CuotasMinimoDescendientes[0].push_back(hijo);
-            e.TotalesPersona[1].RendimientosTotales = Moneda(30000);
+            conSalarios();
         }
         previo(0);
     });

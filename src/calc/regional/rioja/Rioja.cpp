@@ -482,11 +482,25 @@ Moneda deporteDe(LiquidacionAutonomica& l, const DeduccionesRioja& a, Moneda dec
 
 // The limit of a nursery: half in the individual return of a married
 // taxpayer, the whole in a spouse's own return when the other has no right.
-Moneda topeGuarderiaDe(const LiquidacionAutonomica& l, const DeduccionesRioja& a) {
+Moneda topeGuarderiaDe(const LiquidacionAutonomica& l, const DeduccionesRioja& a, const RequisitosDerecho& derecho) {
     if (l.esConjunta() || !conyugeVivo(l.contribuyente())) return a.maximaGuarderia;
     const TitularDeclaracion p = l.persona();
     const bool deConyuge = p == Persona::Declarante || p == Persona::Conyuge;
-    return deConyuge && ParteDeAmbos(l, a.derechoGuarderia) == 1 ? a.maximaGuarderia : a.maximaGuarderiaMitad;
+    return deConyuge && ParteDeAmbos(l, derecho) == 1 ? a.maximaGuarderia : a.maximaGuarderiaMitad;
+}
+
+// The parent who applies for the nursery of a small municipality carries on
+// an activity (art. 32.3 Ley 10/2017): the person of a spouse's or a
+// parent's own return; in a joint return the declarant or the spouse.
+// Whether a couple must both carry on one the law leaves unsaid.
+bool solicitanteConActividad(const LiquidacionAutonomica& l) {
+    const EstadoCalculo& e = l.estado();
+    const TitularDeclaracion p = l.persona();
+    if (l.esConjunta())
+        return ConActividad(e, Persona::Declarante) ||
+               (conyugeVivo(l.contribuyente()) && ConActividad(e, Persona::Conyuge));
+    if (p == Persona::Declarante || p == Persona::Conyuge) return ConActividad(e, *p.persona());
+    return true;
 }
 
 // The final rules, in the preliminary step after the common block.
@@ -499,7 +513,8 @@ public:
           e(l.estado()),
           conjunta(l.esConjunta()),
           persona(l.persona()),
-          topeGuarderia(topeGuarderiaDe(l, a)),
+          topeGuarderia(topeGuarderiaDe(l, a, a.derechoGuarderia)),
+          topeGuarderiaPequenos(topeGuarderiaDe(l, a, a.derechoGuarderiaPequenos)),
           d(l.totales(1)),
           s(l.totales(2)) {}
 
@@ -613,8 +628,9 @@ private:
     void guarderiasPequenos() {
         if (c(1588) > 0) {
             c(1588) = Moneda();
-            c(1588) =
-                guarderias(l, 1585, 2671, e.GuarderiasRioja[0][l.slot()], a.porcentajeGuarderiaPequenos, topeGuarderia);
+            if (solicitanteConActividad(l))
+                c(1588) = guarderias(l, 1585, 2671, e.GuarderiasRioja[0][l.slot()], a.porcentajeGuarderiaPequenos,
+                                     topeGuarderiaPequenos);
         }
         if (c(1789) == 0)
             for (int n : {1586, 1587, 1588, 1540, 1541}) c(n) = Moneda();
@@ -750,6 +766,7 @@ private:
     const bool conjunta;
     const TitularDeclaracion persona;
     const Moneda topeGuarderia;
+    const Moneda topeGuarderiaPequenos;
     TotalPersona& d;
     TotalPersona& s;
 };

@@ -1,0 +1,104 @@
+// What a regional deduction asks of the person's own work and income: an
+// activity whatever it yields, income from work or an activity that a net
+// loss does not cancel, a relative's own income. Through the real run as
+// "vexcli calcular" computes a data folder; every household is worked by
+// hand from the agency's «Manual práctico de Renta 2024, Parte 2», citing
+// its page.
+#include "HogarRegional.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+using prueba::kSi;
+using prueba::q;
+
+namespace {
+
+// A business in direct estimation of `perceptor` with `ingresos` of income
+// and `gastos` of expenses.
+void negocio(const prueba::HogarPrueba& h, const char* codigo, const char* perceptor, double ingresos, double gastos) {
+    h.fila(q("Actividades Directas"), {{q("Codigo"), q(codigo)},
+                                       {q("Perceptor"), q(perceptor)},
+                                       {q("Modalidad"), q("N-Normal")},
+                                       {q("IngresosExplotacion"), importe(ingresos)},
+                                       {q("ConsumosExplotacion"), importe(gastos)},
+                                       {q("Calcular"), kSi}});
+}
+
+}  // namespace
+
+// La Rioja, nursery in a small municipality (box 1588, pp. 432-434): 30 % of
+// what is paid, at most 600 a child, "el límite máximo se prorrateará por
+// partes iguales entre los progenitores con derecho a su aplicación", and
+// "Que el o los progenitores ejerzan una actividad, por cuenta propia o
+// ajena ... es necesario que la actividad sea remunerada". A daughter of
+// 2023; the row's municipality 12 is a small one. At least the parent who
+// applies carries on an activity:
+//   a single mother living on 12.000 of bank interest, 2.000 paid (her
+//   savings base less the minimums 5.550 + 2.400 + 2.800 is 1.250, within
+//   1.800): 0, was 600;
+//   the same mother keeping a business that loses 1.000 beside the
+//   interest carries on an activity: 600, as with a salary of 15.000;
+//   a couple, he earning 15.000, she with no activity, 3.000 paid on a row
+//   of both: her own return 0 (was 300); he, the one parent with the
+//   right, takes his half of the expense, 1.500 at 30 % = 450, within the
+//   whole 600 (was 300 within half of it); jointly 900 within 600, as
+//   before. Both earning is RepartoEntreConDerecho's RI2 (600 / 300 / 300).
+TEST(DeduccionesActividadYRentasPropias, RiojaGuarderiaDePequenoMunicipioDeQuienTrabaja) {
+    const struct {
+        const char* codigo;
+        double salario, intereses;
+        bool negocioEnPerdidas;
+        const char* deduccion;
+    } solas[] = {
+        {"RISOLA", 0, 12000, false, ""},
+        {"RINEGO", 0, 12000, true, "600.00"},
+        {"RISALA", 15000, 0, false, "600.00"},
+    };
+    const prueba::Columnas fila = {{q("GastosEscuelasRioja"), importe(2000)}, {q("CodigoMunicipioRioja"), importe(12)}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : solas) {
+        h.contribuyente(k.codigo, "16", "1990-03-01", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+        if (k.salario > 0) h.salario(k.codigo, "D-Declarante", k.salario);
+        if (k.intereses > 0) h.intereses(k.codigo, "D-Declarante", k.intereses);
+        if (k.negocioEnPerdidas) negocio(h, k.codigo, "D-Declarante", 5000, 6000);
+        h.hijo(k.codigo, "2023-03-10", "D-Declarante");
+        h.autonomica(k.codigo, "16", "D-Declarante", ".", fila);
+        codigos << q(k.codigo);
+    }
+    h.contribuyente("RICASA", "16", "1990-03-01", "C-Casado", "C-Conjunta");
+    h.conyuge("RICASA", "1991-05-01");
+    h.salario("RICASA", "D-Declarante", 15000);
+    h.hijo("RICASA", "2023-03-10");
+    h.autonomica("RICASA", "16", "D-Declarante", "C-Cónyuge",
+                 {{q("GastosEscuelasRioja"), importe(3000)}, {q("CodigoMunicipioRioja"), importe(12)}});
+    codigos << q("RICASA");
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : solas) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1588, k.deduccion}}), "") << k.codigo;
+    EXPECT_EQ(prueba::distintasEnLasTres(s, "RICASA", 1588, "600.00", "450.00", ""), "");
+}
+
+// Región de Murcia, care of descendants (box 2005, pp. 416-418): 20 % of the
+// contributions, at most 400, "siempre que obtengan rendimientos del trabajo
+// o de actividades económicas". A father alone with a son of 2018, 1.000 of
+// contributions: a salary of 7.000 gives a net yield of work of 5.000 (7.000
+// less the 2.000 of art. 19.2.f) and a business with 5.000 of income and
+// 10.000 of expenses a net loss of 5.000. He earns income from work and
+// carries on an activity, though the two net yields add up to nothing: 200,
+// was 0. The same father with the salary alone, 200; with 6.000 of interest
+// alone, nothing (DeduccionesRequisitosHogar's MCHM and MCHMI).
+TEST(DeduccionesActividadYRentasPropias, MurciaConciliacionConRendimientosQueSeCompensan) {
+    prueba::HogarRegional h;
+    h.contribuyente("MUNETO", "13", "1980-03-01", "S-Soltero", "I-Individual");
+    h.salario("MUNETO", "D-Declarante", 7000);
+    negocio(h, "MUNETO", "D-Declarante", 5000, 10000);
+    h.hijo("MUNETO", "2018-05-05", "D-Declarante");
+    h.autonomica("MUNETO", "13", "D-Declarante", ".",
+                 {{q("ConciliacionMurcia"), importe(1000)}, {q("CuentaCotizacionMurcia"), q("30123456789")}});
+    const prueba::SalidaCalculo s = h.calcular({q("MUNETO")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "MUNETO", {{"A_", 2005, "200.00"}}), "");
+}
