@@ -153,18 +153,24 @@ TEST(DeduccionesLimiteDeRenta, IllesBalearsCantabriaYMadrid) {
 // base of 5.957 (salary 15.000; Parte 1, p. 258, for the reduction of art. 20
 // LIRPF); with a wife of 34.000 (salary 36.000) the unit has 39.957, and
 // jointly 47.000: nothing; with a wife of 4.698 (salary 14.000) the unit has
-// 10.655, and jointly 27.000: 200 in his return and in the joint one.
+// 10.655, and jointly 27.000: 200 in his return and in the joint one. A wife
+// marked «Cónyuge no contribuyente» has no taxable base of this tax: with
+// her 36.000 his return takes the 200 on his own 5.957 (the joint 47.000
+// stays above).
 TEST(DeduccionesLimiteDeRenta, MurciaConciliacionBasesDeLaUnidadFamiliar) {
     const struct {
         const char* codigo;
         double salarioElla;
         const char *conjunta, *el;
-    } casos[] = {{"MCON34", 36000, "", ""}, {"MCON04", 14000, "200.00", "200.00"}};
+        const char* noContribuyente = "No";
+    } casos[] = {{"MCON34", 36000, "", ""},
+                 {"MCON04", 14000, "200.00", "200.00"},
+                 {"MCONNC", 36000, "", "200.00", "Sí"}};
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
         h.contribuyente(k.codigo, "13", "1980-03-01", "C-Casado", "", {{q("NIF"), q("11111111H")}});
-        h.conyuge(k.codigo, "1981-05-01");
+        h.conyuge(k.codigo, "1981-05-01", {{q("ConyugeNoContribuyente"), q(k.noContribuyente)}});
         h.hijo(k.codigo, "2018-05-05");
         h.salario(k.codigo, "D-Declarante", 15000);
         h.salario(k.codigo, "C-Cónyuge", k.salarioElla);

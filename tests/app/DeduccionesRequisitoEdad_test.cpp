@@ -248,6 +248,32 @@ TEST(DeduccionesRequisitoEdad, UnConyugeJovenBastaEnConjunta) {
     });
 }
 
+// Extremadura, rent of the habitual dwelling (box 440, Parte 2, pp.
+// 318-321: 30 % with at most 1.000; a tenant younger than 36, with a
+// disability of 65 or of a large family): a single father with his son of
+// 2015 in a joint return and a row of 3000 that names nobody. Aged 30: 900;
+// aged 44, with no spouse whose age could count: nothing.
+TEST(DeduccionesRequisitoEdad, ExtremaduraAlquilerSinConyuge) {
+    const struct {
+        const char* codigo;
+        const char* nacimiento;
+        const char* conjunta;
+    } casos[] = {{"EXTSOLO30", "1994-03-01", "900.00"}, {"EXTSOLO44", "1980-03-01", ""}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "10", k.nacimiento, "S-Soltero", "C-Conjunta");
+        h.hijo(k.codigo, "2015-05-05", "D-Declarante");
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.autonomica(k.codigo, "10", ".", ".", {{q("GastosAlquilerNormalExtremadura"), importe(3000)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 440, k.conjunta}}), "") << k.codigo;
+}
+
 // Castilla-La Mancha, interest on the first dwelling of a taxpayer under 40
 // (box 3214, Parte 2, pp. 247-248): 100 % of the interest, "Límite por
 // contribuyente" 150 up to 25.000 of joint bases (12.500 apart) and 100

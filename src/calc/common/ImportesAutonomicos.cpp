@@ -394,10 +394,11 @@ DeduccionesMurcia murcia() {
     // por no estar obligado", the other applies it whole (art. 1.Cuatro).
     m.derechoLibros.sinRentasNoDeclara = m.derechoLibrosNumerosa.sinRentasNoDeclara = true;
     // The care of descendants asks income from work or an activity of the
-    // holder of the home and of the spouse (p. 417: "que ambos obtengan
-    // rendimientos del trabajo o de actividades económicas"); the bases are
-    // the family unit's together (rentaConciliacion).
+    // holder of the home and of the spouse ("que ambos obtengan rendimientos
+    // del trabajo o de actividades económicas"), and the taxable bases of
+    // both spouses within 34.000 (art. 1.Once).
     m.derechoConciliacion.conRendimientosTrabajoOActividad = true;
+    m.derechoConciliacion.baseMaximaConyuges = m.rentaConciliacion;
     // The nursery's 1.000 of each child is halved only when both parents
     // have the right, the sum of bases within the birth's individual limit;
     // the one alone takes it whole (art. 1.Tres).
@@ -876,6 +877,9 @@ DeduccionesCataluna cataluna() {
     c.derechoAlquiler.base = RequisitosDerecho::Base::ImponibleMenosMinimos;
     c.derechoAlquiler.baseMaxima = c.rentaAlquilerIndividual;
     c.derechoAlquiler.baseMaximaIncluida = false;
+    // ... and whose rent exceeds "del 10 por 100 de los rendimientos netos
+    // del contribuyente" (art. 1.1 Ley 31/2002).
+    c.derechoAlquiler.alquilerSobreRendimientos = c.porcentajeUmbralAlquiler;
     c.ejercicioViudedadDesde = 2022;
     c.ejercicioViudedadHasta = 2024;
     c.exentoPatrimonio = 500000;
@@ -921,9 +925,16 @@ DeduccionesExtremadura extremadura() {
     x.porcentajeCuidado = 0.1;
     x.maximaCuidado = 400;
     x.maximaCuidadoCompartida = 200;
-    // Both parents of the children up to 14 work, paid (art. 6).
-    x.derechoCuidado.ambosProgenitoresConActividad = true;
-    x.derechoCuidado.hijosMenoresDe = 15;
+    // Both parents of the children up to 14 work, paid, with a base "no
+    // superior a" 28.000, no limit for a large family of a small
+    // municipality; the unit's limit is prorated between those with the
+    // right (art. 6).
+    RequisitosDerecho& cuidado = x.derechoCuidado.numerosaPequeno;
+    cuidado.ambosProgenitoresConActividad = true;
+    cuidado.hijosMenoresDe = 15;
+    x.derechoCuidado.general = x.derechoCuidado.pequeno = cuidado;
+    x.derechoCuidado.general.baseMaxima = x.derechoCuidado.pequeno.baseMaxima = x.rentaIndividualRural;
+    x.derechoCuidado.general.baseMaximaIncluida = x.derechoCuidado.pequeno.baseMaximaIncluida = false;
     x.porcentajeViviendaPequena = 0.15;
     x.baseMaximaInteresesJovenes = 1000;
     x.porcentajeInteresesJovenes = 0.25;
@@ -938,19 +949,21 @@ DeduccionesExtremadura extremadura() {
     x.porcentajeAlquiler = 0.3;
     // The rent's limit is prorated only between the tenants who have the
     // right: younger than 36, of a large family or with a disability of 65,
-    // with a base "no superior a" 28.000 (Manual práctico de Renta 2024,
-    // Parte 2, pp. 319 to 321).
-    x.derechoAlquiler.edadMenorDe = x.edadJovenAlquiler;
-    x.derechoAlquiler.discapacidadDesde = x.discapacidadAlquiler;
-    x.derechoAlquiler.familiaNumerosa = true;
-    x.derechoAlquiler.baseMaxima = x.rentaIndividualRural;
-    x.derechoAlquiler.baseMaximaIncluida = false;
+    // with a base "no superior a" 28.000, no limit for a large family of a
+    // small municipality (art. 9).
+    RequisitosDerecho& alquiler = x.derechoAlquiler.numerosaPequeno;
+    alquiler.edadMenorDe = x.edadJovenAlquiler;
+    alquiler.discapacidadDesde = x.discapacidadAlquiler;
+    alquiler.familiaNumerosa = true;
+    x.derechoAlquiler.general = x.derechoAlquiler.pequeno = alquiler;
+    x.derechoAlquiler.general.baseMaxima = x.derechoAlquiler.pequeno.baseMaxima = x.rentaIndividualRural;
+    x.derechoAlquiler.general.baseMaximaIncluida = x.derechoAlquiler.pequeno.baseMaximaIncluida = false;
     // A relative with a disability is prorated between those with the right
-    // to it, each within the bases of his own municipality (pp. 310 and 311).
-    x.derechoFamiliar.baseMaxima = x.rentaIndividual;
-    x.derechoFamiliar.baseMaximaIncluida = false;
-    x.derechoFamiliarRural.baseMaxima = x.rentaIndividualRural;
-    x.derechoFamiliarRural.baseMaximaIncluida = false;
+    // to it, each within the bases of his own municipality (art. 5).
+    x.derechoFamiliar.general.baseMaxima = x.rentaIndividual;
+    x.derechoFamiliar.general.baseMaximaIncluida = false;
+    x.derechoFamiliar.pequeno.baseMaxima = x.rentaIndividualRural;
+    x.derechoFamiliar.pequeno.baseMaximaIncluida = false;
     x.exentoPatrimonio = 500000;
     x.exentoPatrimonio33 = 600000;
     x.exentoPatrimonio50 = 700000;

@@ -72,6 +72,12 @@ struct RequisitosDerecho {
     // requirements or not and wherever they reside: only a spouse who is no
     // taxpayer leaves the other the whole.
     bool entreConvivientes = false;
+    // The other spouse shares a rent only when what she paid of it exceeds
+    // this part of her net yields (her own return tests its own).
+    std::optional<double> alquilerSobreRendimientos;
+    // The taxable bases of both spouses together at most this; a spouse who
+    // is no taxpayer has none.
+    std::optional<Moneda> baseMaximaConyuges;
 };
 
 // The habitual-dwelling deduction of the transitional regime as the
@@ -842,7 +848,14 @@ struct DeduccionesExtremadura {
     Moneda importeEmpleado;
     double porcentajeCuidado = 0;
     Moneda maximaCuidado, maximaCuidadoCompartida;
-    RequisitosDerecho derechoCuidado;      // what both parents must have for the child care (box 1798)
+    // What the other spouse must meet to share a deduction, by the
+    // municipality of her own return: any, one below 3.000 inhabitants, and
+    // one of those with a large family, which lifts the base limits (DLeg
+    // 1/2018, arts. 6, 9 and 12 bis).
+    struct DerechoPorMunicipio {
+        RequisitosDerecho general, pequeno, numerosaPequeno;
+    };
+    DerechoPorMunicipio derechoCuidado;    // child care (box 1798), both parents working
     double porcentajeViviendaPequena = 0;  // part of the regional quota (box 3192)
     Moneda baseMaximaInteresesJovenes;
     double porcentajeInteresesJovenes = 0;
@@ -851,11 +864,8 @@ struct DeduccionesExtremadura {
     Moneda alquilerConjunta, alquilerIndividual, alquilerConjuntaSinNormal, alquilerIndividualSinNormal;
     double factorBaseAlquiler = 0;         // the rent base is the amount times this
     double porcentajeAlquiler = 0;
-    RequisitosDerecho derechoAlquiler;     // who shares the rent's limit (boxes 440 and 442)
-    // Who shares a relative with a disability (box 1109): the other spouse
-    // within the bases of his own municipality, of a small one, or, a large
-    // family in a small one, with no limit.
-    RequisitosDerecho derechoFamiliar, derechoFamiliarRural, derechoFamiliarSinLimite;
+    DerechoPorMunicipio derechoAlquiler;   // who shares the rent's limit (boxes 440 and 442)
+    DerechoPorMunicipio derechoFamiliar;   // who shares a relative with a disability (box 1109)
     Moneda exentoPatrimonio, exentoPatrimonio33, exentoPatrimonio50, exentoPatrimonio65;
     int discapacidad = 0, discapacidad50 = 0, discapacidad65 = 0;  // degrees of those amounts
     double porcentajeParticipaciones = 0;

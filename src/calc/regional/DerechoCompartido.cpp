@@ -47,6 +47,13 @@ bool condicionPersonal(const ContextoContribuyente& k, int edad, int discapacida
            (r.familiaNumerosa && k.CategoriaFamiliaNumerosaCalculo > 0);
 }
 
+// What the other spouse paid of a rent passes the part of her net yields
+// the requirements name, in her own return of the pass before.
+bool alquilerSobreRendimientos(const TotalPersona& t, const Requisitos& r) {
+    return !r.alquilerSobreRendimientos ||
+           (t.AlquilerPagado > 0 && Redondear2(t.RendimientosNetos * *r.alquilerSobreRendimientos) < t.AlquilerPagado);
+}
+
 // A spouse's own return with a living spouse: the only one whose share
 // depends on the other.
 bool deConyugeConOtro(const EstadoCalculo& e, int slot) {
@@ -73,6 +80,11 @@ Persona otraDe(const EstadoCalculo& e, int slot) {
 bool conyugesEnDistintaComunidad(const EstadoCalculo& e) {
     const ContextoContribuyente& k = e.Contexto;
     return k.ConyugeVivo && k.ComunidadConyuge != Comunidad::Ninguna && k.ComunidadConyuge != k.ComunidadCalculo;
+}
+
+// The spouse marked as no taxpayer ("Cónyuge no contribuyente").
+bool noContribuyente(const EstadoCalculo& e, Persona persona) {
+    return persona == Persona::Conyuge && e.Contexto.ConyugeNoContribuyenteMarca == QLatin1String("0");
 }
 
 // A share of what two divide goes to a declarant who has the right.
@@ -189,7 +201,7 @@ bool ConActividad(const EstadoCalculo& e, Persona persona) {
 // is divided among declarants; where the law speaks of a spouse not bound
 // to file, one with no income to declare is one too.
 bool EsDeclarante(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
-    if (persona == Persona::Conyuge && e.Contexto.ConyugeNoContribuyenteMarca == QLatin1String("0")) return false;
+    if (noContribuyente(e, persona)) return false;
     return !(r.sinRentasNoDeclara && sinRentas(e, persona));
 }
 
@@ -228,7 +240,26 @@ bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerec
 bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
     if (!deConyugeConOtro(e, slot)) return false;
     if (r.entreConvivientes) return EsDeclarante(e, otraDe(e, slot), r);
-    return !conyugesEnDistintaComunidad(e) && conParte(e, otraDe(e, slot), r);
+    return !conyugesEnDistintaComunidad(e) && conParte(e, otraDe(e, slot), r) &&
+           alquilerSobreRendimientos(TotalesDelOtroConyuge(e, slot), r);
+}
+
+bool CumpleCondicionPersonal(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
+    const ContextoContribuyente& k = e.Contexto;
+    if (!conCondicionPersonal(r)) return true;
+    if (persona == Persona::Declarante)
+        return condicionPersonal(k, k.EdadDeclarante, k.DiscapacidadDeclarante, r);
+    return persona == Persona::Conyuge && k.ConyugeVivo && condicionPersonal(k, k.EdadConyuge, k.DiscapacidadConyuge, r);
+}
+
+// A spouse who is no taxpayer has no taxable base to add.
+bool DentroDeBasesDeLosConyuges(const LiquidacionAutonomica& l, const RequisitosDerecho& r) {
+    if (!r.baseMaximaConyuges) return true;
+    const EstadoCalculo& e = l.estado();
+    Moneda bases = e.Casillas(190, l.slot());
+    if (deConyugeConOtro(e, l.slot()) && !noContribuyente(e, otraDe(e, l.slot())))
+        bases += TotalesDelOtroConyuge(e, l.slot()).Casilla190;
+    return bases <= *r.baseMaximaConyuges;
 }
 
 const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot) {

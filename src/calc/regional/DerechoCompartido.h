@@ -63,6 +63,17 @@ namespace vex::calc::autonomicas {
 // works too where they ask it of both.
 bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& requisitos);
 
+// Whether `persona` (the declarant, or the living spouse) meets the
+// personal condition of the requirements (young, with a disability, of a
+// large family): true when they ask none.
+bool CumpleCondicionPersonal(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& requisitos);
+
+// Whether the taxable bases of the slot's spouses (the joint return's, or a
+// spouse's own with that of the other spouse who is a taxpayer, from the
+// pass before) stay within RequisitosDerecho::baseMaximaConyuges, when the
+// requirements set one.
+bool DentroDeBasesDeLosConyuges(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos);
+
 // Whether `persona` works, for oneself or for others, in any return of the
 // code: income from work, or a row of an economic activity whatever its
 // yield (what stands for the registration the program does not keep).

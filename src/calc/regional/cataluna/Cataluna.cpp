@@ -24,32 +24,16 @@ bool paroEnLaConjunta(const EstadoCalculo& e) {
     return false;
 }
 
-// In a spouse's own return, whether the other spouse's rent `parteDelOtro`
-// exceeds 10 % of his own net yields ("excedan del 10 por 100 de los
-// rendimientos netos del contribuyente"), those of his return in the pass
-// before.
-bool otroSuperaUmbral(const EstadoCalculo& e, int slot, const DeduccionesCataluna& a, Moneda parteDelOtro) {
-    return Redondear2(TotalesDelOtroConyuge(e, slot).RendimientosNetos * a.porcentajeUmbralAlquiler) < parteDelOtro;
-}
-
 // The share of a rent row the slot takes: "dividir la cantidad resultante de
 // la aplicación del 10 por 100 del gasto total ... por el número de
-// declarantes con derecho" (p. 297), so a row of both spouses whole in the
-// own return of the only one with the right, the other without it by his
-// condition, his base or all the rent he paid (every row, as his own return
-// of the pass before counted it) within 10 % of his net yields. An
+// declarantes con derecho" (art. 1.1 Ley 31/2002), so a row of both spouses
+// whole in the own return of the only one with the right, the other
+// without it by his condition, his base or all the rent he paid within 10 %
+// of his net yields (RequisitosDerecho::alquilerSobreRendimientos). An
 // unemployment that may be the other's keeps the halves.
 double parteAlquiler(const FilaAutonomica& f, const DeduccionesCataluna& a) {
     if (paroEnLaConjunta(f.estado())) return f.coeficiente();
-    const double parte = CoeficienteConDerecho(f, a.derechoAlquiler);
-    const EstadoCalculo& e = f.estado();
-    const int slot = f.slot();
-    const Persona persona = e.personaSlot(slot) == Persona::Declarante ? Persona::Declarante : Persona::Conyuge;
-    if (parte == 0.5 && f.titulares().deAmbosONadie() && OtroConyugeTieneDerecho(e, slot, a.derechoAlquiler) &&
-        TieneDerecho(e, persona, a.derechoAlquiler) &&
-        !otroSuperaUmbral(e, slot, a, TotalesDelOtroConyuge(e, slot).AlquilerPagado))
-        return 1.0;
-    return parte;
+    return CoeficienteConDerecho(f, a.derechoAlquiler);
 }
 
 // The fields of a row of Autonomicas09, in this order.
@@ -194,9 +178,11 @@ private:
             (numerosa > 0 || c(1801) == 1 || c(1501) > 0 || situacion || discapacidadOViudedad())) {
             if (numerosa > 0) base = a.baseAlquilerAmpliada;
             // One dwelling gives 600 at most, divided between the declarants
-            // with the right (p. 297): a spouse of a large family whose
-            // partner pays the rent too and has the right takes 300.
-            if (numerosa > 0 && otroArrendatarioConDerecho()) base = Moneda(a.baseAlquilerAmpliada.d() / 2);
+            // with the right: a spouse of a large family whose partner pays
+            // more than 10 % of his net yields in rent and has the right
+            // takes 300.
+            if (numerosa > 0 && OtroConyugeTieneDerecho(l.estado(), l.slot(), a.derechoAlquiler))
+                base = Moneda(a.baseAlquilerAmpliada.d() / 2);
             if (situacion) {
                 base = a.baseAlquilerAmpliada;
                 c(679) = 1;
@@ -208,17 +194,6 @@ private:
             c(1502) = Moneda();
         }
         if (c(1502) == 0) l.LimpiarCasillasAutonomicas();
-    }
-
-    // In a spouse's own return, the other spouse's own return pays rent too
-    // (the dwelling of both) and meets the requirements, that rent above 10 %
-    // of his net yields among them.
-    bool otroArrendatarioConDerecho() const {
-        const TitularDeclaracion persona = l.persona();
-        if (l.esConjunta() || !(persona == Persona::Declarante || persona == Persona::Conyuge)) return false;
-        const TotalPersona& otro = TotalesDelOtroConyuge(l.estado(), l.slot());
-        return otro.AlquilerPagado > 0 && OtroConyugeTieneDerecho(l.estado(), l.slot(), a.derechoAlquiler) &&
-               otroSuperaUmbral(l.estado(), l.slot(), a, otro.AlquilerPagado);
     }
 
     // The other situations of the general rent (Manual práctico de Renta

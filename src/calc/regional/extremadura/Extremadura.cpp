@@ -9,27 +9,27 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-// What the other spouse of the slot must meet to share a relative with a
-// disability (Manual práctico de Renta 2024, Parte 2, pp. 310 and 311): the
-// bases of the municipality of his own return (box 3193 of 1: below 3.000
-// inhabitants), none for a large family living in a small one.
-const RequisitosDerecho& derechoFamiliar(const EstadoCalculo& e, int slot, const DeduccionesExtremadura& x) {
-    if (TotalesDelOtroConyuge(e, slot).Casilla3193 != 1) return x.derechoFamiliar;
-    return e.Contexto.CategoriaFamiliaNumerosaCalculo > 0 ? x.derechoFamiliarSinLimite : x.derechoFamiliarRural;
+// What the other spouse of the slot must meet to share a deduction: the
+// requirements of the municipality of her own return (box 3193 of 1: below
+// 3.000 inhabitants), with a large family those of a small one without a
+// base limit.
+const RequisitosDerecho& derechoDelOtro(const EstadoCalculo& e, int slot,
+                                         const DeduccionesExtremadura::DerechoPorMunicipio& derecho) {
+    if (TotalesDelOtroConyuge(e, slot).Casilla3193 != 1) return derecho.general;
+    return e.Contexto.CategoriaFamiliaNumerosaCalculo > 0 ? derecho.numerosaPequeno : derecho.pequeno;
 }
 
 // Rent of the habitual dwelling: whether the slot's people qualify, the
 // person's rent in the per-person totals, the boxes and the rental detail.
 void alquilerExtremadura(FilaAutonomica2& f, const DeduccionesExtremadura& x, int edadConyuge) {
     const ContextoContribuyente& k = f.contribuyente();
+    const EstadoCalculo& e = f.estado();
     const bool normal = f.positivo(QStringLiteral("GastosAlquilerNormalExtremadura"));
     const Moneda l = f.compartido(f.importe(normal ? QStringLiteral("GastosAlquilerNormalExtremadura")
                                                    : QStringLiteral("GastosAlquilerRuralExtremadura")));
     const int numerosa = k.CategoriaFamiliaNumerosaCalculo;
-    const bool declarante =
-        k.DiscapacidadDeclarante >= x.discapacidadAlquiler || k.EdadDeclarante < x.edadJovenAlquiler || numerosa > 0;
-    const bool conyuge =
-        k.DiscapacidadConyuge >= x.discapacidadAlquiler || edadConyuge < x.edadJovenAlquiler || numerosa > 0;
+    const bool declarante = CumpleCondicionPersonal(e, Persona::Declarante, x.derechoAlquiler.general);
+    const bool conyuge = CumpleCondicionPersonal(e, Persona::Conyuge, x.derechoAlquiler.general);
     TotalPersona& d = f.estado().TotalesPersona[1];
     TotalPersona& c = f.estado().TotalesPersona[2];
     const TitularDeclaracion persona = f.persona();
@@ -103,7 +103,7 @@ void filaExtremadura(FilaAutonomica2& f) {
 
     // 2. Relatives with a disability, "prorrateará entre ellos" only between
     // those with the right (p. 311).
-    f.sumar(1599, CompartidoConDerecho(f, F("FamiliaresExtremadura"), derechoFamiliar(f.estado(), f.slot(), x)));
+    f.sumar(1599, CompartidoConDerecho(f, F("FamiliaresExtremadura"), derechoDelOtro(f.estado(), f.slot(), x.derechoFamiliar)));
 
     // 3. Foster care by the days of the year: 250 from 183 days, 125 above
     // 90 (Manual práctico de Renta 2024, Parte 2, p. 309).
@@ -224,7 +224,7 @@ private:
     // large family of a small municipality has no income limit (art. 6
     // DLeg 1/2018).
     void cuidadoHijos() {
-        if (!CumplenAmbosProgenitores(l.estado(), l.slot(), x.derechoCuidado)) c(1798) = Moneda();
+        if (!CumplenAmbosProgenitores(l.estado(), l.slot(), x.derechoCuidado.general)) c(1798) = Moneda();
         if (l.RentaPorDebajo(ingresos, x.rentaIndividualRural, x.rentaConjuntaRural) ||
             (numerosa > 0 && c(3193) == 1)) {
             if (c(1620) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0) c(1798) = Moneda();
@@ -243,14 +243,13 @@ private:
     }
 
     // The unit's limit in a parent's own return: whole, unless the other
-    // parent, a declarant, also takes the deduction in her own return (its
-    // amount, kept from the pass before, above 0) and the two amounts pass
-    // it; then prorated by what each paid (box 2610 of each return, at the
-    // rate). A parent who files no return takes none of it.
+    // parent has the right too and the two amounts pass it; then prorated by
+    // what each paid (box 2610 of each return, at the rate). A parent who
+    // files no return takes none of it.
     Moneda limiteCuidadoProgenitor() {
         const EstadoCalculo& e = l.estado();
         const int slotOtro = SlotDelOtroConyuge(e, l.slot());
-        const double parte = ParteSegunElOtro(e, l.slot(), TotalesDelOtroConyuge(e, l.slot()).ImporteAutonomicoC > 0);
+        const double parte = ParteDeAmbos(l, derechoDelOtro(e, l.slot(), x.derechoCuidado));
         if (parte == 0) return Moneda();
         if (parte == 1 || slotOtro < 0) return x.maximaCuidado;
         const Moneda propio = c(1798);
@@ -306,7 +305,7 @@ private:
             }
             // A child of both with a disability counts whole for the only
             // parent with the right (p. 311).
-            CompletarMitadesDeAmbos(l, 1139, derechoFamiliar(l.estado(), l.slot(), x));
+            CompletarMitadesDeAmbos(l, 1139, derechoDelOtro(l.estado(), l.slot(), x.derechoFamiliar));
             c(1109) = c(1599) > 0 ? c(1599) : c(1139);
             c(1599) = c(1109);
             c(1109) = Moneda(c(1109) * x.importeFamiliar);
@@ -382,14 +381,11 @@ private:
     }
 
     // The other spouse pays a part of the rent (the row gave that spouse's
-    // return its share) and has the right: the personal condition and the
-    // base, which a large family living in a small municipality is not held
-    // to (p. 320).
+    // return its share) and has the right.
     bool otroArrendatarioConDerecho() {
-        const TotalPersona& otro = TotalesDelOtroConyuge(l.estado(), l.slot());
-        if (otro.AlquilerPersona == 0) return false;
-        return OtroConyugeTieneDerecho(l.estado(), l.slot(), x.derechoAlquiler) ||
-               (numerosa > 0 && otro.Casilla3193 == 1);
+        const EstadoCalculo& e = l.estado();
+        return TotalesDelOtroConyuge(e, l.slot()).AlquilerPersona > 0 &&
+               OtroConyugeTieneDerecho(e, l.slot(), derechoDelOtro(e, l.slot(), x.derechoAlquiler));
     }
 
     // 12. Wealth-tax exempt amount of an individual return.

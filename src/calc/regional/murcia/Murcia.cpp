@@ -325,19 +325,6 @@ private:
             c(1005) = Moneda(a.importeMaterial * c(427));
     }
 
-    // The care of descendants asks the family unit's bases within the limit:
-    // a spouse's own return adds the other spouse's (Manual práctico de Renta
-    // 2024, Parte 2, p. 417: "siempre que las bases imponibles de ambos
-    // cónyuges no superen 34.000 euros"); the care of ascendants asks only
-    // the taxpayer's own (p. 418).
-    Moneda basesUnidadFamiliar() {
-        Moneda bases = c(190);
-        const TitularDeclaracion p = l.persona();
-        if (!conjunta && conyugeVivo(l.contribuyente()) && (p == Persona::Declarante || p == Persona::Conyuge))
-            bases += TotalesDelOtroConyuge(l.estado(), l.slot()).Casilla190;
-        return bases;
-    }
-
     // The care of descendants also asks a child below 12 who gives the
     // minimum for descendants (p. 416; the contributions typed are those of
     // the months with one, so a child who turns 12 in the year counts), and
@@ -358,7 +345,9 @@ private:
     }
 
     void conciliacion() {
-        if (c(2005) > 0 && basesUnidadFamiliar() <= a.rentaConciliacion && conciliacionConHijoYRendimientos()) {
+        // The care of descendants asks the bases of both spouses within the
+        // limit; the care of ascendants only the taxpayer's own.
+        if (c(2005) > 0 && DentroDeBasesDeLosConyuges(l, a.derechoConciliacion) && conciliacionConHijoYRendimientos()) {
             c(2667) = c(2005);
             c(2005) = Redondear2(c(2005) * a.porcentajeConciliacion);
             l.limitar(2005, a.maximaConciliacion);
