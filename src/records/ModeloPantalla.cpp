@@ -170,7 +170,10 @@ void ModeloPantalla::devolverEntrada(int indice) {
 }
 
 bool ModeloPantalla::reaccionar(int indice, const std::function<void()>& reaccion) {
-    const QString entrada = foco_ == indice ? textoAlEntrar_ : texto(indice);
+    QString entrada = texto(indice);
+    // The field the focus is in, or has just left (in its display form then).
+    if (const CampoPantalla* c = campo(indice); c && indice == ultimo_)
+        entrada = foco_ == indice ? textoAlEntrar_ : FormatearCampo(c->tag, textoAlEntrar_, ModoFormato::Mostrar);
     if (AccionEnRango({this}, reaccion)) return true;
     const std::map<int, QString> antes = textos();
     try {
@@ -180,6 +183,13 @@ bool ModeloPantalla::reaccionar(int indice, const std::function<void()>& reaccio
         restaurarTextos(antes);
     }
     return false;
+}
+
+bool ModeloPantalla::cambiadoEnFoco(int indice) const {
+    const CampoPantalla* c = campo(indice);
+    if (!c || indice != ultimo_) return false;
+    return FormatearCampo(c->tag, textoAlEntrar_, ModoFormato::Mostrar) !=
+           FormatearCampo(c->tag, c->texto, ModoFormato::Mostrar);
 }
 
 std::map<int, QString> ModeloPantalla::textos() const {

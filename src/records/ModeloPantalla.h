@@ -139,11 +139,16 @@ public:
     // naming the field and its length (false). A degree or percentage
     // typed as a whole number is refused whole (devolverEntrada).
     bool admiteLongitud(int indice, const QString& texto);
-    // What the screen does on the user's action in the focused field `indice`
-    // (Enter), under AccionEnRango; out of range, the field also gets back
-    // the text it had when the focus entered it and `reaccion` runs again on
-    // that text (quietly: whatever fails then leaves the fields as before).
+    // What the screen does on the user's action in field `indice`, the one
+    // with the focus (Enter) or the one the focus has just left, under
+    // AccionEnRango; out of range, the field also gets back the text it had
+    // when the focus entered it and `reaccion` runs again on that text
+    // (quietly: whatever fails then leaves the fields as before).
     bool reaccionar(int indice, const std::function<void()>& reaccion);
+    // Whether field `indice`, the one with the focus or the one the focus
+    // has just left, shows another value than when the focus entered it
+    // (display forms compared: "1000" typed over "1.000,00" is no change).
+    bool cambiadoEnFoco(int indice) const;
     // The texts of every field, and the same put back without the screen
     // reacting (a state the screen had: its fields agree with each other).
     std::map<int, QString> textos() const;

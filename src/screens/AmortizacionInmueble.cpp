@@ -247,9 +247,7 @@ void SesionAmortizacion::activar() {
     ModeloPantalla& m = modelo();
     const ModeloPantalla& p = padre();
     diasInmueble_ = ImporteCampo(p.texto(kDias));
-    const bool usufructo = p.texto(inmobiliario::kTitular) == kUsufructuario || p.texto(kTipoAdquisicion) == kAmbas ||
-                           ImporteCampo(p.texto(kPorcentajeUsufructo)) > 0;
-    if (usufructo) {
+    if (edificioEnUsufructo()) {
         // Held in usufruct: only the special amortisation of the building counts.
         for (int i : {6, 7, 8, 9, 10}) m.ponerTexto(i, kCero);
         for (int i = 3; i <= 10; ++i) m.habilitar(i, false);
@@ -271,7 +269,9 @@ void SesionAmortizacion::intro(int indice) {
     };
     if (indice >= 0 && indice <= 8) {
         if (indice >= 3) ceroSiVacio(indice);
-        recalcularInmueble();
+        // In usufruct the building's values are not its own: a normal amount
+        // worked out from them would clear its special one.
+        if (!edificioEnUsufructo()) recalcularInmueble();
         return;
     }
     if (indice == 11) {
@@ -288,6 +288,23 @@ void SesionAmortizacion::intro(int indice) {
         }
         if (indice == v.especial && importeEn(m, indice) > 0) m.ponerTexto(v.normal, kCeroComa);
     }
+}
+
+void SesionAmortizacion::salir(int indice) {
+    SesionSubPantalla::salir(indice);
+    calcularAlSalir(indice);
+}
+
+bool SesionAmortizacion::calcularAlSalir(int indice) {
+    ModeloPantalla& m = modelo();
+    return !m.cambiadoEnFoco(indice) || m.reaccionar(indice, [this, indice] { intro(indice); });
+}
+
+bool SesionAmortizacion::edificioEnUsufructo() {
+    const ModeloPantalla& p = padre();
+    // The window's acquisition type is its copy of the screen's.
+    return modelo().texto(0) == kAmbas || p.texto(inmobiliario::kTitular) == kUsufructuario ||
+           ImporteCampo(p.texto(kPorcentajeUsufructo)) > 0;
 }
 
 int SesionAmortizacion::desviarFoco(int indice) {
@@ -429,7 +446,11 @@ void SesionAmortizacion::mejorasEnRango(int bloque, const std::function<void()>&
 bool SesionAmortizacion::aceptar() {
     ModeloPantalla& m = modelo();
     ModeloPantalla& p = padre();
-    if (m.campoConFoco() >= 0) m.salirCampo(m.campoConFoco());
+    // The value being typed is left first, its block worked out as Enter does.
+    if (const int foco = m.campoConFoco(); foco >= 0) {
+        m.salirCampo(foco);
+        if (!calcularAlSalir(foco)) return false;
+    }
     if (p.texto(inmobiliario::kTitular) != kUsufructuario) {
         LineasValidacion lineas;
         reglasAmortizacion(m, lineas, diasInmueble_);

@@ -3,8 +3,9 @@
 // (MasDatosInm_AmortizacionM), without their widgets.
 //
 // Four blocks: the building and up to three accessory properties let with it
-// (each imported from another row of the code). Enter on a value recomputes
-// its block (Amortizacion.h) on the window's own copy of the row; the parent
+// (each imported from another row of the code). Enter on a value, leaving a
+// value changed, and "&Aceptar" with a value still being typed recompute its
+// block (Amortizacion.h) on the window's own copy of the row; the parent
 // changes only on "&Aceptar", which writes everything back (or, for a holder
 // in usufruct, only the special amortisations and the accessories'
 // identification), has the parent sum the blocks into "Amortización
@@ -32,9 +33,14 @@ public:
     bool aceptar() override;
     // Enter (or Down) on a value recomputes its block.
     void intro(int indice) override;
+    // Leaving a value changed does what Enter on it does.
+    void salir(int indice) override;
     // The identification of an accessory comes only from the import: the
     // focus goes on to its acquisition type.
     int desviarFoco(int indice) override;
+    // The building's acquisition date: the window opens with no value list
+    // dropped down (the first fields of the blocks are lists).
+    int campoInicial() override { return 1; }
 
     // Pulsar para importar del inmueble accesorio 1 to 3.
     void importarAccesorio(int accesorio);
@@ -54,6 +60,12 @@ private:
     void importar(int accesorio, const QString& respuesta);
     // Everything back into the real-estate screen, its total and its mark.
     void devolverAlPadre();
+    // Enter's recomputation after the focus left a changed value; false
+    // when a value out of range refused it (the value is back as it was).
+    bool calcularAlSalir(int indice);
+    // The building held in usufruct (its holder a usufructuary, a share in
+    // usufruct, or acquired with one, "Ambas"): only its special amount counts.
+    bool edificioEnUsufructo();
     void recalcularInmueble();
     void recalcularAccesorio(int accesorio);
     bool calcularBloque(int bloque);

@@ -79,6 +79,7 @@ struct SesionContribuyente::Datos : GanchosPantalla, ContextoReglas {
     bool validacionesRegistro(ModeloPantalla& m) override {
         return validacion ? validacion(m) : ValidacionesRegistro(m, ModoGrabar, *this);
     }
+    void salirCampo(ModeloPantalla&, int indice) override { sesion.salirCampo(indice); }
     void columnasExtra(ModeloPantalla&, const LectorFila&, const EscritorFila& escribir) override {
         GrabarAplicaciones(sesion.casillas_, escribir);
     }
@@ -338,6 +339,12 @@ void SesionContribuyente::enterEnCampo(int indice) {
         m.marcarSinGrabar();
     }
     if (indice == campo_repre::Nif) presentarRepre(nif, true);
+}
+
+void SesionContribuyente::salirCampo(int indice) {
+    // A representative's NIF typed and left fills in the representative, as Enter does.
+    if (indice == campo_repre::Nif && d_->modelo.cambiadoEnFoco(indice))
+        presentarRepre(d_->modelo.texto(indice), true);
 }
 
 void SesionContribuyente::presentarRepre(const QString& nif, bool validar) {

@@ -106,6 +106,9 @@ public:
     void actualizarUltimosCodigos();
     // Enter on field 19 or 38 (the NIF is checked; 38 then fills the representative).
     void enterEnCampo(int indice);
+    // The focus left field `indice`: a representative's NIF changed there
+    // fills in the representative, as Enter does.
+    void salirCampo(int indice);
     void presentarRepre(const QString& nif, bool validar);
     bool grabarRepresentante();
     // Ctrl+U and the image beside the code.

@@ -238,6 +238,10 @@ void SesionCotizacionesMat::intro(int indice) {
     if (indice == kMesCotizado || indice == kAnoCotizado || indice == kGuarderiasPersona) recalcular();
 }
 
+void SesionCotizacionesMat::salir(int indice) {
+    if (modelo_->cambiadoEnFoco(indice)) intro(indice);
+}
+
 bool SesionCotizacionesMat::aceptar() {
     ModeloPantalla& m = *modelo_;
     if (m.campoConFoco() >= 0) m.salirCampo(m.campoConFoco());

@@ -91,8 +91,10 @@ public:
     QString textoDeduccion() const;   // LbTotMat
     QString textoIncremento() const;  // LbTotGuar
 
-    // Enter in the month, the year or the nursery expenses.
+    // Enter in the month, the year or the nursery expenses; and leaving one
+    // of them changed, which does the same.
     void intro(int indice);
+    void salir(int indice);
     // "&Aceptar": the rules; then the parent's row takes the data and the
     // totals, and is marked unsaved. True: the window closes.
     bool aceptar();

@@ -83,8 +83,7 @@ public:
         if (indice == kEpigrafe && (p.tecla == Qt::Key_Return || p.tecla == Qt::Key_Enter)) {
             const QString e = m.texto(kEpigrafe).trimmed();
             if (e.isEmpty()) {
-                avisar(QStringLiteral("Se ha de informar un epígrafe."), kInformacionModulos);
-                m.ponerTexto(kEpigrafe, recordado_);
+                sinEpigrafe(m);
                 return {true, {}};
             }
             // The focus stays on an epigraph that does not exist.
@@ -109,6 +108,18 @@ public:
         if (nombre == QLatin1String("ImRegulaEspe")) return regularizacion(3);
         if (nombre == QLatin1String("Mesas")) return mesas();
         return {};
+    }
+
+    // An epigraph typed and left is looked up as Enter looks it up; one
+    // empty or unknown gives the remembered one back, so that the row never
+    // holds an epigraph with another one's description and modules.
+    void salirCampo(ModeloPantalla& m, int indice) override {
+        if (indice == kEpigrafe) confirmarEpigrafe(m);
+    }
+
+    // The row is saved with the epigraph whose modules it shows.
+    bool validacionesRegistro(ModeloPantalla& m) override {
+        return confirmarEpigrafe(m) && GanchosCategoria::validacionesRegistro(m);
     }
 
     void eleccionBusqueda(ModeloPantalla& m, const QString& clave) override {
@@ -168,6 +179,27 @@ private:
             r = e;
         });
         return r;
+    }
+
+    void sinEpigrafe(ModeloPantalla& m) {
+        avisar(QStringLiteral("Se ha de informar un epígrafe."), kInformacionModulos);
+        m.ponerTexto(kEpigrafe, recordado_);
+    }
+
+    // An epigraph other than the one whose modules the row shows is looked
+    // up (the question, then its modules); empty or unknown, the remembered
+    // one comes back (false).
+    bool confirmarEpigrafe(ModeloPantalla& m) {
+        const QString e = m.texto(kEpigrafe).trimmed();
+        if (e == recordado_) return true;
+        if (e.isEmpty()) {
+            sinEpigrafe(m);
+            return false;
+        }
+        if (comprobarEpigrafe(m, e)) return true;
+        m.ponerTexto(kEpigrafe, recordado_);
+        imagenesPorGrupo();
+        return false;
     }
 
     // ComprobarEpigrafe: true when the epigraph exists (whether or not the

@@ -157,6 +157,9 @@ public:
     virtual void salir(int indice);
     // The field that takes the focus instead of `indice` (-1: `indice` keeps it).
     virtual int desviarFoco(int /*indice*/) { return -1; }
+    // The field the focus starts in when the first activation put it nowhere
+    // (-1: the first field of the layout that takes it).
+    virtual int campoInicial() { return -1; }
 
 protected:
     // The text of a field changed (definicion().alCambiar by default).

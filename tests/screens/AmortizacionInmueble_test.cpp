@@ -1,5 +1,6 @@
 // The amortisation window of the real-estate screen over a property's row:
-// Enter recomputes a block on the window's copy, the improvements window
+// Enter, leaving a value changed and "&Aceptar" recompute a block on the
+// window's copy, the improvements window
 // feeds a block's total, an accessory is imported from another row, the
 // rules refuse what cannot be accepted, and only "&Aceptar" changes the row.
 #include "screens/AmortizacionInmueble.h"
@@ -58,6 +59,11 @@ protected:
         teclear(m(), campo, texto);
         amortizacion->intro(campo);
     }
+    // A value typed into the window and left with a click elsewhere.
+    void dejar(int campo, const QString& texto) {
+        teclear(m(), campo, texto);
+        amortizacion->salir(campo);
+    }
 
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados msg;
@@ -104,6 +110,72 @@ TEST_F(MasDatosAmortizacion, IntroRecalculaSobreLaCopiaYAceptarDevuelve) {
     EXPECT_EQ(padre().texto(117), "12.000,00");
     EXPECT_EQ(padre().texto(22), "2.160,98");  // Total_Amortizacion
     EXPECT_TRUE(padre().sinGrabar());
+}
+
+// What Enter works out, the mouse reaches too: a value changed and left
+// with a click, or still being typed when "&Aceptar" is clicked, works its
+// block out as Enter on it does (the building: 110.000 x 48.000 / 80.000 =
+// 66.000, 3 % = 1.980,00; accessory 1, cadastral 20.000 of which 12.000
+// the building, 30.000 paid, let 183 days: 18.000, 540 x 183 / 366 =
+// 270,00; 5.000 of expenses more: 21.000, 630 x 183 / 366 = 315,00). A value
+// left as it was works nothing out: the row's stored amount stays.
+TEST_F(MasDatosAmortizacion, ElRatonCalculaComoIntro) {
+    abrir();
+    padre().ponerTexto(60, "366");
+    amortizacion = std::make_unique<SesionAmortizacion>(padre(), buscador, "ABC");
+    amortizacion->activar();
+    m().ponerTexto(10, "5,00");  // as the row stored it
+    dejar(5, "100000");
+    EXPECT_EQ(m().texto(10), "5,00");
+    dejar(6, "10000");
+    EXPECT_EQ(m().texto(9), "66.000,00");
+    EXPECT_EQ(m().texto(10), "1.980,00");
+
+    dejar(13, "15-03-2010");
+    dejar(16, "20000");
+    dejar(17, "12000");
+    dejar(18, "30000");
+    dejar(15, "183");
+    EXPECT_EQ(m().texto(22), "18.000,00");
+    EXPECT_EQ(m().texto(23), "270,00");
+
+    // Typed, not left: "&Aceptar" works the block out first.
+    ASSERT_TRUE(m().entrarCampo(19));
+    m().ponerTexto(19, "5000");
+    ASSERT_TRUE(amortizacion->aceptar()) << lineasValidacion(msg).toStdString();
+    EXPECT_EQ(padre().texto(136), "21.000,00");
+    EXPECT_EQ(padre().texto(101), "315,00");
+    EXPECT_EQ(padre().texto(135), "66.000,00");
+    EXPECT_EQ(padre().texto(102), "1.980,00");
+    EXPECT_EQ(padre().texto(22), "2.295,00");  // Total_Amortizacion: 1.980 + 315
+}
+
+// A value whose block would need a base no field holds is refused as Enter
+// refuses it, also when it is left with a click: the field gets back what
+// it had and the block what it showed.
+TEST_F(MasDatosAmortizacion, SalirConUnValorFueraDeRango) {
+    abrir();
+    dejar(6, "10000");
+    msg.mostrados.clear();
+    dejar(7, "99999999999");
+    EXPECT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_EQ(m().texto(7), "0,00");
+    EXPECT_EQ(m().texto(9), "66.000,00");
+    EXPECT_EQ(m().texto(10), "1.980,00");
+}
+
+// Acquired with a usufructuary ("Ambas"): the building's values are not its
+// own, so neither Enter nor leaving its dates works a normal amount out of
+// them, which would clear its special one (the special 750 typed stays).
+TEST_F(MasDatosAmortizacion, AmbasConservaLaAmortizacionEspecial) {
+    FilaInmueble f;
+    f.tipoAdquisicion = "A-Ambas";
+    abrir(f);
+    intro(11, "750");
+    dejar(2, "30-06-2024");
+    intro(1, "01-02-2010");
+    EXPECT_EQ(m().texto(11), "750,00");
+    EXPECT_EQ(m().texto(10), "0,00");
 }
 
 // A type that is not let zeroes the bases and amounts of the four blocks

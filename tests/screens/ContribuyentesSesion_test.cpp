@@ -5,6 +5,7 @@
 #include "screens/ContribuyentesSesion.h"
 
 #include "screens/AbridorGuion.h"
+#include "screens/ModeloPrueba.h"
 
 #include "db/BaseDatos.h"
 #include "datamodel/Esquema.h"
@@ -239,6 +240,28 @@ TEST_F(Sesion, RepresentanteDesdeElDirectorioYAlGrabar) {
     EXPECT_EQ(s.operacion(0), AccionContribuyente::Cerrar);
     EXPECT_EQ(msg.mostrados.back().texto, "¿ Grabar antes de Salir ?");
     EXPECT_EQ(aplicacion.valorEscalar("SELECT Telefono FROM Representantes WHERE NIF = '87654321X'").toString(), "611");
+}
+
+// A representative's NIF typed and left with a click fills in the
+// representative from the directory, as Enter does; left as it was, it
+// fills in nothing.
+TEST_F(Sesion, RepresentanteAlDejarSuNif) {
+    alta("A", 1);
+    aplicacion.ejecutar("INSERT INTO Representantes (NIF, Apellido1, Apellido2, Nombre, Telefono) "
+                        "VALUES ('12345678Z', 'Ruiz', 'Gil', 'Eva', '600')");
+    abrir();
+    ASSERT_TRUE(s.primeraActivacion());
+    ModeloPantalla& m = s.modelo();
+    ASSERT_TRUE(m.entrarCampo(38));
+    m.salirCampo(38);
+    s.salirCampo(38);
+    EXPECT_EQ(m.texto(41), "");
+    prueba::teclear(m, 38, "12345678Z");
+    s.salirCampo(38);
+    EXPECT_EQ(m.texto(41), "Ruiz");
+    EXPECT_EQ(m.texto(39), "Eva");
+    EXPECT_EQ(m.texto(52), "600");
+    EXPECT_TRUE(m.sinGrabar());
 }
 
 TEST_F(Sesion, ImpresionYFamiliaNumerosa) {

@@ -203,6 +203,21 @@ TEST(CotizacionesMat, AceptarEscribeEnLaFilaDelHijoYLaMarca) {
     EXPECT_TRUE(h.padre.sinGrabar());
 }
 
+// The month and year typed and left with a click show the totals Enter
+// shows (950,00, as above), not those of the window's opening.
+TEST(CotizacionesMat, DejarElAnoRecalculaComoIntro) {
+    MensajesGuionizados msg;
+    Hijo h;
+    auto s = h.abrir();
+    const QString alAbrir = s->textoDeduccion();
+    teclear(s->modelo(), 1, "5");
+    s->salir(1);
+    teclear(s->modelo(), 28, "2024");
+    s->salir(28);
+    EXPECT_EQ(s->textoDeduccion(), "950,00");
+    EXPECT_NE(alAbrir, "950,00");
+}
+
 // The benefit box empties and closes the month and year; opened again the
 // window shows what the row now holds.
 TEST(CotizacionesMat, LaPrestacionCierraMesYAno) {

@@ -106,6 +106,79 @@ TEST_F(Actividades, ModulosEpigrafeNuevo) {
     EXPECT_EQ(m.texto(0), "6431");
 }
 
+// An epigraph typed and left with a click is looked up as Enter looks it
+// up, so that a row is never saved with one epigraph and another one's
+// description, modules and yields: 6431 changed to 6441 loads PAN's modules
+// (the question answered Yes), whose second module's 50 units yield
+// 50 × 1.058,17 = 52.908,50, and the save stores them. An unknown or empty
+// epigraph, or No to the question, gives the loaded one back; one still
+// being typed when «Grabar» is clicked is looked up before the save.
+TEST_F(Actividades, ModulosEpigrafeDejadoConElRaton) {
+    filaModulos("6431", ", DescripcionActividad, Definicion1, Precio1, Definicion2, Precio2, NumeroUnidades2",
+                {"PESCADOS", "Personal asalariado", mon(3823.25), "Personal no asalariado", mon(13296.36), mon(2)});
+    SesionCategoria s;
+    abrir(s, 5, "12", &legal);
+    ModeloPantalla& m = s.modelo();
+    const auto dejar = [&](int campo, const QString& texto) {
+        teclear(m, campo, texto);
+        s.salirCampo(campo);
+    };
+    dejar(0, "6441");
+    EXPECT_EQ(ultimoMensaje(), "El epígrafe ha cambiado. ¿Desea inicializar los campos?");
+    EXPECT_EQ(m.texto(4), "PAN");
+    EXPECT_EQ(m.texto(8), "Resto personal asalariado");
+    EXPECT_EQ(m.texto(22), "1.058,17");
+    EXPECT_EQ(m.texto(15), "0,00");
+    dejar(15, "50");
+    EXPECT_EQ(m.texto(29), "52.908,50");
+    ASSERT_TRUE(s.ciclo().regGrabar());
+    const auto guardado = [&](const char* columna) {
+        return bd.valorEscalar(QStringLiteral("SELECT \"%1\" FROM \"Actividades Estimacion Objetiva\"")
+                                   .arg(QLatin1String(columna)));
+    };
+    EXPECT_EQ(guardado("Epigrafe").toString().trimmed(), "6441");
+    EXPECT_EQ(guardado("DescripcionActividad").toString(), "PAN");
+    EXPECT_EQ(guardado("Definicion2").toString(), "Resto personal asalariado");
+    EXPECT_EQ(guardado("NetoModulo2").value<Moneda>(), Moneda(52908.5));
+
+    struct Caso { const char* epigrafe; Respuesta respuesta; const char* mensaje; } casos[] = {
+        {"9999", Respuesta::Si, "El epígrafe 9999 no existe."},
+        {"", Respuesta::Si, "Se ha de informar un epígrafe."},
+        {"6431", Respuesta::No, "El epígrafe ha cambiado. ¿Desea inicializar los campos?"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.epigrafe);
+        msg.respuestas = {c.respuesta};
+        dejar(0, c.epigrafe);
+        EXPECT_EQ(ultimoMensaje(), c.mensaje);
+        EXPECT_EQ(m.texto(0), "6441");
+        EXPECT_EQ(m.texto(4), "PAN");
+        EXPECT_EQ(m.texto(29), "52.908,50");
+    }
+
+    ASSERT_TRUE(m.entrarCampo(0));
+    m.ponerTexto(0, "6431");
+    msg.respuestas.clear();
+    ASSERT_TRUE(s.ciclo().regGrabar());
+    EXPECT_EQ(guardado("Epigrafe").toString().trimmed(), "6431");
+    EXPECT_EQ(guardado("DescripcionActividad").toString(), "PESCADOS");
+    EXPECT_EQ(guardado("Definicion2").toString(), "Personal no asalariado");
+}
+
+// On a new row the epigraph typed and left loads its modules, so that the
+// units typed next are taken (50 × 1.058,17 = 52.908,50), where the grid
+// stayed empty and the units were dropped.
+TEST_F(Actividades, ModulosFilaNuevaConElRaton) {
+    SesionCategoria s;
+    abrir(s, 5, "12", &legal);
+    ModeloPantalla& m = s.modelo();
+    teclear(m, 0, "6441");
+    s.salirCampo(0);
+    EXPECT_EQ(m.texto(8), "Resto personal asalariado");
+    teclear(m, 15, "50");
+    EXPECT_EQ(m.texto(29), "52.908,50");
+}
+
 // A module's yield is its units × its yield per unit (2,5 × 1.000,10 =
 // 2.500,25); no units, 0,00. A stored yield per unit older than the
 // reference's is refreshed on Enter, the units kept and every yield redone

@@ -7,6 +7,7 @@
 #include "records/ModeloPantalla.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -16,7 +17,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -257,7 +260,72 @@ private:
     QLineEdit* edit_;
 };
 
+// The second click of a double-click whose first click took an item and
+// closed the list: swallowed (press, double-click and release) when it comes
+// within the double-click time and distance of the first, by the events' own
+// times, as the toolkit tells a double-click; it goes away at the first
+// other click, or soon after that time.
+class SegundoClic final : public QObject {
+public:
+    SegundoClic(QPoint donde, quint64 instante) : donde_(donde), instante_(instante) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(2 * QGuiApplication::styleHints()->mouseDoubleClickInterval(), this,
+                           [this] { deleteLater(); });
+    }
+
+    bool eventFilter(QObject*, QEvent* evento) override {
+        const QEvent::Type t = evento->type();
+        if (t == QEvent::MouseButtonRelease) {
+            if (tragado_) deleteLater();
+            return tragado_;
+        }
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return false;
+        // The double-click that follows the press swallowed goes with it.
+        if (tragado_) return t == QEvent::MouseButtonDblClick;
+        const auto* e = static_cast<QMouseEvent*>(evento);
+        const QStyleHints* h = QGuiApplication::styleHints();
+        tragado_ = e->timestamp() >= instante_ &&
+                   e->timestamp() - instante_ <= static_cast<quint64>(h->mouseDoubleClickInterval()) &&
+                   (e->globalPosition().toPoint() - donde_).manhattanLength() <= h->mouseDoubleClickDistance();
+        if (!tragado_) deleteLater();
+        return tragado_;
+    }
+
+private:
+    QPoint donde_;
+    quint64 instante_;
+    bool tragado_ = false;
+};
+
+// A click on a list ends with the release of the button: where and when it
+// fell tell the second click of a double-click.
+class ClicLista final : public QObject {
+public:
+    ClicLista(QListWidget* lista, std::function<void()> elegir) : QObject(lista), elegir_(std::move(elegir)) {
+        lista->viewport()->installEventFilter(this);
+        connect(lista, &QListWidget::itemClicked, this, [this] {
+            new SegundoClic(donde_, instante_);
+            elegir_();
+        });
+    }
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::MouseButtonRelease) {
+            const auto* e = static_cast<QMouseEvent*>(evento);
+            donde_ = e->globalPosition().toPoint();
+            instante_ = e->timestamp();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> elegir_;
+    QPoint donde_;
+    quint64 instante_ = 0;
+};
+
 }  // namespace
+
+void ElegirConUnClic(QListWidget* lista, std::function<void()> elegir) { new ClicLista(lista, std::move(elegir)); }
 
 bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const QKeyEvent* e) {
     const QString texto = e->text();
@@ -317,6 +385,17 @@ void TextoEnAyuda(QLineEdit* edit) {
     // The line edit's own margins around the text.
     const bool cabe = edit->fontMetrics().horizontalAdvance(edit->text()) + 4 <= dentro.width();
     edit->setToolTip(cabe ? QString() : edit->text());
+}
+
+void PonerElementosLista(QListWidget* lista, const ModeloPantalla& modelo) {
+    QStringList actuales;
+    for (int r = 0; r < lista->count(); ++r) actuales << lista->item(r)->text();
+    if (actuales != modelo.listaElementos() || lista->property("campo").toInt() != modelo.listaCampo()) {
+        lista->clear();
+        lista->addItems(modelo.listaElementos());
+        lista->setProperty("campo", modelo.listaCampo());
+    }
+    lista->setCurrentRow(modelo.listaSeleccion());
 }
 
 QRect GeometriaLista(const ModeloPantalla& modelo, int indice, const QLineEdit* edit, const QListWidget* lista,

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QRect>
 
+#include <functional>
+
 class QEvent;
 class QLineEdit;
 class QMouseEvent;
@@ -87,6 +89,19 @@ void DejarCampo(ModeloPantalla& modelo, int indice, QLineEdit* edit, Qt::FocusRe
 // The text of a field that it cannot show whole (a long label of a value
 // list) shows whole in its tooltip; a text that fits has none.
 void TextoEnAyuda(QLineEdit* edit);
+
+// A single click on an item of `lista`, a window's drop-down, takes it
+// (`elegir`), as a double-click does; a double-click still takes it once:
+// its second click, which comes when the list has closed, is swallowed
+// wherever it falls (a field beneath, the next field's list), never taken
+// by what lies there. Keys and the double-click keep their own handlers.
+void ElegirConUnClic(QListWidget* lista, std::function<void()> elegir);
+
+// `lista`, a window's drop-down, shows the items of `modelo`'s value list
+// for its field, the selected one current. It is filled again only for
+// another field or other items: an item pressed (its row made current) is
+// still there when the button is released, and the click takes it.
+void PonerElementosLista(QListWidget* lista, const ModeloPantalla& modelo);
 
 // Where the drop-down of field `indice` stands in `ventana`: under `edit`,
 // as many rows high and as wide as the list's header says (never narrower

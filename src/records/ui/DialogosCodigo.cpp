@@ -97,6 +97,10 @@ bool DialogoCodigo::validar(const QStringList& lineas, QLineEdit* fallido) {
     return false;
 }
 
+void DialogoCodigo::hastaComoDesde() {
+    if (Recortar(campo(1)->text()).isEmpty()) campo(1)->setText(Recortar(campo(0)->text()));
+}
+
 void DialogoCodigo::examinar() {
     const int i = campoBrw_;
     QLineEdit* e = campo(i);
@@ -123,6 +127,8 @@ bool DialogoCodigo::eventFilter(QObject* objeto, QEvent* evento) {
         }
         imBrw_->setVisible(conImagen);
     }
+    // A field being destroyed is no line edit any more: nothing is left then.
+    if (evento->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(objeto) && isVisible()) salir(i);
     if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
     auto* k = static_cast<QKeyEvent*>(evento);
     if (k->key() == Qt::Key_L && k->modifiers() == Qt::ControlModifier && esCodigo_[i]) {
@@ -422,11 +428,16 @@ LimitesCod::LimitesCod(ContextoDialogosCodigo c, const QString& modo, QWidget* p
 
 bool LimitesCod::intro(int i) {
     if (i == 0) {
-        if (Recortar(campo(1)->text()).isEmpty()) campo(1)->setText(Recortar(campo(0)->text()));
+        hastaComoDesde();
         return false;
     }
     aceptar();
     return true;
+}
+
+// Leaving "Desde" does what Enter there does.
+void LimitesCod::salir(int i) {
+    if (i == 0) hastaComoDesde();
 }
 
 void LimitesCod::aceptar() {
@@ -448,7 +459,7 @@ LimitesMat::LimitesMat(ContextoDialogosCodigo c, QWidget* padre)
 
 bool LimitesMat::intro(int i) {
     if (i == 0) {
-        if (Recortar(campo(1)->text()).isEmpty()) campo(1)->setText(Recortar(campo(0)->text()));
+        hastaComoDesde();
         return false;
     }
     if (i == 2) {
@@ -456,6 +467,10 @@ bool LimitesMat::intro(int i) {
         return true;
     }
     return false;
+}
+
+void LimitesMat::salir(int i) {
+    if (i == 0) hastaComoDesde();
 }
 
 void LimitesMat::aceptar() {

@@ -53,6 +53,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // Enter on field `i`: true when handled (accept or copy).
     virtual bool intro(int i) { return false; }
+    // The focus left field `i`.
+    virtual void salir(int /*i*/) {}
+    // An empty "Hasta" (field 1) takes the "Desde" (field 0) typed.
+    void hastaComoDesde();
     virtual bool respuestaVaciaEnExaminar() const { return false; }
     virtual bool puedeExaminar(int i) const { return true; }
 
@@ -143,6 +147,7 @@ public:
 
 protected:
     bool intro(int i) override;
+    void salir(int i) override;
 
 private:
     QString modo_;
@@ -157,6 +162,7 @@ public:
 
 protected:
     bool intro(int i) override;
+    void salir(int i) override;
     bool puedeExaminar(int i) const override { return i < 2; }
 };
 

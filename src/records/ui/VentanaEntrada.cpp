@@ -203,6 +203,7 @@ VentanaEntrada::VentanaEntrada(ModeloPantalla& modelo, CicloRegistro& ciclo, con
         if (!poblandoLista_) modelo_.seleccionarEnLista(f);
     });
     connect(lista_, &QListWidget::itemDoubleClicked, this, [this] { elegirDeLista(); });
+    ElegirConUnClic(lista_, [this] { elegirDeLista(); });
 
     modelo_.agregarObservador(this);
     for (int i : modelo_.indices()) {
@@ -847,14 +848,7 @@ void VentanaEntrada::listaCambiada() {
         return;
     }
     poblandoLista_ = true;
-    QStringList actuales;
-    for (int r = 0; r < lista_->count(); ++r) actuales << lista_->item(r)->text();
-    if (actuales != modelo_.listaElementos() || lista_->property("campo").toInt() != indice) {
-        lista_->clear();
-        lista_->addItems(modelo_.listaElementos());
-        lista_->setProperty("campo", indice);
-    }
-    lista_->setCurrentRow(modelo_.listaSeleccion());
+    PonerElementosLista(lista_, modelo_);
     poblandoLista_ = false;
     situarLista();
 }

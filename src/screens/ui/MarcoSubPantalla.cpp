@@ -150,6 +150,7 @@ MarcoSubPantalla::MarcoSubPantalla(ModeloPantalla& modelo, const DefinicionSubPa
         if (!poblandoLista_) modelo_.seleccionarEnLista(f);
     });
     connect(lista_, &QListWidget::itemDoubleClicked, this, [this] { elegirDeLista(true); });
+    ElegirConUnClic(lista_, [this] { elegirDeLista(true); });
 
     modelo_.agregarObservador(this);
     for (const auto& [i, e] : campos_) {
@@ -225,14 +226,18 @@ void MarcoSubPantalla::showEvent(QShowEvent* evento) {
     activada_ = true;
     activar();
     adjustSize();
-    // The focus starts in the first field that takes it, unless activar put it elsewhere.
-    if (!focusWidget() || qobject_cast<QPushButton*>(focusWidget()))
-        for (const GrupoDispuesto& g : definicion_.disposicion.grupos)
-            for (int i : g.indices())
-                if (QLineEdit* e = campo(i); e && e->isEnabled()) {
-                    e->setFocus();
-                    return;
-                }
+    // The focus starts in the window's first field, unless activar put it elsewhere.
+    if (focusWidget() && !qobject_cast<QPushButton*>(focusWidget())) return;
+    if (QLineEdit* e = campo(campoInicial()); e && e->isEnabled()) {
+        e->setFocus();
+        return;
+    }
+    for (const GrupoDispuesto& g : definicion_.disposicion.grupos)
+        for (int i : g.indices())
+            if (QLineEdit* e = campo(i); e && e->isEnabled()) {
+                e->setFocus();
+                return;
+            }
 }
 
 bool MarcoSubPantalla::eventFilter(QObject* objeto, QEvent* evento) {
@@ -404,9 +409,7 @@ void MarcoSubPantalla::listaCambiada() {
         return;
     }
     poblandoLista_ = true;
-    lista_->clear();
-    lista_->addItems(modelo_.listaElementos());
-    lista_->setCurrentRow(modelo_.listaSeleccion());
+    PonerElementosLista(lista_, modelo_);
     poblandoLista_ = false;
     situarLista();
 }

@@ -72,6 +72,8 @@ protected:
     virtual void salir(int /*indice*/) {}
     // The field that takes the focus instead of `indice` (-1 none).
     virtual int desviarFoco(int /*indice*/) { return -1; }
+    // The field the focus starts in (-1: the first field of the layout that takes it).
+    virtual int campoInicial() { return -1; }
 
     // The groups, in order: a window adds its own widgets here.
     QVBoxLayout* cuerpo() const { return cuerpo_; }

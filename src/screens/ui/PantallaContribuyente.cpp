@@ -383,7 +383,10 @@ bool PantallaContribuyente::eventFilter(QObject* objeto, QEvent* evento) {
                 return true;
             }
     }
-    return VentanaEntrada::eventFilter(objeto, evento);
+    const bool saliendo = evento->type() == QEvent::FocusOut && indiceCampo(objeto) >= 0;
+    const bool hecho = VentanaEntrada::eventFilter(objeto, evento);
+    if (saliendo) sesion_.salirCampo(indiceCampo(objeto));
+    return hecho;
 }
 
 void PantallaContribuyente::keyPressEvent(QKeyEvent* e) {

@@ -101,6 +101,7 @@ void VentanaCotizacionesMat::activar() {
 
 bool VentanaCotizacionesMat::aceptar() { return sesion_.aceptar(); }
 void VentanaCotizacionesMat::intro(int indice) { sesion_.intro(indice); }
+void VentanaCotizacionesMat::salir(int indice) { sesion_.salir(indice); }
 
 void VentanaCotizacionesMat::refrescar() {
     presta_->setChecked(sesion_.prestacion());

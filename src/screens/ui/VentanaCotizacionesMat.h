@@ -30,6 +30,7 @@ protected:
     void activar() override;
     bool aceptar() override;
     void intro(int indice) override;
+    void salir(int indice) override;
 
 private:
     void refrescar();

@@ -28,6 +28,7 @@ bool VentanaSubPantalla::aceptar() { return sesion_.aceptar(); }
 void VentanaSubPantalla::intro(int indice) { sesion_.intro(indice); }
 void VentanaSubPantalla::salir(int indice) { sesion_.salir(indice); }
 int VentanaSubPantalla::desviarFoco(int indice) { return sesion_.desviarFoco(indice); }
+int VentanaSubPantalla::campoInicial() { return sesion_.campoInicial(); }
 
 void AbrirSubPantalla(const PeticionPantalla& peticion, ModeloPantalla& padre, const EntornoSubPantalla& entorno,
                       QLineEdit* campoMarcado, QWidget* ventanaPadre) {

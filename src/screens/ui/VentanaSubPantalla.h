@@ -34,6 +34,7 @@ protected:
     void intro(int indice) override;
     void salir(int indice) override;
     int desviarFoco(int indice) override;
+    int campoInicial() override;
     const EntornoSubPantalla& entorno() const { return entorno_; }
 
 private:

@@ -171,6 +171,27 @@ TEST_F(VentanasBusqueda, DialogosDeCodigoTanAnchosComoSuTitulo) {
     EXPECT_EQ(dialogos[2]->windowTitle(), "Seleccionar Contribuyentes ...");
 }
 
+// "Desde" typed and left with a click fills a blank "Hasta", as Enter does,
+// in both range dialogs.
+TEST_F(VentanasBusqueda, DesdeDejadoConElRatonLlenaHasta) {
+    ContextoDialogosCodigo ctx{&contribuyentes, &general, {}};
+    std::vector<std::unique_ptr<DialogoCodigo>> dialogos;
+    dialogos.push_back(std::make_unique<LimitesCod>(ctx, "T"));
+    dialogos.push_back(std::make_unique<LimitesMat>(ctx));
+    for (const auto& d : dialogos) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get(), 10000));
+        d->campo(1)->clear();
+        QTest::mouseClick(d->campo(0), Qt::LeftButton);
+        QTest::keyClicks(d->campo(0), "ABC");
+        QTest::mouseClick(d->campo(1), Qt::LeftButton);
+        EXPECT_EQ(d->campo(1)->text(), "ABC");
+        d->hide();
+    }
+}
+
 TEST_F(VentanasBusqueda, DialogosDeCodigo) {
     ContextoDialogosCodigo ctx{&contribuyentes, &general, [](const PeticionBusqueda& p) {
                                    return p.caso == "EntradaDatos" ? QString("B20") : QString();

@@ -3,6 +3,7 @@
 #include "records/ui/VentanaEntrada.h"
 
 #include "records/FilasMemoria.h"
+#include "records/ui/CamposVentana.h"
 
 #include "base/Moneda.h"
 #include "platform/ServicioMensajes.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace vex;
 using vex::prueba::FilasMemoria;
@@ -104,6 +106,91 @@ TEST_F(Ventana, ListaDesplegable) {
     enfocar(3);
     QTest::keyClicks(campo(3), "zz");
     EXPECT_EQ(campo(3)->text(), "Declarante");
+}
+
+// The window's point over an item of its drop-down (the item's centre).
+QPoint puntoDeItem(QWidget* ventana, QListWidget* lista, int fila) {
+    return lista->viewport()->mapTo(ventana, lista->visualItemRect(lista->item(fila)).center());
+}
+
+// A single click on an item takes it and closes the list, and the focus
+// moves on, as the double-click does; the row is to be saved. A
+// double-click takes it once and moves on too. Clicks go through the
+// window, as the window system delivers them.
+TEST_F(Ventana, ListaConUnClic) {
+    QWindow* w = v->windowHandle();
+    enfocar(3);
+    ASSERT_TRUE(v->lista()->isVisible());
+    QTest::mouseClick(w, Qt::LeftButton, {}, puntoDeItem(v.get(), v->lista(), 2));
+    EXPECT_EQ(campo(3)->text(), "Cónyuge");
+    EXPECT_FALSE(v->lista()->isVisible());
+    EXPECT_TRUE(campo(4)->hasFocus());
+    EXPECT_TRUE(m.sinGrabar());
+
+    enfocar(3);
+    ASSERT_TRUE(v->lista()->isVisible());
+    QTest::mouseDClick(w, Qt::LeftButton, {}, puntoDeItem(v.get(), v->lista(), 1));
+    EXPECT_EQ(campo(3)->text(), "Declarante");
+    EXPECT_FALSE(v->lista()->isVisible());
+    EXPECT_TRUE(campo(4)->hasFocus());
+    QTest::keyClick(campo(4), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(rows.filas[0]["Perceptor"].toString(), "D-Declarante");
+}
+
+// The second click of a double-click whose first click took an item and
+// closed the list reaches nothing beneath: neither the field the list
+// covered (which takes no focus) nor the next field's list opened there
+// (whose double-click would take an item of it). A later click reaches the
+// field. Clicks go through the window, as the window system delivers them.
+TEST(ClicEnLista, ElSegundoClicDeUnDobleNoLlegaDebajo) {
+    QWidget ventana;
+    ventana.resize(300, 200);
+    auto* otro = new QLineEdit(&ventana);
+    otro->setGeometry(10, 10, 200, 24);
+    auto* debajo = new QLineEdit(&ventana);
+    debajo->setGeometry(10, 40, 200, 24);
+    QStringList elegidos;
+    // Two lists in one place: the field's, and the next field's, which
+    // opens as the focus moves on from the first.
+    QListWidget* listas[2];
+    for (int k = 0; k < 2; ++k) {
+        listas[k] = new QListWidget(&ventana);
+        listas[k]->setGeometry(10, 34, 200, 100);
+        listas[k]->addItems({"a", "b"});
+        listas[k]->hide();
+    }
+    bool conSiguiente = false;
+    const auto elegir = [&](int k) {
+        elegidos << QString::number(k) + listas[k]->currentItem()->text();
+        listas[k]->hide();
+        otro->setFocus();
+        if (k == 0 && conSiguiente) listas[1]->show();
+    };
+    for (int k = 0; k < 2; ++k) {
+        ElegirConUnClic(listas[k], [&elegir, k] { elegir(k); });
+        QObject::connect(listas[k], &QListWidget::itemDoubleClicked, listas[k], [&elegir, k] { elegir(k); });
+    }
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana, 10000));
+    QWindow* w = ventana.windowHandle();
+    listas[0]->show();
+    const QPoint sobreA = puntoDeItem(&ventana, listas[0], 0);
+    ASSERT_TRUE(debajo->geometry().contains(sobreA));
+
+    QTest::mouseDClick(w, Qt::LeftButton, {}, sobreA);
+    EXPECT_EQ(elegidos, QStringList{"0a"});
+    EXPECT_TRUE(otro->hasFocus());
+
+    conSiguiente = true;
+    listas[0]->show();
+    QTest::mouseDClick(w, Qt::LeftButton, {}, sobreA);
+    EXPECT_EQ(elegidos, QStringList({"0a", "0a"}));
+    EXPECT_TRUE(listas[1]->isVisible());
+
+    listas[1]->hide();
+    QTest::mouseClick(w, Qt::LeftButton, {}, sobreA);
+    EXPECT_TRUE(debajo->hasFocus());
 }
 
 TEST_F(Ventana, EscConCambiosPregunta) {

@@ -24,6 +24,9 @@
 #include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QWindow>
 #include <QPushButton>
 #include <QtTest/QTest>
 
@@ -93,6 +96,39 @@ TEST_F(Pantalla, PrimerCodigoTecleadoYEliminado) {
     EXPECT_EQ(msg.mostrados.back().texto, "Se han eliminado todos los registros.");
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(general.valorEscalar("SELECT COUNT(*) FROM Contribuyentes").toInt(), 0);
+}
+
+// «Estado civil» and «Tributación renta» of a new code chosen with one click
+// each on the item, as a new adviser would: each is taken, its list closes
+// and the focus moves on, and «Grabar» stores "C-Casado" and "C-Conjunta" (where a click only
+// highlighted the item and the save kept "S-Soltero" and nothing).
+TEST_F(Pantalla, ListasConUnClic) {
+    abrir();
+    msg.respuestas = {Respuesta::Si};
+    ASSERT_TRUE(w->activar());
+    QTest::keyClicks(w->campo(0), "abc");
+    QTest::keyClick(w->campo(0), Qt::Key_Return);
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 10000));
+    const auto elegir = [this](int campo, const QString& etiqueta) {
+        w->areaCampos()->ensureWidgetVisible(w->campo(campo));
+        QTest::mouseClick(w->campo(campo), Qt::LeftButton);
+        QListWidget* l = w->lista();
+        ASSERT_TRUE(l->isVisible());
+        const QList<QListWidgetItem*> items = l->findItems(etiqueta, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                          l->viewport()->mapTo(w.get(), l->visualItemRect(items[0]).center()));
+        EXPECT_EQ(w->campo(campo)->text(), etiqueta);
+        // Closed: the list shown now is the next field's, where the focus went.
+        EXPECT_NE(s.modelo().listaCampo(), campo);
+        EXPECT_FALSE(w->campo(campo)->hasFocus());
+    };
+    elegir(30, "Casado");
+    elegir(31, "Conjunta");
+    QTest::mouseClick(w->botonContribuyente(2), Qt::LeftButton);
+    EXPECT_EQ(general.valorEscalar("SELECT EstadoCivil FROM Contribuyentes").toString(), "C-Casado");
+    EXPECT_EQ(general.valorEscalar("SELECT TributacionIRPF FROM Contribuyentes").toString(), "C-Conjunta");
 }
 
 // What the taxpayer screen cannot open yet is disabled, not silent, and

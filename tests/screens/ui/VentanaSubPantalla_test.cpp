@@ -555,6 +555,68 @@ TEST_F(Subpantallas, AmortizacionConMejorasYEsc) {
     }
 }
 
+// The amortisation window with the mouse alone, as a new adviser uses it:
+// it opens in the building's acquisition date with no list dropped down; an
+// amount typed and left with a click works the block out (expenses of
+// 10.000: 66.000,00 and 1.980,00, as with Enter); a single click takes an
+// acquisition type; accessory 1 (cadastral 20.000 of which 12.000 the
+// building, 30.000 paid, let 183 of the property's 366 days: 18.000 and
+// 270,00) typed and "&Aceptar" clicked with its last value still in the
+// field: the row gets both blocks and "Amortización inmuebles" their sum,
+// 2.250,00.
+TEST_F(Subpantallas, AmortizacionConElRaton) {
+    aplicacion.ejecutar("INSERT INTO \"Capital Inmobiliario\" (Codigo, TipoInmueble, ValorAdquisicion, ValorCatastral, "
+                        "ValorCatastralConstruccionAmor, TipoAdquisicionAmor, FechaAdquisicionAmor) "
+                        "VALUES ('ABC', 'VA-Vivienda arrendada (con reducción)', ?, ?, ?, 'O-Onerosa', '2010-03-15')",
+                        {QVariant::fromValue(Moneda(100000)), QVariant::fromValue(Moneda(80000)),
+                         QVariant::fromValue(Moneda(48000))});
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(aplicacion, 2, "ABC"));
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    ModeloPantalla& p = s.modelo();
+    p.ponerTexto(60, "366");
+    bool abierta = false;
+    alAbrir<VentanaAmortizacion>([&abierta](VentanaAmortizacion& v) {
+        abierta = true;
+        activa(v);
+        prueba::asentar();
+        EXPECT_TRUE(v.campo(1)->hasFocus());
+        EXPECT_FALSE(v.lista()->isVisible());
+        const auto escribir = [&v](int campo, const char* texto) {
+            QTest::mouseClick(v.campo(campo), Qt::LeftButton);
+            QTest::keyClicks(v.campo(campo), texto);
+        };
+        escribir(6, "10000");
+        QTest::mouseClick(v.campo(7), Qt::LeftButton);
+        EXPECT_EQ(v.campo(9)->text(), "66.000,00");
+        EXPECT_EQ(v.campo(10)->text(), "1.980,00");
+
+        QTest::mouseClick(v.windowHandle(), Qt::LeftButton, {}, v.campo(12)->mapTo(&v, QPoint(5, 5)));
+        ASSERT_TRUE(v.lista()->isVisible());
+        QListWidget* l = v.lista();
+        QTest::mouseClick(v.windowHandle(), Qt::LeftButton, {},
+                          l->viewport()->mapTo(&v, l->visualItemRect(l->item(1)).center()));
+        EXPECT_EQ(v.campo(12)->text(), "Lucrativa");
+        EXPECT_FALSE(l->isVisible());
+        escribir(13, "15-03-2010");
+        escribir(16, "20000");
+        escribir(17, "12000");
+        escribir(15, "183");
+        escribir(18, "30000");
+        QTest::mouseClick(v.botonAceptar(), Qt::LeftButton);
+        if (v.isVisible()) v.reject();
+    });
+    AbrirSubPantalla(PeticionPantalla::subPantalla("MasDatosInm_Amortizacion", 22), p, {});
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(p.texto(135), "66.000,00");
+    EXPECT_EQ(p.texto(102), "1.980,00");
+    EXPECT_EQ(p.texto(136), "18.000,00");
+    EXPECT_EQ(p.texto(101), "270,00");
+    EXPECT_EQ(p.texto(22), "2.250,00");
+    EXPECT_EQ(p.texto(104), "Lucrativa");
+    EXPECT_TRUE(p.sinGrabar());
+}
+
 // The pending-amounts window: a check box ticked with the mouse leaves the
 // row to be saved; the calculator of interests opened from its image writes
 // 1.000,00 and their 43,91 (2023, from 02-07-2024 to 31-07-2025: 20,3125 at
