@@ -392,3 +392,42 @@ TEST(DeduccionesImportePorHijo, MadridEducacionSinDecirDeQueHijo) {
     EXPECT_EQ(prueba::distintas(s, "MADSIN", {{"A_", 1242, "1050.00"}}), "");
     EXPECT_TRUE(s.errores.contains(q("no es el NIF de ninguno de los hijos o descendientes"))) << s.errores.toStdString();
 }
+
+// Andalucía, birth or adoption (box 784, pp. 37-40): 200 a child, bases of
+// no more than 25.000 apart and 30.000 jointly; "La convivencia del
+// progenitor ... con el hijo nacido o adoptado no es un requisito exigible"
+// (p. 38), "Cuando sean dos los contribuyentes que tengan derecho ... su
+// importe se distribuirá por partes iguales. Ahora bien, si uno de los
+// progenitores o adoptantes no puede aplicar la deducción por superar las
+// bases imponibles ..., el otro podrá aplicar el importe total" (p. 40). The
+// child's «Convivencia» shares its minimum, not the birth. A child of both
+// adopted on 1 March 2024 (born in 2021), «Convivencia» 4:
+//   he earning 15.000, she 40.000 (base 38.000): his 200 (was 50), hers
+//   nothing, jointly nothing (above 30.000);
+//   both earning 15.000 and 14.000 (jointly within 30.000): 100 each (was
+//   50), 200 jointly, as without «Convivencia».
+// A mother alone whose son of 2024 lives with her and with his father
+// («Convivencia» 2), earning 15.000: 100, half, as before.
+TEST(DeduccionesImportePorHijo, AndaluciaNacimientoSinDividirPorLaConvivencia) {
+    const struct {
+        const char* codigo;
+        double salarioElla;
+        const char *conjunta, *el, *ella;
+    } casos[] = {{"ANCONV1", 40000, "", "200.00", ""}, {"ANCONV2", 14000, "200.00", "100.00", "100.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.matrimonio(k.codigo, "01", 15000, k.salarioElla);
+        h.hijo(k.codigo, "2021-06-01", ".", {{q("FechaAdopcion"), q("2024-03-01")}, {q("Convivencia"), importe(4)}});
+        codigos << q(k.codigo);
+    }
+    h.contribuyente("ANMADRE", "01", "1990-03-01", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+    h.salario("ANMADRE", "D-Declarante", 15000);
+    h.hijo("ANMADRE", "2024-04-01", "D-Declarante", {{q("Convivencia"), importe(2)}});
+    codigos << q("ANMADRE");
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, 784, k.conjunta, k.el, k.ella), "") << k.codigo;
+    EXPECT_EQ(prueba::distintas(s, "ANMADRE", {{"A_", 784, "100.00"}}), "");
+}

@@ -220,21 +220,7 @@ private:
             t_(2552, s_) = 1;
         }
         if (c == Comunidad::CastillaLaMancha) partoCastillaLaMancha(cuota);
-        if (c == Comunidad::Andalucia) {
-            // A child of both spouses gives each spouse's own return half,
-            // which the regional stage makes whole when the other has no right.
-            auto sumar784 = [&](Moneda importe) { sumarDeAmbos(784, importe); };
-            Moneda importe = fam_.andalucia.nacimiento;
-            if (partoMultiple) {
-                t_(2796, s_) = 2;
-                importe = fam_.andalucia.partoMultiple;
-                // The first child of the birth took the single amount.
-                const Moneda previo = t_(784, s_);
-                if (previo == fam_.andalucia.nacimiento || previo == Moneda(fam_.andalucia.nacimiento * 0.5))
-                    sumar784(previo);
-            }
-            sumar784(conv_ > 0 ? Redondear2(importe / static_cast<double>(conv_)) : Redondear2(importe * cuota));
-        }
+        if (c == Comunidad::Andalucia) nacimientoAndalucia(partoMultiple, cuota);
         if (c == Comunidad::Madrid || c == Comunidad::Cantabria) {
             t_(2577, s_) += cuota;
             t_(2578, s_) = c == Comunidad::Madrid ? 2 : 1;
@@ -242,6 +228,31 @@ private:
             // takes from a spouse who files no return.
             if (c == Comunidad::Cantabria && deAmbos()) e_.anotarMitadDeAmbos(s_, 2577, Moneda(cuota));
         }
+    }
+
+    // Andalucía's birth or adoption is its parents', whether the child lives
+    // with them or not (art. 11 Ley 5/2021): a child of both spouses gives
+    // each spouse's own return half whatever its «Convivencia», which the
+    // regional stage makes whole when the other has no right; a child of
+    // one parent whose row says that another shares it (the other parent,
+    // whom the household does not hold) gives half.
+    void nacimientoAndalucia(bool partoMultiple, double cuota) {
+        const bool deLosConyuges = d_.titular.vacia() && conyugeVivo_;
+        const double parte = deLosConyuges || !compartido_ ? cuota : cuota / 2;
+        auto sumar784 = [&](Moneda importe) {
+            t_(784, s_) += importe;
+            if (deLosConyuges && cuota == 0.5) e_.anotarMitadDeAmbos(s_, 784, importe);
+        };
+        Moneda importe = fam_.andalucia.nacimiento;
+        if (partoMultiple) {
+            t_(2796, s_) = 2;
+            importe = fam_.andalucia.partoMultiple;
+            // The first child of the birth took the single amount.
+            const Moneda previo = t_(784, s_);
+            if (previo == fam_.andalucia.nacimiento || previo == Moneda(fam_.andalucia.nacimiento * 0.5))
+                sumar784(previo);
+        }
+        sumar784(Redondear2(importe * parte));
     }
 
     void guarderiaAragonCastillaLaMancha(Moneda guarderias) {
