@@ -102,3 +102,63 @@ TEST(DeduccionesActividadYRentasPropias, MurciaConciliacionConRendimientosQueSeC
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_EQ(prueba::distintas(s, "MUNETO", {{"A_", 2005, "200.00"}}), "");
 }
+
+// Principado de Asturias, dwelling acquired or adapted (box 436, pp. 83-84):
+// 3 % of at most 15.000 "cuando este, su cónyuge, ascendientes o
+// descendientes acrediten un grado de discapacidad igual o superior al 65
+// por 100", and "Que el cónyuge, ascendientes o descendientes convivan con el
+// contribuyente durante más de 183 días al año y no tengan rentas anuales,
+// incluidas las exentas, superiores a 35.000 euros". 15.000 paid:
+//   a wife earning 20.000, filing apart, pays for the dwelling of her
+//   husband at 80 %, whose salary of 47.000 gives him a base of 37.250
+//   (less 2.000 and the 7.750 of a worker with a disability of 65 %):
+//   her own return 0 (was 450); the joint return keeps the disabled
+//   husband's half, 225, as before; with his salary of 32.000 (base
+//   22.250) her 450;
+//   a single son living with his mother of 70 at 65 %, whose own annual
+//   income is 20.000: 450 (was 0, the mother leaving the count above the
+//   8.000 of the minimums); with 40.000 of hers, nothing; with 6.000, 450.
+//   The existing household of the wife of 65 % with no income is
+//   DeduccionesRequisitosHogar's VIVCONY (300 in his return).
+TEST(DeduccionesActividadYRentasPropias, AsturiasViviendaConLasRentasDelFamiliar) {
+    const struct {
+        const char* codigo;
+        double salarioEl;
+        const char *base, *conjunta, *ella;
+    } parejas[] = {{"ASRICO", 47000, "37250.00", "225.00", ""}, {"ASMODE", 32000, "22250.00", "225.00", "450.00"}};
+    const struct {
+        const char* codigo;
+        double rentasMadre;
+        const char* deduccion;
+    } hijos[] = {{"ASMAD20", 20000, "450.00"}, {"ASMAD40", 40000, ""}, {"ASMAD6", 6000, "450.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : parejas) {
+        h.contribuyente(k.codigo, "03", "1980-03-01", "C-Casado", "C-Conjunta", {{q("Discapacidad"), importe(80)}});
+        h.conyuge(k.codigo, "1982-05-01");
+        h.salario(k.codigo, "D-Declarante", k.salarioEl);
+        h.salario(k.codigo, "C-Cónyuge", 20000);
+        h.autonomica(k.codigo, "03", "C-Cónyuge", ".", {{q("ViviendaContribuyenteAsturias"), importe(15000)}});
+        codigos << q(k.codigo);
+    }
+    for (const auto& k : hijos) {
+        h.contribuyente(k.codigo, "03", "1980-03-01", "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", 30000);
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)},
+                                 {q("Parentesco"), q("Madre")},
+                                 {q("FechaNacimiento"), q("1954-02-01")},
+                                 {q("Discapacidad"), importe(65)},
+                                 {q("RentasAnuales"), importe(k.rentasMadre)},
+                                 {q("Perceptor"), q("D-Declarante")},
+                                 {q("ImprimeRenta"), q(".")},
+                                 {q("Calcular"), kSi}});
+        h.autonomica(k.codigo, "03", "D-Declarante", ".", {{q("ViviendaContribuyenteAsturias"), importe(15000)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : parejas)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 190, k.base}, {"__", 436, k.conjunta}, {"B_", 436, k.ella}}), "")
+            << k.codigo;
+    for (const auto& k : hijos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 436, k.deduccion}}), "") << k.codigo;
+}

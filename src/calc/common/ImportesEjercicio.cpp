@@ -491,6 +491,7 @@ ImportesEjercicio ImportesDelEjercicio() {
     f.asturias.materialIndividual = {50, 37.5, 25};
     f.asturias.materialFamiliaNumerosaConjunta = 150;
     f.asturias.materialFamiliaNumerosaIndividual = 75;
+    f.asturias.rentasFamiliarDiscapacidad = 35000;  // art. 4 DLeg 2/2014
 
     f.baleares.materialEscolar = 350;
     f.baleares.materialEscolarGeneral = 220;

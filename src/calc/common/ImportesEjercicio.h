@@ -298,6 +298,10 @@ struct PartidasAsturias {            // 03
     std::array<Moneda, 3> materialIndividual;
     Moneda materialFamiliaNumerosaConjunta;    // a large family instead
     Moneda materialFamiliaNumerosaIndividual;
+    // The dwelling of a taxpayer whose spouse, ascendant or descendant has a
+    // disability of 65 or more (box 436): that relative's annual income, the
+    // exempt included, up to this.
+    Moneda rentasFamiliarDiscapacidad;
 };
 
 struct PartidasBaleares {            // 04

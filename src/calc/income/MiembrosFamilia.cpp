@@ -876,20 +876,27 @@ void PartidasMiembroConRentas(EstadoCalculo& e, const Fila& f) {
     if (!nacimiento.isValid() || nacimiento.year() > EjercicioFiscal || (muerte.isValid() && muerte.year() != EjercicioFiscal))
         return;
     const int discapacidad = familia::entero(f, QStringLiteral("Discapacidad"));
+    const Moneda rentas = familia::importe(f, QStringLiteral("RentasAnuales"));
+    const ImportesFamilia& fam = e.Constantes.importes->familia;
     const bool cantabria = e.Contexto.ComunidadCalculo == Comunidad::Cantabria;
     const bool extremadura = e.Contexto.ComunidadCalculo == Comunidad::Extremadura && discapacidad > 64 &&
                              !f.si(QStringLiteral("PresentaPatrimonio")) &&
-                             !(familia::importe(f, QStringLiteral("RentasAnuales")) >
-                               e.Constantes.importes->familia.extremadura.rentasFamiliarDiscapacidad);
-    if (!extremadura && !cantabria) return;
+                             !(rentas > fam.extremadura.rentasFamiliarDiscapacidad);
+    // Asturias' dwelling of a relative with a disability of 65 or more
+    // living with the taxpayer asks of him no more than 35.000 a year (art.
+    // 4 DLeg 2/2014), not the 8.000 of the minimums.
+    const bool asturias = e.Contexto.ComunidadCalculo == Comunidad::Asturias && discapacidad > 64 &&
+                          !familia::esOtros(f) && !(rentas > fam.asturias.rentasFamiliarDiscapacidad);
+    if (!extremadura && !cantabria && !asturias) return;
     const PersonaFila titular = titularMiembro(f.texto(QStringLiteral("Perceptor")));
     for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         const double parte = parteDelMiembro(e, s, titular);
         if (parte == 0) continue;
         if (cantabria) PartidaCantabria(e, f, s, familia::esDescendiente(f), EjercicioFiscal - nacimiento.year(),
                                         discapacidad, parte);
-        if (!extremadura) continue;
+        if (!extremadura && !asturias) continue;
         e.Casillas(1139, s) += Moneda(parte);
+        if (!extremadura) continue;
         // A member of both counts whole for the only parent with the right.
         if (parte == 0.5) e.anotarMitadDeAmbos(s, 1139, Moneda(0.5));
     }

@@ -417,21 +417,37 @@ private:
     // applies it, the other does not (p. 84: "si el contribuyente con
     // discapacidad aplica la deducción, los familiares no podrán aplicarla"),
     // so the spouse gives the right only to a return whose other half holds
-    // none of the investment. Box 1139 counts the slot's members of 65 or more.
+    // none of the investment, and only with no more annual income than a
+    // relative may have. Box 1139 counts the slot's members of 65 or more
+    // within that income.
     bool sinInversion(Persona otro) {
         const EstadoCalculo& e = l.estado();
         for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
             if (e.PersonasDeclaracion[s] == otro && e.Casillas(436, s) > 0) return false;
         return true;
     }
+    // The spouse as the relative who gives the right: "no tengan rentas
+    // anuales, incluidas las exentas, superiores a 35.000 euros" (art. 4
+    // DLeg 2/2014): the general and savings taxable bases of the spouse's
+    // own return (as the pass before left them) and the exempt income of
+    // the spouse's work.
+    bool parienteConRentasDentro(Persona otro) const {
+        const EstadoCalculo& e = l.estado();
+        Moneda rentas = e.TotalesPersona[otro == Persona::Declarante ? 1 : 2].Casilla190;
+        if (const int s = slotIndividualDe(e, otro); s >= 0)
+            for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m)
+                if (e.MiembrosDeclaracion(m, s) == otro) rentas += e.RentasExentasMiembro(m, s);
+        return !(rentas > e.Constantes.importes->familia.asturias.rentasFamiliarDiscapacidad);
+    }
+    bool conyugeDaDerecho(Persona otro) { return sinInversion(otro) && parienteConRentasDentro(otro); }
     void viviendaDiscapacidad() {
         const bool declarante = k.DiscapacidadDeclarante > a.discapacidadVivienda;
         const bool conyuge = conyugeVivo && k.DiscapacidadConyuge > a.discapacidadVivienda;
         const bool miembro = c(1139) > 0;
         const bool conDerecho =
             miembro || (persona.conjunta() && (declarante || conyuge)) ||
-            (persona == Persona::Declarante && (declarante || (conyuge && sinInversion(Persona::Conyuge)))) ||
-            (persona == Persona::Conyuge && (conyuge || (declarante && sinInversion(Persona::Declarante))));
+            (persona == Persona::Declarante && (declarante || (conyuge && conyugeDaDerecho(Persona::Conyuge)))) ||
+            (persona == Persona::Conyuge && (conyuge || (declarante && conyugeDaDerecho(Persona::Declarante))));
         if (conDerecho) {
             if (persona.conjunta() && conyugeVivo && declarante != conyuge && !miembro) c(436) = Moneda(c(436) / 2);
             l.limitar(436, a.baseMaximaViviendaDiscapacidad);
