@@ -647,6 +647,60 @@ TEST(RepartoEntreConDerecho, PartidasDeUnHijoDeAmbos) {
     for (const Matrimonio& k : casos) comprobar(s, k);
 }
 
+// Asturias shares a family member's deduction "cuando exista más de un
+// contribuyente con derecho", counting those with the right "sin tener en
+// consideración si sus bases imponibles son o no inferiores" (Parte 2, p.
+// 90): only a spouse who is no taxpayer leaves the other the whole. A couple
+// earning 15000 and 14000 (jointly 27000), she marked "Cónyuge no
+// contribuyente"; the twin of both filing keeps the halves.
+// - Large family of the general category (pp. 89-90: 1000): 1000 his, 500
+//   each.
+// - Care of a descendant up to 25 (pp. 113-114: 500 the first): a son of 2015,
+//   500 his, 250 each.
+// - A descendant in a centre of 0 to 3 (pp. 93-95: 15 % of the child's
+//   expenses within 500, "el importe de la deducción se prorrateará"): 3000
+//   for a child of 2023 give 450, his whole, 225 each.
+// - International adoption on a row of both (pp. 88-89: 1500 a child): 1500
+//   his, 750 each.
+// Aragón's child in a municipality under 10000 inhabitants is prorated the
+// same way, "cuando los hijos ... convivan con más de un contribuyente" (p.
+// 71): 100 the first, doubled within bases of 23000 apart and 35000
+// jointly; a row of both for a first child born in 2024: 200 his, 100 each.
+TEST(RepartoEntreConDerecho, EntreLosContribuyentesQueConviven) {
+    const char* const tres[] = {"2010-01-01", "2012-01-01", "2014-01-01"};
+    const Campo adopcion[3] = {{"AdopcionInternacionalAsturias", 1}};
+    const Campo municipio[3] = {{"HijosMunicipiosPequenosAragon", 0, "1-Primer hijo"}};
+    const Matrimonio casos[] = {
+        {"AS1", "03", 15000, 14000, "", {}, {tres[0], tres[1], tres[2]}, "G-General", 2, 1705, "1000.00", "1000.00", "",
+         "Asturias, familia numerosa, ella no contribuyente (p. 90)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"AS2", "03", 15000, 14000, "", {}, {tres[0], tres[1], tres[2]}, "G-General", 2, 1705, "1000.00", "500.00",
+         "500.00", "Asturias, familia numerosa, ambos declaran (p. 90)"},
+        {"AS3", "03", 15000, 14000, "", {}, {"2015-01-01"}, "", 0, 3091, "500.00", "500.00", "",
+         "Asturias, descendiente hasta 25 años, ella no contribuyente (p. 114)", "1990-03-01", "1991-05-01", ".", 0, 0,
+         "Sí"},
+        {"AS4", "03", 15000, 14000, "", {}, {"2015-01-01"}, "", 0, 3091, "500.00", "250.00", "250.00",
+         "Asturias, descendiente hasta 25 años, ambos declaran (p. 114)"},
+        {"AS5", "03", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 651, "450.00", "450.00", "",
+         "Asturias, centro de 0 a 3 años, ella no contribuyente (p. 95)", "1990-03-01", "1991-05-01", ".", 3000, 0,
+         "Sí"},
+        {"AS6", "03", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 651, "450.00", "225.00", "225.00",
+         "Asturias, centro de 0 a 3 años, ambos declaran (p. 95)", "1990-03-01", "1991-05-01", ".", 3000},
+        {"AS7", "03", 15000, 14000, "Autonomicas03", {adopcion[0]}, {}, "", 0, 1703, "1500.00", "1500.00", "",
+         "Asturias, adopción internacional, ella no contribuyente (p. 89)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"AS8", "03", 15000, 14000, "Autonomicas03", {adopcion[0]}, {}, "", 0, 1703, "1500.00", "750.00", "750.00",
+         "Asturias, adopción internacional, ambos declaran (p. 89)"},
+        {"AR7", "02", 15000, 14000, "Autonomicas02", {municipio[0]}, {"2024-03-10"}, "", 0, 2020, "200.00", "200.00",
+         "", "Aragón, hijo en municipio pequeño, ella no contribuyente (p. 71)", "1990-03-01", "1991-05-01", ".", 0, 0,
+         "Sí"},
+        {"AR8", "02", 15000, 14000, "Autonomicas02", {municipio[0]}, {"2024-03-10"}, "", 0, 2020, "200.00", "100.00",
+         "100.00", "Aragón, hijo en municipio pequeño, ambos declaran (p. 71)"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+}
+
 // A joint return is never divided: the large family of two spouses filing
 // jointly takes the whole amount, each spouse's own return half of it
 // (Andalucía, p. 43: "se distribuirán por partes iguales cuando ... se

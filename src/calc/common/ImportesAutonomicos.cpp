@@ -523,8 +523,8 @@ DeduccionesAragon aragon() {
     a.derechoCuidadoPersonas.base = RequisitosDerecho::Base::ImponibleMenosPropioYDescendientes;
     a.derechoCuidadoPersonas.baseMaxima = Moneda(21000);
     // The births and the nursery are prorated when the child lives "con más
-    // de un contribuyente" (arts. 110-2, 110-3 and 110-17 DLeg 1/2005),
-    // whether both have the right or not.
+    // de un contribuyente" (arts. 110-2, 110-3, 110-14 and 110-17 DLeg
+    // 1/2005), whether both have the right or not.
     a.derechoNacimiento.entreConvivientes = true;
     a.derechoGuarderia = a.derechoNacimiento;
     a.porcentajeDonacionEcologica = 0.2;
@@ -640,6 +640,14 @@ DeduccionesAsturias asturias() {
     a.porcentajeVehiculo = 0.15;
     a.maximaViviendaProtegidaIndividual = 2500;
     a.rentaGastosVitales = 28000.01;
+    // "Cuando exista más de un contribuyente con derecho ... se prorrateará
+    // por partes iguales ..., aplicándose el beneficio fiscal únicamente en la
+    // declaración de aquellos que cumplan las condiciones", the number of
+    // those with the right counted "sin tener en consideración si sus bases
+    // imponibles son o no inferiores" (arts. 3, 9, 11, 13, 14 bis, 14 ter,
+    // 14 quater and 14 duodecies DLeg 2/2014): only a spouse who is no
+    // taxpayer leaves the other the whole.
+    a.derechoFamiliar.entreConvivientes = true;
     return a;
 }
 

@@ -506,8 +506,9 @@ struct DeduccionesAragon {
     Moneda cuidadoPersonaAltoRiesgo;
     RequisitosDerecho derechoCuidadoPersonas;  // box 1123: shared only between those who have the right
     // Who shares the birth of a third or later child (box 1463), of a child
-    // with a disability (box 710) and the limit of each child's nursery (box
-    // 675): the taxpayers the child lives with.
+    // with a disability (box 710), of a child in a small municipality (box
+    // 2020) and the limit of each child's nursery (box 675): the taxpayers
+    // the child lives with.
     RequisitosDerecho derechoNacimiento;
     RequisitosDerecho derechoGuarderia;
     double porcentajeDonacionEcologica = 0;  // ecological donations (box 1124) ...
@@ -616,6 +617,10 @@ struct DeduccionesAsturias {
     double porcentajeVehiculo = 0;        // electric vehicle (box 3090)
     Moneda maximaViviendaProtegidaIndividual;  // protected dwelling of one spouse's individual return
     Moneda rentaGastosVitales;            // living expenses of the young (box 3452): below this income
+    // Who shares a deduction of a family member (fostering, adoption,
+    // births, large family, nursery, school material, descendants): the
+    // taxpayers entitled by the member, whatever their bases.
+    RequisitosDerecho derechoFamiliar;
 };
 
 // Canarias (Decreto Legislativo 1/2009, texto refundido de las disposiciones

@@ -393,12 +393,17 @@ private:
         else if (t_(p + 1, s_).esCero()) t_(p + 1, s_) = 1;
         if (riesgo) t_(2913, s_) = 1;
         const Moneda importe = Redondear2(gasto * g.porcentaje);
+        Moneda limiteEntero = g.limite;
         if (d_.edad == 3) {
             const int mesNacimiento = FechaMiembro(f_, QStringLiteral("FechaNacimiento")).month();
             t_(p + 2, s_) = mesNacimiento;
             limite = Redondear2(limite * mesNacimiento / 12.0);
+            limiteEntero = Redondear2(limiteEntero * mesNacimiento / 12.0);
         }
-        t_(651, s_) += std::min(importe, limite);
+        // The deduction of the child's whole expense, which a child of both
+        // halves between the taxpayers who share it.
+        const Moneda entero = std::min(Redondear2(Redondear2(guarderias) * g.porcentaje), limiteEntero);
+        sumarDeAmbos(651, std::min(importe, limite), entero);
     }
 
     void descendienteAsturias() {
@@ -419,20 +424,19 @@ private:
             const Moneda importe = Redondear2(anual * cuota * meses / 12.0);
             if (t_(3322, s_).esCero()) t_(3322, s_) = propio ? 1 : 2;
             if (compartido_) t_(3322, s_) = 2;
-            t_(3091, s_) += importe;
+            sumarDeAmbos(3091, importe, Redondear2(anual * meses / 12.0));
             return;
         }
-        Moneda importe;
+        Moneda anual = k.descendiente;
         if (t_(3094, s_).esCero()) {
             t_(3094, s_) = 1;
-            importe = Moneda(k.primerDescendiente * cuota);
+            anual = k.primerDescendiente;
         } else {
             t_(437, s_) += 1;
-            importe = Moneda(k.descendiente * cuota);
         }
         if (t_(3096, s_).esCero()) t_(3096, s_) = propio ? 1 : 2;
         if (compartido_) t_(3096, s_) = 2;
-        t_(3091, s_) += importe;
+        sumarDeAmbos(3091, Moneda(anual * cuota), anual);
     }
 
     void materialEscolar(Moneda m) {
@@ -547,6 +551,7 @@ private:
             }
         }
         const int p = plaza(2501, 2503);
+        const Moneda enteroSinLimite = Redondear2(m);
         Moneda importe = Redondear2(m * d_.cuota);
         if (compartido_) {
             importe = Moneda(importe / static_cast<double>(conv_));
@@ -556,7 +561,9 @@ private:
         if (!conyugeVivo_ || !d_.titular.vacia()) t_(p + 1, s_) = 2;
         else if (t_(p + 1, s_).esCero()) t_(p + 1, s_) = 1;
         if (d_.modalidad == Modalidad::Individual || !conyugeVivo_) t_(p + 1, s_) = 0;
-        t_(417, s_) += std::min(importe, limite);
+        // The amount (not the limit) is halved between the taxpayers who
+        // share the child.
+        sumarDeAmbos(417, std::min(importe, limite), std::min(enteroSinLimite, limite));
     }
 
     void materialBaleares(Moneda m) {

@@ -167,7 +167,9 @@ private:
         if (k.EstadoCivilDeclarante == EstadoCivil::Soltero || k.EstadoCivilDeclarante == EstadoCivil::Viudo) f.poner(2474, 1);
         if (f.deUnTitular()) f.poner(2474, 1);
         if (f.c(2474) == 0) f.poner(2474, 2);
-        const Moneda importe = f.compartido(porHijo);
+        // Prorated when the child lives "con más de un contribuyente": a row
+        // of both is whole for a spouse whose spouse is no taxpayer.
+        const Moneda importe = CompartidoConDerecho(f, porHijo, a.derechoNacimiento);
         f.sumar(2020, importe);
         f.estado().HijosMunicipiosPequenosAragon[static_cast<std::size_t>(f.slot())][orden - 1] += importe;
     }

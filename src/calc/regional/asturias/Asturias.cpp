@@ -64,12 +64,19 @@ public:
     }
 
 private:
+    // The row's share of a family member's deduction: a row of both spouses
+    // is whole in the own return of the one who is a taxpayer.
+    double parteFamiliar() const { return CoeficienteConDerecho(f, a.derechoFamiliar); }
+    void sumarFamiliar(int casilla, Moneda importe, Moneda porUnidad) {
+        f.sumar(casilla, CompartidoConDerecho(f, importe, a.derechoFamiliar, porUnidad.d()));
+    }
+
     // Persons over 65 fostered without pay.
     void acogimientoMayores() {
         if (!f.positivo(q("AcogimientoAsturias"))) return;
         f.poner(1973, 1);
-        f.ponerCoeficiente(1972);
-        f.sumarCompartido(435, f.importe(q("AcogimientoAsturias")), a.acogimientoMayor.d());
+        f.poner(1972, Moneda(parteFamiliar()));
+        sumarFamiliar(435, f.importe(q("AcogimientoAsturias")), a.acogimientoMayor);
     }
 
     // Protected dwelling: box 1865 counts those entitled to the 5000, which
@@ -89,8 +96,8 @@ private:
     void adopcionInternacional() {
         if (!f.positivo(q("AdopcionInternacionalAsturias"))) return;
         f.poner(2484, 1);
-        f.ponerCoeficiente(2483);
-        f.sumarCompartido(1703, f.importe(q("AdopcionInternacionalAsturias")), a.adopcionInternacional.d());
+        f.poner(2483, Moneda(parteFamiliar()));
+        sumarFamiliar(1703, f.importe(q("AdopcionInternacionalAsturias")), a.adopcionInternacional);
     }
 
     void partoMultiple() {
@@ -107,8 +114,8 @@ private:
         if (!(dias > a.diasAcogimientoMenor)) return;
         if (conyugeVivo) f.sumar(2492, 1);
         const bool pleno = dias > a.diasAcogimientoMenorPleno;
-        f.sumar(pleno ? 2491 : 2490, Moneda(share));
-        f.sumarCompartido(1734, pleno ? a.acogimientoMenor : a.acogimientoMenorReducido);
+        f.sumar(pleno ? 2491 : 2490, Moneda(parteFamiliar()));
+        sumarFamiliar(1734, pleno ? a.acogimientoMenor : a.acogimientoMenorReducido, Moneda(1));
     }
 
     void gestionForestal() {
@@ -123,8 +130,8 @@ private:
         if (!f.positivo(q("NumeroHijosRuralesAsturias"))) return;
         const Moneda hijos = f.importe(q("NumeroHijosRuralesAsturias"));
         f.poner(2506, hijos);
-        f.poner(2507, share == 0.5 ? 1 : 2);
-        f.sumarCompartido(773, hijos, a.hijoRural.d());
+        f.poner(2507, parteFamiliar() == 0.5 ? 1 : 2);
+        sumarFamiliar(773, hijos, a.hijoRural);
     }
 
     // Self-employed in a council at risk: 1000 a taxpayer, "en los supuestos
@@ -289,6 +296,8 @@ public:
         // The fostering of persons over 65 has limits of its own (Manual
         // práctico de Renta 2024, Parte 2, p. 83).
         if (!pasa(c(190), a.rentaAcogimientoMayor)) cero({435, 1972, 1973});
+        // A child of both is whole for a spouse whose spouse is no taxpayer.
+        for (int n : {651, 3091, 417}) CompletarMitadesDeAmbos(l, n, a.derechoFamiliar);
         porContribuyenteEnConjunta();
         alquiler();
         if (!pasa(c(190), c(2913) == 1 ? a.renta651Ampliada : a.renta651)) c(651) = Moneda();
@@ -473,8 +482,11 @@ private:
                 c(2488) = 1;
             }
             c(2489) = 1;
-            if ((!l.esConjunta() && conyugeVivo) || c(2056) == a.minimoFamiliaNumerosaCompartida) {
-                importe = Moneda(importe / 2);
+            const double parte = !l.esConjunta() && conyugeVivo
+                                     ? ParteIndividualDeAmbos(l.estado(), l.slot(), a.derechoFamiliar)
+                                     : (c(2056) == a.minimoFamiliaNumerosaCompartida ? 0.5 : 1.0);
+            if (parte < 1) {
+                importe = Moneda(importe * parte);
                 c(2489) = 2;
             }
             c(1705) += importe;
