@@ -3,6 +3,7 @@
 #include "base/Textos.h"
 #include "datamodel/Catalogo.h"
 #include "datamodel/ListasValores.h"
+#include "datamodel/TiposInmueble.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include <map>
 #include <mutex>
 #include <span>
 
@@ -502,22 +504,179 @@ QString CifrasEnteras(int cifras) {
     return cifras == 1 ? QStringLiteral("una cifra entera") : QStringLiteral("%1 cifras enteras").arg(cifras);
 }
 
-bool EsColumnaDeLista(const QString& tabla, const QString& columna) {
-    static const QHash<QString, QSet<QString>> porTabla = [] {
-        QHash<QString, QSet<QString>> h;
+namespace {
+
+// The lists of a row's holders and of a member's own return, which name
+// the family's members by their digit: «Hijo 1» and «Hijo 2» are the
+// lists' own, and the calculation takes every member's digit alike (a
+// holder who is nobody of the household is warned of, not stopped at).
+bool esListaDeMiembros(const QString& nombre) {
+    return nombre == QLatin1String("PERCEPTOR") || nombre == QLatin1String("PERCEPTOR1") ||
+           nombre == QLatin1String("RENTAHIJO");
+}
+
+// How a list field's values are taken: the lists whose readers compare the
+// whole stored value (a yes or no, "Sí" alone being yes; the classes of a
+// gain and of a quota deduction, whose text another program may give to
+// another class's key), the taxation, which also takes the key of a choice
+// alone (the calculation stores it), and a property's kind, read by its
+// code ("AE" is one though no longer offered); any other by its key.
+void reglaDeLista(ColumnaDeLista& c) {
+    using Regla = ColumnaDeLista::Regla;
+    const QString nombre = c.lista.toUpper();
+    const QStringList elementos = ListaValores(nombre).split(u'|');
+    if (nombre == QLatin1String("SINO") || nombre == QLatin1String("CLASEPAT") || nombre == QLatin1String("CLASEDED")) {
+        c.regla = Regla::Entero;
+        for (qsizetype i = 1; i < elementos.size(); i += 2) c.admitidos.insert(elementos.at(i));
+        return;
+    }
+    if (nombre == QLatin1String("TRIBUTACION")) c.regla = Regla::Tributacion;
+    if (nombre == QLatin1String("TIPOIN")) c.regla = Regla::TipoInmueble;
+    // The keys of its stored values, and those its readers take besides:
+    // every member's digit in the lists of members, and a split payment's
+    // «1», which the calculation takes as the first instalment's code as it
+    // takes the list's «2» (the 60 % and 40 %, art. 62.2 RIRPF).
+    for (qsizetype i = 1; i < elementos.size(); i += 2) c.admitidos.insert(elementos.at(i).left(c.clave));
+    if (esListaDeMiembros(nombre))
+        for (char digito = '1'; digito <= '9'; ++digito) c.admitidos.insert(QString(QLatin1Char(digito)));
+    if (nombre == QLatin1String("PAGOFRAC")) c.admitidos.insert(QStringLiteral("1"));
+}
+
+// Every list field of the screens, with its list, key length and rule: by
+// table (in lower case; the regional tables are one) and column (in lower
+// case).
+const QHash<QString, QHash<QString, ColumnaDeLista>>& listasPorTabla() {
+    static const QHash<QString, QHash<QString, ColumnaDeLista>> porTabla = [] {
+        QHash<QString, QHash<QString, ColumnaDeLista>> h;
         for (const PantallaCatalogo& p : catalogo()) {
             if (p.tabla.isEmpty()) continue;
-            QSet<QString>& columnas = h[p.tabla.toLower()];
-            for (const EntradaCatalogo& e : p.entradas)
-                if (e.formato.startsWith(u'L') && !e.columna.trimmed().isEmpty())
-                    columnas.insert(e.columna.trimmed().toLower());
+            QHash<QString, ColumnaDeLista>& columnas = h[p.tabla.toLower()];
+            for (const EntradaCatalogo& e : p.entradas) {
+                const QString columna = e.columna.trimmed().toLower();
+                if (!e.formato.startsWith(u'L') || columna.isEmpty()) continue;
+                ColumnaDeLista c;
+                c.columna = columna;
+                c.lista = e.nombreLista.trimmed();
+                // "LA1": the third character is the key length.
+                if (e.formato.size() > 2 && e.formato.at(2).isDigit()) c.clave = e.formato.at(2).digitValue();
+                reglaDeLista(c);
+                columnas.insert(columna, c);
+            }
         }
         return h;
     }();
-    const QString clave = tabla.startsWith(kAutonomicas, Qt::CaseInsensitive) ? kAutonomicas : tabla;
-    const auto it = porTabla.constFind(clave.toLower());
-    return it != porTabla.constEnd() && it->contains(columna.toLower());
+    return porTabla;
 }
+
+QString claveDeTabla(const QString& tabla) {
+    return (tabla.startsWith(kAutonomicas, Qt::CaseInsensitive) ? kAutonomicas : tabla).toLower();
+}
+
+// The list fields that only the screens and the presentation files read,
+// never the calculation: the taxpayer's and the members' request of an
+// individual return, matrimonial regime, church assignment, permanent NIF
+// and change of address, the other parent's sex, whose the nursery expense
+// is (the calculation reads the holder of the row itself), the filing
+// state, the accessory properties' kinds of acquisition and cadastral
+// situations (the calculation reads the property's own), a direct
+// estimation's kind of activity, whether a capital row's NIF is another
+// country's, the details of a merger or exchange of shares and of a virtual
+// currency's consideration, what the modelo 714 file says of an other
+// wealth item (its kind of holding, rustic or urban key, cadastral
+// situation, kind of annuity and value used; the calculation reads its
+// «Apartado» and amounts), and a quota deduction's Valencian dwelling mark.
+struct ListaNoLeida {
+    const char* tabla;
+    const char* columna;
+};
+constexpr ListaNoLeida kListasNoLeidas[] = {
+    {"Contribuyentes", "CambioDomicilio"},
+    {"Contribuyentes", "EstadoDeclaracionIRPF"},
+    {"Contribuyentes", "Iglesia"},
+    {"Contribuyentes", "PermanenteNIF"},
+    {"Contribuyentes", "RegimenEconomico"},
+    {"Contribuyentes", "Solicitud"},
+    {"MiembrosUF", "CambioDomicilio"},
+    {"MiembrosUF", "Iglesia"},
+    {"MiembrosUF", "PerceptorGastos"},
+    {"MiembrosUF", "PermanenteNIF"},
+    {"MiembrosUF", "SexoOtroProgenitor"},
+    {"Capital Inmobiliario", "Situacion1Acce"},
+    {"Capital Inmobiliario", "Situacion2Acce"},
+    {"Capital Inmobiliario", "Situacion3Acce"},
+    {"Capital Inmobiliario", "TipoAdquisicion1Acce"},
+    {"Capital Inmobiliario", "TipoAdquisicion2Acce"},
+    {"Capital Inmobiliario", "TipoAdquisicion3Acce"},
+    {"Capital Mobiliario", "NifOtroPais"},
+    {"Actividades Directas", "TipoActividad"},
+    {"Ganancias Patrimoniales", "MVirtualContraprestacion"},
+    {"Ganancias Patrimoniales", "SituacionClaveFusion"},
+    {"Ganancias Patrimoniales", "TipoElementoFusion"},
+    {"Ganancias Patrimoniales", "TipoOperacionFusion"},
+    {"Datos Patrimoniales", "ClaseVitalicias"},
+    {"Datos Patrimoniales", "Clave"},
+    {"Datos Patrimoniales", "NifOtroPais"},
+    {"Datos Patrimoniales", "SituacionClave"},
+    {"Datos Patrimoniales", "Titular"},
+    {"Datos Patrimoniales", "ValorUtilizado"},
+    {"Deducciones Cuota", "AplicaViviendaValencia"},
+};
+
+bool leidaPorElCalculo(const QString& tabla, const QString& columna) {
+    return std::none_of(std::begin(kListasNoLeidas), std::end(kListasNoLeidas), [&](const ListaNoLeida& n) {
+        return tabla.compare(QLatin1String(n.tabla), Qt::CaseInsensitive) == 0 &&
+               columna.compare(QLatin1String(n.columna), Qt::CaseInsensitive) == 0;
+    });
+}
+
+}  // namespace
+
+QString ListaDeColumna(const QString& tabla, const QString& columna) {
+    const auto it = listasPorTabla().constFind(claveDeTabla(tabla));
+    return it == listasPorTabla().constEnd() ? QString() : it->value(columna.toLower()).lista;
+}
+
+bool EsColumnaDeLista(const QString& tabla, const QString& columna) { return !ListaDeColumna(tabla, columna).isEmpty(); }
+
+const std::vector<ColumnaDeLista>& ListasLeidas(const QString& tabla) {
+    static std::mutex cerrojo;
+    // Node-based: what a caller holds of one table stays where it is.
+    static std::map<QString, std::vector<ColumnaDeLista>> porTabla;
+    const std::lock_guard<std::mutex> guarda(cerrojo);
+    const QString clave = tabla.toLower();
+    auto it = porTabla.find(clave);
+    if (it == porTabla.end()) {
+        std::vector<ColumnaDeLista> columnas;
+        const auto listas = listasPorTabla().constFind(claveDeTabla(tabla));
+        if (listas != listasPorTabla().constEnd())
+            for (const ColumnaDeLista& l : *listas)
+                if (leidaPorElCalculo(tabla, l.columna)) columnas.push_back(l);
+        std::sort(columnas.begin(), columnas.end(),
+                  [](const ColumnaDeLista& a, const ColumnaDeLista& b) { return a.columna < b.columna; });
+        it = porTabla.emplace(clave, std::move(columnas)).first;
+    }
+    return it->second;
+}
+
+bool EnSuLista(const ColumnaDeLista& campo, const QString& valor) {
+    // None chosen: blank, or the "." the lists store for it.
+    if (const QString t = valor.trimmed(); t.isEmpty() || t == u".") return true;
+    switch (campo.regla) {
+    case ColumnaDeLista::Regla::Entero: return campo.admitidos.contains(valor);
+    case ColumnaDeLista::Regla::Tributacion: return EsTributacionAdmitida(valor);
+    case ColumnaDeLista::Regla::TipoInmueble: return LeerClaseInmueble(valor) != ClaseInmueble::Desconocida;
+    case ColumnaDeLista::Regla::PorClave: break;
+    }
+    // As the screens show a stored value (by its key), after the blanks
+    // another program may put before it, which every reader skips.
+    return campo.admitidos.contains(SinBlancosIniciales(valor).left(campo.clave));
+}
+
+QString ProblemaFueraDeLista(const QString& valor) {
+    return QStringLiteral("tiene «%1», que no es ninguno de los valores de su lista").arg(valor);
+}
+
+QString ElegirDeLaLista() { return QStringLiteral("elija uno de los de su lista en esa pantalla"); }
 
 bool UsufructoExcedeInmueble(QChar titular, Moneda participacion, Moneda usufructo) {
     const Moneda entero(100);

@@ -15,6 +15,7 @@
 
 #include "base/Moneda.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -132,6 +133,42 @@ bool EsColumnaDeLista(const QString& tabla, const QString& columna);
 // odd items, datamodel/ListasValores.h): a value that another program wrote
 // ("3-Inmuebles") is none, whatever its first letter.
 bool ValorDeLista(const QString& lista, const QString& valor);
+
+// The list of the list field that edits `columna` of `tabla` ("CLASEMO");
+// "" when no list field does.
+QString ListaDeColumna(const QString& tabla, const QString& columna);
+
+// A list field: its column, its list and its key length (the format's
+// "LA1": a stored value's first characters that the screens match against
+// the list's, so that "D" and "D-Declarante" show the same choice).
+struct ColumnaDeLista {
+    QString columna;  // in lower case
+    QString lista;
+    int clave = 1;
+    // How EnSuLista takes a value: by its key; whole, as the list spells it;
+    // as a taxation; as a property's kind.
+    enum class Regla { PorClave, Entero, Tributacion, TipoInmueble } regla = Regla::PorClave;
+    QSet<QString> admitidos;  // PorClave: the keys it takes; Entero: the values
+};
+// The list fields of `tabla` that the calculation reads: every one of its
+// screen but those only the screens and the presentation files read (the
+// church assignment, the matrimonial regime...), in the order of their
+// names. A value outside its list (EnSuLista) stops the calculation of the
+// code, and an exchange file that carries one is refused: it would be
+// calculated as some other value, or as none, without a word.
+const std::vector<ColumnaDeLista>& ListasLeidas(const QString& tabla);
+// Whether list field `campo` takes `valor`: empty, blank or "." (none
+// chosen), or a value whose key is that of one of its list's stored values,
+// as the screens show it and its readers take it (the program's own new
+// rows keep some by their key alone: "1", "D", "E "); a yes or no and the
+// class of a gain or of a deduction exactly as the list stores them; the
+// taxation as EsTributacionAdmitida, a property's kind as LeerClaseInmueble
+// knows it.
+bool EnSuLista(const ColumnaDeLista& campo, const QString& valor);
+// "tiene «Z-Otra», que no es ninguno de los valores de su lista", and
+// "elija uno de los de su lista en esa pantalla".
+QString ProblemaFueraDeLista(const QString& valor);
+QString ElegirDeLaLista();
 
 // «Tributación renta» of «Entrada de Datos» (TributacionIRPF, list
 // TRIBUTACION) as every reader takes it: after the white space before it,

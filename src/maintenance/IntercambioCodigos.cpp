@@ -385,6 +385,23 @@ QString motivoTipoInmueble(const QString& tabla, const QString& codigo, int line
                                                          QStringLiteral("TipoInmueble"))));
 }
 
+// A list field the calculation reads holding a value outside its list (as
+// another program may leave it), which the calculation would stop at: ""
+// when there is none, else why the whole file is refused, naming the row,
+// the field and the value.
+QString motivoFueraDeLista(const QString& tabla, const QString& codigo, const intercambio::Fila& f,
+                           const std::vector<Campo>& campos, const FilaDestino& fila) {
+    for (const ColumnaDeLista& lista : ListasLeidas(tabla))
+        for (const auto& [columna, valor] : fila.valores) {
+            if (columna.compare(lista.columna, Qt::CaseInsensitive) != 0 || EnSuLista(lista, valor.toString())) continue;
+            const LectorFilaGuardada leida = lectorDelFichero(campos, f.valores);
+            return rechazoDeFila(tabla, f.linea, codigo, FilaEnPantalla(tabla, leida),
+                                 QStringLiteral("trae «%1» en %2, que no es ninguno de los valores de su lista")
+                                     .arg(valor.toString(), CampoEnGrupoDePantalla(tabla, columna, leida)));
+        }
+    return {};
+}
+
 // A property's expenses of earlier years applied and left, and the year's
 // excess, worked out from the row as every writer of such rows does: the
 // file's own are those of a row that no screen may have saved.
@@ -414,7 +431,8 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
         FilaDestino fila{f.tabla, {}};
         for (const QString& motivo : {leerFila(tabla, c.codigo, f, c.campos[f.tabla], destino[f.tabla], &fila),
                                       motivoImporteNegativo(tabla, c.codigo, f.linea, fila),
-                                      motivoTipoInmueble(tabla, c.codigo, f.linea, fila)}) {
+                                      motivoTipoInmueble(tabla, c.codigo, f.linea, fila),
+                                      motivoFueraDeLista(tabla, c.codigo, f, c.campos[f.tabla], fila)}) {
             if (motivo.isEmpty()) continue;
             p.rechazo = motivo;
             return p;

@@ -162,29 +162,34 @@ TEST(CapitalMobiliarioCalculado, LaEntidad51NoSeCalcula) {
     EXPECT_TRUE(s.lineas.isEmpty()) << s.lineas.join(QLatin1Char('\n')).toStdString();
 }
 
-// An item without Apartado, or with one the list does not have, posts
-// nothing and is named in a warning; the code is calculated.
+// An item without Apartado posts nothing and is named in a warning; the
+// code is calculated. One with an Apartado its list does not have stops the
+// code, named with its row, field and value, as another program may leave
+// it: it would be calculated as no item at all.
 TEST(CapitalMobiliarioCalculado, ApartadoVacioODesconocido) {
     HogarMobiliario h(30000);
-    const qint64 vacio = h.dato(QString(), 4000);
-    const qint64 desconocido = h.dato(QStringLiteral("XX-Otro"), 6000);
+    h.dato(QString(), 4000);
     h.dato(QStringLiteral("L -Objetos de arte y antigüedades"), 700);
     const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_EQ(s.casilla(QStringLiteral("E1"), QStringLiteral("A_"), 218), "700.00");
-    // The three rows have no «Descripción»: each of the two is told by its
+    // The two rows have no «Descripción»: the empty one is told by its
     // place among them, as the screen pages them (by Contador).
-    ASSERT_LT(vacio, desconocido);
     const QString campo = QStringLiteral(", «Apartado» del grupo «Apartados del Patrimonio» de la pantalla «Otros Datos "
                                          "del Patrimonio» ");
-    EXPECT_EQ(s.errores, QStringLiteral("E1: ATENCIÓN - En el bien sin descripción (el primero de los 3 que se nombran "
+    EXPECT_EQ(s.errores, QStringLiteral("E1: ATENCIÓN - En el bien sin descripción (el primero de los 2 que se nombran "
                                         "así, en el orden de la pantalla)") +
-                             campo + QStringLiteral("está vacío: el bien no se ha calculado.\n") +
-                             QStringLiteral("E1: ATENCIÓN - En el bien sin descripción (el segundo de los 3 que se "
-                                            "nombran así, en el orden de la pantalla)") +
-                             campo +
-                             QStringLiteral("tiene «XX-Otro», que no es ningún apartado conocido: el bien no se ha "
-                                            "calculado.\n"));
+                             campo + QStringLiteral("está vacío: el bien no se ha calculado.\n"));
+
+    h.dato(QStringLiteral("XX-Otro"), 6000);
+    const prueba::SalidaCalculo parado = h.calcular({QStringLiteral("E1")});
+    EXPECT_EQ(parado.estado, 1);
+    EXPECT_EQ(parado.errores, QStringLiteral("E1: En el bien sin descripción (el tercero de los 3 que se nombran así, en el "
+                                             "orden de la pantalla)") +
+                                  campo +
+                                  QStringLiteral("tiene «XX-Otro», que no es ninguno de los valores de su lista: elija "
+                                                 "uno de los de su lista en esa pantalla.\n"));
+    EXPECT_TRUE(parado.lineas.isEmpty());
 }
 
 // Typed amounts of movable capital within what the law allows, one taxpayer

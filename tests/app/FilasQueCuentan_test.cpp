@@ -216,7 +216,7 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
              x.salario(30000);
              x.fila("Deducciones Cuota", {{q("Perceptor1"), q("D-Declarante")},
                                           {q("Perceptor2"), q(".")},
-                                          {q("ClaseDeduccion"), q("D-Donativos")},
+                                          {q("ClaseDeduccion"), q("D-Donaciones a entidades Ley 49/2002")},
                                           {q("ImporteGasto"), importe(-100)}});
          },
          1,

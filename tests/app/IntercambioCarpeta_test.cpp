@@ -428,6 +428,52 @@ TEST(IntercambioCarpeta, UnCodigoConUnValorIlegibleNoSeExportaNiSeImportaAMedias
     EXPECT_EQ(filas(b.datos(), "Rendimientos Trabajo", "T2").size(), 1u);
 }
 
+// A list field the calculation reads with a value outside its list in
+// another program's file (C1's savings at line 42): «Clave renta» "Q-Otra"
+// or «Derechos de autor» "Si" refuses the file, named with the row, the
+// field and the value, and nothing of C1 changes, where it was imported
+// and the calculation then stopped at it (or, before that stop, calculated
+// it as another value); the list's key alone, as the program's own new rows
+// keep it ("1"), is imported.
+TEST(IntercambioCarpeta, UnValorFueraDeSuListaRechazaElFichero) {
+    prueba::HogarPrueba a;
+    a.fila("Contribuyentes", {{"Codigo", "C1"}, {"Apl2", 1}, {"Apellido1", "PRIMERO"}});
+    a.fila("Capital Mobiliario", {{"Codigo", "C1"}, {"Entidad", "BANCO"}, {"ClaseActivoRenta", q("1-Intereses de cuentas y depósitos")},
+                                  {"Perceptor1", "D-Declarante"}, {"IngresosIntegros", importe(2000)}});
+    const QString fichero = a.datos() + "C1.VEX";
+    const QByteArray bueno = exportado(a.datos(), "C1", fichero);
+    ASSERT_FALSE(bueno.isEmpty());
+    const Filas antes = filas(a.datos(), "Capital Mobiliario", "C1");
+    const struct {
+        const char* columna;
+        const char* valor;
+        const char* campo;  // "" imported
+    } casos[] = {
+        {"ClaseActivoRenta", "Q-Otra", "«Clave renta» del grupo «Clasificación del activo»"},
+        {"DerechosAutor", "Si", "«Derechos de autor» del grupo «Ingresos Íntegros»"},
+        {"ClaseActivoRenta", "1", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        ASSERT_TRUE(sobrescribir(fichero, prueba::conCampo(bueno, 4, c.columna, q(c.valor))));
+        const prueba::Ejecucion e = prueba::importarEnProceso(a.datos(), fichero);
+        if (!*c.campo) {
+            EXPECT_EQ(e.estado, 0) << e.err.toStdString();
+            EXPECT_EQ(filas(a.datos(), "Capital Mobiliario", "C1").at(0).at(c.columna), q(c.valor));
+            continue;
+        }
+        EXPECT_EQ(e.estado, 1);
+        EXPECT_EQ(e.err, "No se traspasa el fichero " + fichero + ":\n" +
+                             q("El registro de Capital Mobiliario de la línea 42 del código C1 (el capital mobiliario de "
+                               "la entidad «BANCO») trae «%1» en %2 de la pantalla «Rendimientos del Capital Mobiliario», "
+                               "que no es ninguno de los valores de su lista: no se importa nada del fichero. Corríjalo "
+                               "en el programa del que procede y expórtelo de nuevo.\n")
+                                 .arg(q(c.valor), q(c.campo)))
+            << e.err.toStdString();
+        EXPECT_EQ(filas(a.datos(), "Capital Mobiliario", "C1"), antes);
+    }
+}
+
 // Another program's exchange file can put blanks before a holder, a person
 // or a kind (" D-Declarante"). "vexcli importar" stores each as its pick list
 // stores it, and every other text as written (a payer's name with a blank

@@ -136,9 +136,11 @@ TEST(PendientesInmuebles, UnTipoFueraDeLaTablaDetieneElCodigo) {
         const char* tipo;
         const char* problema;
     } casos[] = {
-        {"ov-otros inmuebles", "tiene «ov-otros inmuebles», que no es ninguno de los tipos de inmueble de su lista"},
-        {"XX-Otra cosa", "tiene «XX-Otra cosa», que no es ninguno de los tipos de inmueble de su lista"},
-        {"", "está vacío"},
+        {"ov-otros inmuebles", "tiene «ov-otros inmuebles», que no es ninguno de los valores de su lista: elija uno de los de "
+                               "su lista en esa pantalla."},
+        {"XX-Otra cosa", "tiene «XX-Otra cosa», que no es ninguno de los valores de su lista: elija uno de los de su lista "
+                         "en esa pantalla."},
+        {"", "está vacío: elija uno en esa pantalla."},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.tipo);
@@ -154,7 +156,7 @@ TEST(PendientesInmuebles, UnTipoFueraDeLaTablaDetieneElCodigo) {
         EXPECT_TRUE(s.errores.contains(q("En el inmueble «CALLE 1")) &&
                     s.errores.contains(q("«Tipo de inmueble» del grupo «Inmueble» de la pantalla «Rendimientos del "
                                          "Capital Inmobiliario» ") +
-                                       q(k.problema) + q(": elija uno en esa pantalla.")))
+                                       q(k.problema)))
             << s.errores.toStdString();
     }
 }

@@ -245,10 +245,10 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // taxpayer, bases "no superior a 32.000" (pp. 543-544: "su importe se
         // prorrateará"): his is the whole 800, 240 under 150; she 38000.
         {"VA11", "17", 18000, 40000, "Autonomicas17",
-         {{"GastoSaludValencia", 800}, {"TipoGastoSaludValencia", 3}}, {}, "", 0, 3300, "", "150.00", "",
+         {{"GastoSaludValencia", 800}, {"TipoGastoSaludValencia", 0, "3-Gastos vinculados con salud bucodental"}}, {}, "", 0, 3300, "", "150.00", "",
          "Valencia, gastos de salud, ella por encima de 32000 (p. 544)"},
         // Both entitled: 400 each, 120; jointly 120 + 120.
-        {"VA12", "17", 15000, 14000, "Autonomicas17", {{"GastoSaludValencia", 800}, {"TipoGastoSaludValencia", 3}},
+        {"VA12", "17", 15000, 14000, "Autonomicas17", {{"GastoSaludValencia", 800}, {"TipoGastoSaludValencia", 0, "3-Gastos vinculados con salud bucodental"}},
          {}, "", 0, 3300, "240.00", "120.00", "120.00", "Valencia, gastos de salud, ambos con derecho (p. 544)"},
         // Repairs after the DANA (pp. 550-551: 100 % of what each paid,
         // limit 2.000, bases up to 45.000 / 60.000, "el límite se

@@ -31,11 +31,12 @@ const char* const kCincoRendimientos =
     "V1: La AEAT no permite tener más de 5 rendimientos de trabajo diferentes por contribuyente: en la pantalla "
     "«Rendimientos del Trabajo» hay más del declarante. Deberá agruparlos.";
 
-// The first of `n` employment rows without payer, which nothing else tells apart.
+// The first of `n` employment rows without payer, which nothing else tells
+// apart, whose holder is a member the household does not have.
 QString titularDesconocido(int n) {
-    return q("V1: ATENCIÓN - En el trabajo sin entidad pagadora (el primero de los %1 que se nombran así, en el orden "
-             "de la pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» tiene "
-             "«Z-Nadie», que no es ningún titular conocido: la fila no se calcula.")
+    return q("V1: ATENCIÓN - En el trabajo sin entidad pagadora del hijo 5 (el primero de los %1 que se nombran así, "
+             "en el orden de la pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» es "
+             "«5-Hijo», que no está en la unidad familiar calculada: la fila no se calcula.")
         .arg(n);
 }
 
@@ -70,16 +71,24 @@ TEST(ValoresLeidos, ImportesEnTextoTitularesDesconocidosYDemasiadosRendimientos)
             "pantalla «Rendimientos del Trabajo» tiene «abc», que no es un importe: escriba el importe de nuevo en esa "
             "pantalla.")},
          ""},
-        // A holder that is nobody: the row is left out with a warning naming
-        // it; the declarant's 30000 of the other row is the whole income.
-        {"titular desconocido", {{"Z-Nadie", importe(30000)}, {"D-Declarante", importe(30000)}}, 0,
+        // A holder that is a member the household does not have: the row is
+        // left out with a warning naming it; the declarant's 30000 of the
+        // other row is the whole income.
+        {"titular desconocido", {{"5-Hijo", importe(30000)}, {"D-Declarante", importe(30000)}}, 0,
          {titularDesconocido(2)},
          "30000.00"},
+        // A holder that is no value of its list, as another program may leave
+        // it: the code stops naming the row, the field and the value.
+        {"titular fuera de su lista", {{"Z-Nadie", importe(30000)}, {"D-Declarante", importe(30000)}}, 1,
+         {q("V1: En el trabajo sin entidad pagadora (el primero de los 2 que se nombran así, en el orden de la "
+            "pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» tiene «Z-Nadie», que "
+            "no es ninguno de los valores de su lista: elija uno de los de su lista en esa pantalla.")},
+         ""},
         // Six employment incomes: all six are summed (6 x 5000) and the user
         // is told to group them; the warning of the unknown holder before
         // them stays.
         {"seis rendimientos",
-         {{"Z-Nadie", importe(1000)},
+         {{"5-Hijo", importe(1000)},
           {"D-Declarante", importe(5000)},
           {"D-Declarante", importe(5000)},
           {"D-Declarante", importe(5000)},

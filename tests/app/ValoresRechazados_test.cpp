@@ -336,17 +336,19 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
          1, "En el trabajo pagado por «ACME SA», «Ingresos íntegros» del grupo «Retribuciones dinerarias» de la "
             "pantalla «Rendimientos del Trabajo» guarda datos binarios donde va un importe: escriba el importe de nuevo "
             "en esa pantalla."},
-        // A class of quota deduction no list holds: named, and nothing deducted.
+        // A class of quota deduction no list holds, as another program may
+        // leave it: the code stops naming the row, the field and the value.
         {"clase de deducción desconocida", [](const prueba::HogarPrueba& h) { deduccion(h, "J-Desconocida"); },
-         0, "ATENCIÓN - En la deducción sin descripción, «Clase» del grupo «Deducción» de la pantalla «Deducciones "
-            "Generales de la Cuota» tiene «J-Desconocida», que no es ninguna clase de deducción conocida: no se ha "
-            "calculado."},
-        // The letter of a class (Z, box 34) with a text the list does not hold: no class either.
+         1, "En la deducción sin descripción, «Clase» del grupo «Deducción» de la pantalla «Deducciones Generales de la "
+            "Cuota» tiene «J-Desconocida», que no es ninguno de los valores de su lista: elija uno de los de su lista "
+            "en esa pantalla."},
+        // The letter of a class (Z, box 34) with a text the list does not
+        // hold: no class of the list either.
         {"clase de deducción con la letra de otra",
          [](const prueba::HogarPrueba& h) { deduccion(h, "Z-Retenciones de otra directiva"); },
-         0, "ATENCIÓN - En la deducción sin descripción, «Clase» del grupo «Deducción» de la pantalla «Deducciones "
-            "Generales de la Cuota» tiene «Z-Retenciones de otra directiva», que no es ninguna clase de deducción "
-            "conocida: no se ha calculado."},
+         1, "En la deducción sin descripción, «Clase» del grupo «Deducción» de la pantalla «Deducciones Generales de la "
+            "Cuota» tiene «Z-Retenciones de otra directiva», que no es ninguno de los valores de su lista: elija uno de "
+            "los de su lista en esa pantalla."},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -862,19 +864,99 @@ TEST(ValoresRechazados, DetalleDeInmuebleDistintoSeAvisa) {
     }
 }
 
-// A class that its list does not hold is named and calculated as one of no
-// class, whatever its first character: "3-Inmuebles" as "Z-Otra clase", not
-// as the investment fund of "3-Fondos/Sociedades de inversión".
+// A class that its list does not hold stops the code, named with the row,
+// the field and the value, whatever its first character: "3-Inmuebles" was
+// calculated as a gain of no class (as "Z-Otra clase"), never as the
+// investment fund of "3-Fondos/Sociedades de inversión", which is calculated.
 TEST(ValoresRechazados, ClaseDeGananciaFueraDeSuLista) {
     const prueba::Ejecucion fondo = calcularGanancia("3-Fondos/Sociedades de inversión");
-    const prueba::Ejecucion otra = calcularGanancia("Z-Otra clase");
-    const prueba::Ejecucion e = calcularGanancia("3-Inmuebles");
     ASSERT_EQ(fondo.estado, 0) << fondo.err.toStdString();
-    EXPECT_EQ(e.estado, 0);
-    EXPECT_EQ(e.err, kCodigo + q(": ATENCIÓN - En la transmisión «VENTA» del 10-04-2024, «Clase» del grupo «Elemento "
-                                 "patrimonial» de la pantalla «Ganancias y Pérdidas Patrimoniales» tiene «3-Inmuebles», "
-                                 "que no es ninguna clase conocida: la transmisión se ha calculado como la de otros "
-                                 "elementos, sin reducción.\n"));
-    EXPECT_EQ(e.out, otra.out);
-    EXPECT_NE(e.out, fondo.out);
+    for (const char* clase : {"3-Inmuebles", "Z-Otra clase"}) {
+        SCOPED_TRACE(clase);
+        const prueba::Ejecucion e = calcularGanancia(clase);
+        EXPECT_EQ(e.estado, 1);
+        EXPECT_EQ(e.err, kCodigo + q(": En la transmisión «VENTA» del 10-04-2024, «Clase» del grupo «Elemento "
+                                     "patrimonial» de la pantalla «Ganancias y Pérdidas Patrimoniales» tiene «%1», "
+                                     "que no es ninguno de los valores de su lista: elija uno de los de su lista en esa "
+                                     "pantalla.\n")
+                                   .arg(q(clase)));
+        EXPECT_EQ(e.out, QString());
+    }
+}
+
+namespace {
+
+// V1's savings of 2000 of interest at BANCO, with `columna` at `valor`.
+std::function<void(const prueba::HogarPrueba&)> ahorro(const char* columna, const char* valor) {
+    return [=](const prueba::HogarPrueba& h) {
+        prueba::Columnas fila = {{q("Codigo"), kCodigo},
+                                 {q("Entidad"), q("BANCO")},
+                                 {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                 {q("Titular"), q("P-Propietario")},
+                                 {q("Perceptor1"), q("D-Declarante")},
+                                 {q("Perceptor2"), q(".")},
+                                 {q("IngresosIntegros"), importe(2000)},
+                                 {q("Calcular"), prueba::kSi}};
+        for (auto& [c, v] : fila)
+            if (c == q(columna)) v = q(valor);
+        h.fila(q("Capital Mobiliario"), fila);
+    };
+}
+
+// `columna` of V1's taxpayer row, or of its employment at ACME SA, at `valor`.
+std::function<void(const prueba::HogarPrueba&)> enFila(const char* fichero, const char* tabla, const char* columna,
+                                                       const char* valor) {
+    return [=](const prueba::HogarPrueba& h) {
+        db::BaseDatos bd;
+        bd.abrir(h.datos() + q(fichero));
+        bd.ejecutar(q("UPDATE \"%1\" SET \"%2\" = ?").arg(q(tabla), q(columna)), {q(valor)});
+    };
+}
+
+}  // namespace
+
+// A list field the calculation reads holding a value outside its list, as
+// another program or a damaged page may leave it, stops the code naming
+// the row, the field and the value, as an amount out of range does. Before,
+// each was calculated as something else without a stop: 2.000 of interest
+// of «Clave renta» "Q-Otra" went to the general base (result 3.086,45 for
+// 2.986,45) with a warning; the employment of «Titular» "Z-Nadie" was left
+// out (its 30.000 gone) with a warning; «Clave titular» "X-Otro",
+// «Estado civil» "X-Casado" and «Derechos de autor» "Si" (read as "No")
+// without a word. A value its list's key takes (the new rows' "1" of «Clave
+// renta», «Hijo 1» and the others the lists of holders name by their digit)
+// is calculated.
+TEST(ValoresRechazados, ValorFueraDeSuListaDetieneElCodigo) {
+    const QString ahorroEn = q("En el capital mobiliario de la entidad «BANCO», ");
+    const QString trabajoEn = q("En el trabajo pagado por «ACME SA», ");
+    const QString fueraDeLista = q(", que no es ninguno de los valores de su lista: elija uno de los de su lista en esa "
+                                   "pantalla.");
+    const struct {
+        const char* nombre;
+        std::function<void(const prueba::HogarPrueba&)> absurdo;
+        QString error;  // "" calculated
+    } casos[] = {
+        {"clave de renta", ahorro("ClaseActivoRenta", "Q-Otra"),
+         ahorroEn + q("«Clave renta» del grupo «Clasificación del activo» de la pantalla «Rendimientos del Capital "
+                      "Mobiliario» tiene «Q-Otra»") + fueraDeLista},
+        {"clave de titular", ahorro("Titular", "X-Otro"),
+         ahorroEn + q("«Clave titular» del grupo «Titularidad» de la pantalla «Rendimientos del Capital Mobiliario» "
+                      "tiene «X-Otro»") + fueraDeLista},
+        {"titular del trabajo", enFila("VEX25.MDB", "Rendimientos Trabajo", "Perceptor", "Z-Nadie"),
+         trabajoEn + q("«Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» tiene «Z-Nadie»") +
+             fueraDeLista},
+        {"derechos de autor", enFila("VEX25.MDB", "Rendimientos Trabajo", "DerechosAutor", "Si"),
+         trabajoEn + q("«Derechos de autor» del grupo «Otros datos» de la pantalla «Rendimientos del Trabajo» tiene "
+                       "«Si»") + fueraDeLista},
+        {"estado civil", enFila("GEN25.MDB", "Contribuyentes", "EstadoCivil", "X-Casado"),
+         q("En el declarante «LUIS MARTIN», «Estado civil» del grupo «Situación personal y familiar» de la pantalla "
+           "«Entrada de Datos» tiene «X-Casado»") + fueraDeLista},
+        // What its key takes: the new rows' default, a member by the digit.
+        {"clave de renta por su clave", ahorro("ClaseActivoRenta", "1"), {}},
+        {"titular de un hijo", ahorro("Perceptor1", "3-Hijo"), {}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        comprobarCalculo(k.absurdo, k.error, false);
+    }
 }

@@ -126,6 +126,12 @@ RevisionValores::Disposicion& RevisionValores::disposicion(const db::FilaLeida& 
             d.columnas.push_back({i, Columna::Tipo::Documento, ReglaValor::NoNegativo,
                                   f.tipo(i) == QLatin1String("CURRENCY"), DatoDeRegla(reglaDe(reglas, l.columna)),
                                   l.capacidad, &l, l.clase.isEmpty() ? -1 : f.posicion(l.clase)});
+    for (const ColumnaDeLista& l : ListasLeidas(tabla_))
+        if (const int i = f.posicion(l.columna); i >= 0) {
+            Columna c{i, Columna::Tipo::Lista, ReglaValor::NoNegativo, false, QString()};
+            c.lista = &l;
+            d.columnas.push_back(std::move(c));
+        }
     return d;
 }
 
@@ -219,6 +225,11 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
                 detener(QStringLiteral("tiene un importe negativo (%1), que ese campo no admite").arg(formatearImporteTecleado(m)),
                         QStringLiteral("escriba 0 o un importe positivo en esa pantalla"));
             if (documento && !c.capacidad.cabe(m)) detenerPorCifras(m);
+            break;
+        }
+        case Columna::Tipo::Lista: {
+            const QString valor = a.clase == ClaseValor::Texto ? QString::fromUtf8(a.bytes) : fila.texto(f.nombre(c.posicion));
+            if (!EnSuLista(*c.lista, valor)) detener(ProblemaFueraDeLista(valor), ElegirDeLaLista());
             break;
         }
         }

@@ -23,7 +23,10 @@
 //   social welfare scheme, an excess of those schemes still to reduce;
 // - an amount or count beyond what the agency's document takes where it is
 //   narrower than the field, for the row's kind (LimitesDocumento): a
-//   dividend below 0, a number of shares of more than 9 whole digits.
+//   dividend below 0, a number of shares of more than 9 whole digits;
+// - a list field the calculation reads holding a value outside its list
+//   (ListasLeidas, EnSuLista), which it would take for another value or for
+//   none.
 //
 // Every pass of a code reads the same rows: a row already looked at for the
 // code (by its Contador) is not looked at again, and where each column lies
@@ -52,13 +55,14 @@ public:
 private:
     struct Columna {
         int posicion;
-        enum class Tipo { Importe, Fecha, Admitido, FechaDelEjercicio, NoNegativo, Documento } tipo;
+        enum class Tipo { Importe, Fecha, Admitido, FechaDelEjercicio, NoNegativo, Documento, Lista } tipo;
         ReglaValor regla = ReglaValor::NoNegativo;
         bool almacenImporte = false;  // an amount column (stored in ten-thousandths)
         QString dato;                 // what it holds, as a stop names it ("importe", "número entero"...)
         CapacidadCampo capacidad{};   // what its field holds (amount and whole-number fields)
         const LimiteDocumento* limite = nullptr;  // Documento: the document's bound
         int clase = -1;               // Documento: the column of the row's kind (-1 none)
+        const ColumnaDeLista* lista = nullptr;  // Lista: its field
     };
     // Where the columns of the rows of one query lie, and which of its rows
     // the code has had looked at.

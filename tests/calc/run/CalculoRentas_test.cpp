@@ -293,7 +293,7 @@ TEST(CalcularRentas, PruebaDeLaReduccionDeActividades) {
         Datos d;
         d.contribuyente(QStringLiteral("C1"), QStringLiteral("1970-05-10"));
         d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Actividades Directas\" (\"Codigo\", \"Perceptor\", \"RedGeneral\", "
-                                             "\"Calcular\") VALUES ('C1', 'D', 'S', 'Sí')"));
+                                             "\"Calcular\") VALUES ('C1', 'D', 'Sí', 'Sí')"));
         d.renta->neto1 = c.neto1;
         d.renta->neto2 = c.neto2;
         d.renta->ingresos2 = 1000;
@@ -397,7 +397,7 @@ TEST(CalcularRentas, SinConyugeYConHijosMayoresLaModalidadPasaAIndividual) {
                                         "\"EstadoCivil\") VALUES ('P1', '1960-01-01', '07', 'V-Viudo')"));
         aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"FechaNacimiento\", "
                                            "\"RentasAnuales\", \"ImprimeRenta\", \"Discapacidad\", \"Calcular\") "
-                                           "VALUES ('P1', 'H-Hijo', ?, 0, '.', 0, 'Sí')"),
+                                           "VALUES ('P1', 'Hijo/a', ?, 0, '.', 0, 'Sí')"),
                             {QString::fromLatin1(k.nacimientoHijo)});
         calc::EstadoCalculo estado;
         auto espia = std::make_shared<LiquidacionModalidadEspia>();
