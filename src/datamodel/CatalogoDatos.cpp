@@ -212,6 +212,8 @@ static const FilaCatalogo kMiembrosUF[] = {
     {110, 110, "AltaSegSoc", "n01  ", "", "", "", 1, 0},
     {111, 111, "MesCotiza", "n02  ", "", "", "", 1, 0},
     {112, 112, "AnoCotiza", "n04  ", "", "", "", 1, 0},
+    // The spouse's own community (shown for the spouse only).
+    {113, 113, "ComunidadAutonoma", "A02  ", "", "", "Comunidad autónoma", 1, 0},
 };
 
 static const FilaCatalogo kTrabajo[] = {

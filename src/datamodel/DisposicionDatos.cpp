@@ -60,7 +60,7 @@ const FilaDisposicion kDisposicionEntradaDatos[] = {
 const FilaDisposicion kDisposicionMiembrosUF[] = {
     G("Identificación", 3),
     C(0), C(36), C(75), C(1, "Primer apellido"), C(2, "Segundo apellido"), C(3), C(4), C(35), C(5), C(33),
-    C(38), C(82),
+    C(38), C(82), C(113),
     G("Situación", 3),
     C(8), C(9), C(7), C(6), C(60), C(32), C(34), C(53), C(30),
     G("Otro progenitor", 3),

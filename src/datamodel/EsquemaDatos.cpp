@@ -66,7 +66,7 @@ std::vector<ColumnaEsquema> extrasInmobiliario() {
 std::vector<ColumnaEsquema> extrasMiembros() {
     std::vector<ColumnaEsquema> v;
     textos(v, 255, {"Solicitud", "Nacionalidad"});
-    textos(v, 2, {"HojaRectificacion", "ComunidadAutonoma"});
+    textos(v, 2, {"HojaRectificacion"});
     // Marks of a child added by the fiscal-data import from a nursery record.
     v.push_back(tipo(QStringLiteral("AvisoHijoGuarderia"), "SHORT"));
     textos(v, 50, {"NombreHijoGuarderia"});

@@ -170,6 +170,7 @@ EleccionLista ElegirEnLista(const ListaSeleccion& lista, const QString& tag, con
         break;
     case TipoListaSeleccion::Autonomia:
         if (tag == QLatin1String("D")) escribir("EntradaDatos", 29, Recortar(izq2));
+        else if (tag == QLatin1String("UF")) escribir("MiembrosUF", 113, Recortar(izq2));
         break;
     case TipoListaSeleccion::Epigrafe:
         if (tag.toUpper() == QLatin1String("DIRECTA")) {

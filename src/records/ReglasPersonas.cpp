@@ -19,6 +19,20 @@ std::function<QString(Fila&)> numeracionIncorrecta(int campo) {
     };
 }
 
+// A community typed as a code: one character is too short; two or more
+// that are not a number from 1 to 20 are no community.
+const QString kComunidadCorta = QStringLiteral("La longitud del código de la Autonomía debe ser de dos dígitos.");
+const QString kComunidadIncorrecta = QStringLiteral("El código de la Autonomía es incorrecto.");
+bool comunidadCorta(const Fila& f, int campo) { return f.texto(campo).trimmed().size() == 1; }
+bool comunidadIncorrecta(const Fila& f, int campo) {
+    const QString c = f.texto(campo).trimmed();
+    if (c.size() < 2) return false;
+    for (QChar ch : c)
+        if (!ch.isDigit()) return true;
+    const int n = c.toInt();
+    return n < 1 || n > 20;
+}
+
 int anioDe(const Fila& f, int campo) {
     const QDate d = leerFecha(f.texto(campo));
     return d.isValid() ? d.year() : 0;
@@ -89,18 +103,10 @@ ReglasPantalla reglasEntradaDatos() {
           numeracionIncorrecta(numeracion)),
         R(comunidad, [=](Fila& f) { return apl(f) && f.dado(domicilio) && f.vacio(comunidad); },
           "Se ha de informar la Autonomía."),
-        R(comunidad, [=](Fila& f) { return apl(f) && f.dado(domicilio) && f.texto(comunidad).trimmed().size() == 1; },
-          "La longitud del código de la Autonomía debe ser de dos dígitos."),
-        R(comunidad,
-          [=](Fila& f) {
-              const QString c = f.texto(comunidad).trimmed();
-              if (!apl(f) || f.vacio(domicilio) || c.size() < 2) return false;
-              for (QChar ch : c)
-                  if (!ch.isDigit()) return true;
-              const int n = c.toInt();
-              return n < 1 || n > 20;
-          },
-          "El código de la Autonomía es incorrecto."),
+        R(comunidad, [=](Fila& f) { return apl(f) && f.dado(domicilio) && comunidadCorta(f, comunidad); },
+          kComunidadCorta),
+        R(comunidad, [=](Fila& f) { return apl(f) && f.dado(domicilio) && comunidadIncorrecta(f, comunidad); },
+          kComunidadIncorrecta),
         R(domicilio, [=](Fila& f) { return apl(f) && f.vacio(domicilio); }, "Se ha de informar un domicilio."),
         R(periodo,
           [=](Fila& f) {
@@ -126,6 +132,9 @@ ReglasPantalla reglasMiembrosUF() {
     const int guarderias = campoDe(p, "Guarderias"), nifOtro = campoDe(p, "NifOtroPadre");
     const int apeNomOtro = campoDe(p, "ApeNomOtroPadre"), parentesco = campoDe(p, "Parentesco");
     const int imprime = campoDe(p, "ImprimeRenta");
+    const int comunidad = campoDe(p, "ComunidadAutonoma");
+    // The spouse's own community, when given, is checked as the taxpayer's.
+    auto deConyuge = [=](Fila& f) { return f.muestra(parentesco, QStringLiteral("Cónyuge")); };
 
     ReglasPantalla t;
     t.reglas = {
@@ -200,6 +209,8 @@ ReglasPantalla reglasMiembrosUF() {
           "contribuyente."),
         R(sexoOtro, [=](Fila& f) { return f.vacio(apeNomOtro) && f.dado(sexoOtro); }, "El sexo no debe estar informado"),
         R(nif, [](Fila& f) { return !nifConyugeRepetido(f).isEmpty(); }, nifConyugeRepetido),
+        R(comunidad, [=](Fila& f) { return deConyuge(f) && comunidadCorta(f, comunidad); }, kComunidadCorta),
+        R(comunidad, [=](Fila& f) { return deConyuge(f) && comunidadIncorrecta(f, comunidad); }, kComunidadIncorrecta),
     };
     return t;
 }

@@ -29,7 +29,7 @@ const std::vector<DisenoCategoria>& DisenosCategorias() {
      "ImporteDeduccion ImporteAnticipado TributaPatrimonio ImprimePatrimonio NormativaEstatal "
      "SexoOtroProgenitor ConyugeNoContribuyente ResidenteUE FechaValidezNIF PermanenteNIF Domicilia2Pago "
      "AnticipoMaternidad MesesMaternidad GuarderiasMaternidad MesesGuarderia ImporteMaternidad "
-     "AplicaMaternidad PaisRentaExtranjero NifGuarderia RiesgoDespoblamiento"},
+     "AplicaMaternidad PaisRentaExtranjero NifGuarderia RiesgoDespoblamiento ComunidadAutonoma"},
     {2, "FTrabajo", "Rendimientos del Trabajo", "Trabajo",
      "Perceptor EntidadPagadora ConceptoEspecie DesplazaTrabajo IngresoCuenta Valoracion "
      "ColegiosProfesionales Ingresos Retencion IngresoRepercutido SeguridadSocial CuotaSindical vAEAT "

@@ -29,5 +29,6 @@ inline constexpr int kInfancia01 = 98;       // to 109
 inline constexpr int kAltaSegSoc = 110;
 inline constexpr int kMesCotiza = 111;
 inline constexpr int kAnoCotiza = 112;
+inline constexpr int kComunidad = 113;     // the spouse's ComunidadAutonoma
 
 }  // namespace vex::uf

@@ -34,7 +34,7 @@ class GanchosMiembrosUF final : public GanchosCategoria {
 public:
     GanchosMiembrosUF(ContextoCategoria* c, FilasCategoria* f) : GanchosCategoria(c, f) {
         agregarImagen(QStringLiteral("ImBrw"), QStringLiteral("..."), QStringLiteral(" Ctrl+L  Lista de Ayuda "),
-                      {uf::kTipoVia, uf::kPoblacion, uf::kCodigoPoblacion, uf::kPaisUE}, true);
+                      {uf::kTipoVia, uf::kPoblacion, uf::kCodigoPoblacion, uf::kPaisUE, uf::kComunidad}, true);
         agregarImagen(QStringLiteral("ImSel"), QStringLiteral("Más"), QStringLiteral(" Datos adicionales de discapacidad "),
                       {uf::kDiscapacidad});
         agregarImagen(QStringLiteral("ImSel2"), QStringLiteral("Más"), QStringLiteral(" Gastos en guarderías "),
@@ -48,13 +48,16 @@ public:
     }
 
     // The relationship decides what the row may carry: annual income a
-    // member who is not the spouse, the maternity block a child.
+    // member who is not the spouse, a community of her own the spouse, the
+    // maternity block a child.
     void cmpChange(ModeloPantalla& m, int indice) override {
         if (indice != uf::kParentesco) return;
         const QChar letra = primeraLetra(m.texto(uf::kParentesco));
         const bool conyuge = letra == u'C';
         m.habilitar(uf::kRentas, !conyuge);
         if (conyuge) m.ponerTexto(uf::kRentas, QStringLiteral("0,00"));
+        m.hacerVisible(uf::kComunidad, conyuge);
+        if (!conyuge && !m.mostrando()) m.ponerTexto(uf::kComunidad, QString());
         const bool hijo = letra == u'H';
         for (const CampoMaternidad& c : kBloqueMaternidad) {
             m.habilitar(c.indice, hijo);
@@ -87,7 +90,8 @@ public:
     }
 
     RespuestaTecla tecla(ModeloPantalla& m, int indice, const PulsacionTecla& p) override {
-        if (esControlL(p) && (indice == uf::kTipoVia || indice == uf::kPoblacion || indice == uf::kCodigoPoblacion))
+        if (esControlL(p) && (indice == uf::kTipoVia || indice == uf::kPoblacion || indice == uf::kCodigoPoblacion ||
+                              indice == uf::kComunidad))
             return {true, lista(m, indice)};
         if (esIntroSolo(p) && (indice == uf::kNif || indice == uf::kNifOtroPadre)) validarNifCampo(m, indice);
         if (!tecleaAlgo(p)) return {};
@@ -126,6 +130,8 @@ private:
             return p;
         }
         case uf::kPaisUE: return PeticionPantalla::listaSeleccion(TipoListaSeleccion::Pais, QStringLiteral("UE"));
+        case uf::kComunidad:
+            return PeticionPantalla::listaSeleccion(TipoListaSeleccion::Autonomia, QStringLiteral("UF"));
         default: return {};
         }
     }

@@ -38,7 +38,7 @@ std::set<int> rango(int desde, int hasta, std::initializer_list<int> menos = {})
 TEST(Catalogo, PantallasTablasYNumeroDeEntradas) {
     struct Caso { const char* pantalla; const char* tabla; int entradas; int mayor; } casos[] = {
         {"EntradaDatos", "Contribuyentes", 91, 96},
-        {"MiembrosUF", "MiembrosUF", 113, 112},
+        {"MiembrosUF", "MiembrosUF", 114, 113},  // with the spouse's own community
         {"Trabajo", "Rendimientos Trabajo", 31, 30},
         {"Mobiliario", "Capital Mobiliario", 35, 34},
         {"TransFis", "Transparencia Fiscal", 24, 29},
@@ -78,7 +78,7 @@ TEST(Catalogo, PantallasTablasYNumeroDeEntradas) {
 // The gaps that the catalogue names for each screen.
 TEST(Catalogo, IndicesSinCampo) {
     EXPECT_EQ(indices("EntradaDatos"), rango(0, 96, {47, 48, 50, 51, 54, 62}));
-    EXPECT_EQ(indices("MiembrosUF"), rango(0, 112));
+    EXPECT_EQ(indices("MiembrosUF"), rango(0, 113));
     EXPECT_EQ(indices("TransFis"), rango(0, 29, {5, 6, 11, 15, 16, 18}));
     EXPECT_EQ(indices("OtrosDatos"), rango(0, 34, {22, 23, 24, 25, 26, 27, 28, 29, 30, 31}));
     EXPECT_EQ(indices("Directa"), rango(0, 74, {32, 36, 44, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68}));
@@ -204,7 +204,7 @@ TEST(Catalogo, RotulosYMarcas) {
             fuera += e.fuera;
             EXPECT_FALSE(e.oculto && e.fuera);
         }
-    EXPECT_EQ(ocultos, 166);  // hidden marks counted by hand over the catalogue
+    EXPECT_EQ(ocultos, 167);  // hidden marks counted by hand over the catalogue, the spouse's community one
     EXPECT_EQ(fuera, 25);
 }
 

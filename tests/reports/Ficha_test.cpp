@@ -92,6 +92,20 @@ TEST(Ficha, ApartadoConFilasYSusRotulos) {
     EXPECT_FALSE(b.seccion(9, QStringLiteral("F1' OR '1'='1")).has_value());
 }
 
+// The family-unit section prints the spouse's own «Comunidad autónoma»,
+// captioned as her screen shows it.
+TEST(Ficha, ComunidadDelConyuge) {
+    BasesFicha b;
+    b.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"Apellido1\", "
+                                         "\"Nombre\", \"ComunidadAutonoma\", \"Calcular\") VALUES ('F1', 'Cónyuge', "
+                                         "'RUIZ', 'ANA', '12', 'Sí')"));
+    const std::optional<InformeFicha> m = b.seccion(1);
+    ASSERT_TRUE(m.has_value());
+    const QStringList t = BasesFicha::textos(*m);
+    EXPECT_TRUE(t.contains(QStringLiteral("Comunidad autónoma"))) << t.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("12")));
+}
+
 // The taxpayer's section shows the code itself; its name is Null when a
 // part is Null (no second surname here).
 TEST(Ficha, ContribuyenteConNombreNulo) {

@@ -3,6 +3,8 @@
 // the sub-screens they ask their window to open, or refuse to.
 #include "screens/PantallaCategoria.h"
 
+#include "records/ListasSeleccion.h"
+
 #include "base/Moneda.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
@@ -197,6 +199,51 @@ TEST_F(Propias, MiembrosParentescoHabilita) {
     m.ponerTexto(4, "Padre");
     EXPECT_TRUE(m.campo(34)->habilitado);
     EXPECT_FALSE(m.campo(51)->habilitado);
+}
+
+// The spouse's own «Comunidad autónoma» (the calculation reads it for her
+// returns and her modelo 714): shown on her row only, with the communities'
+// list (Ctrl+L or its image, "09" chosen), the taxpayer's checks of a code
+// ("9" too short, "21" none of the twenty) and saved as typed ("12"); a row
+// that is no longer the spouse's loses it.
+TEST_F(Propias, MiembrosComunidadDelConyuge) {
+    miembro("Cónyuge", "00000000T", "M-Mujer", "1980-01-01");
+    bd.ejecutar("UPDATE MiembrosUF SET ComunidadAutonoma = '12'");
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(bd, 0, "ABC", contribuyente()));
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    ModeloPantalla& m = s.modelo();
+    constexpr int kComunidad = 113;
+    EXPECT_TRUE(m.campo(kComunidad)->visible);
+    EXPECT_EQ(m.texto(kComunidad), "12");
+    EXPECT_EQ(m.tituloCampo(kComunidad), "Comunidad autónoma");
+
+    const PeticionPantalla p = s.tecla(kComunidad, kControlL).peticion;
+    ASSERT_EQ(p.tipo, PeticionPantalla::Tipo::Lista);
+    EXPECT_EQ(p.lista, TipoListaSeleccion::Autonomia);
+    ListaSeleccion comunidades;
+    comunidades.tipo = TipoListaSeleccion::Autonomia;
+    s.escribirEleccion(p, ElegirEnLista(comunidades, p.tag, "09  CATALUÑA"));
+    EXPECT_EQ(m.texto(kComunidad), "09");
+
+    struct Caso { const char* tecleado; const char* lineas; } casos[] = {
+        {"9", "=> La longitud del código de la Autonomía debe ser de dos dígitos.\n"},
+        {"21", "=> El código de la Autonomía es incorrecto.\n"},
+        {"AB", "=> El código de la Autonomía es incorrecto.\n"},
+        {"12", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        teclear(m, kComunidad, c.tecleado);
+        msg.mostrados.clear();
+        EXPECT_EQ(s.ciclo().regGrabar(), QString(c.lineas).isEmpty());
+        EXPECT_EQ(prueba::lineasValidacion(msg), c.lineas);
+    }
+    EXPECT_EQ(bd.valorEscalar("SELECT ComunidadAutonoma FROM MiembrosUF").toString(), "12");
+
+    teclear(m, 4, "Hijo/a");
+    EXPECT_FALSE(m.campo(kComunidad)->visible);
+    EXPECT_EQ(m.texto(kComunidad), "");
 }
 
 // Who applies a child's maternity deduction when the row leaves it blank:
