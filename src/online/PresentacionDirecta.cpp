@@ -311,6 +311,11 @@ enum ElementoResumen {
     ResultadoLiquidacion = ElementosMostrados,
     Suspendido,
     Renunciado,
+    IngresadoAntes,
+    DevueltoAntes,
+    Ingreso,
+    SegundoPlazo,
+    Devolucion,
     Elementos
 };
 const std::vector<RutaXML>& rutasResumen() {
@@ -334,6 +339,15 @@ const std::vector<RutaXML>& rutasResumen() {
          QStringLiteral("TCPP110")},
         {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CompensacionConyugesRes"),
          QStringLiteral("TCNN110")},
+        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("RegularizacionRes"),
+         QStringLiteral("REINGRE")},
+        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("RegularizacionRes"),
+         QStringLiteral("REDEACO")},
+        {raiz, QStringLiteral("DatosIngresoDevolucion"), QStringLiteral("AINGRESAR"), QStringLiteral("PAGONOFRACC"),
+         QStringLiteral("ING_IMPORTE")},
+        {raiz, QStringLiteral("DatosIngresoDevolucion"), QStringLiteral("AINGRESAR"), QStringLiteral("PAGOFRACC"),
+         QStringLiteral("ING_IMPORTE_PF2")},
+        {raiz, QStringLiteral("DatosIngresoDevolucion"), QStringLiteral("ADEVOLVER"), QStringLiteral("DEV_IMPORTE")},
     };
     return r;
 }
@@ -359,14 +373,17 @@ std::optional<ResultadoDeclarado> resultadoDeclarado(const ElementosXML& e) {
     return std::nullopt;
 }
 
-// The elements of the summary that hold an amount, with their schema type:
-// the results the kind of payment follows and the first instalment, which
-// the summary may show.
+// The elements of the result block, each an amount of its schema type: the
+// results the kind of payment follows, those they come from, and what is
+// paid or refunded.
 constexpr std::pair<ElementoResumen, TipoImporte> kImportesResumen[] = {
     {ResultadoDeclaracion, TipoImporte::Negativo}, {PrimerPlazo, TipoImporte::Positivo},
     {Regularizacion, TipoImporte::Negativo},       {RestoAIngresar, TipoImporte::Positivo},
     {RestoADevolver, TipoImporte::Negativo},       {ResultadoLiquidacion, TipoImporte::Negativo},
     {Suspendido, TipoImporte::Positivo},           {Renunciado, TipoImporte::Positivo},
+    {IngresadoAntes, TipoImporte::Positivo},       {DevueltoAntes, TipoImporte::Positivo},
+    {Ingreso, TipoImporte::Positivo},              {SegundoPlazo, TipoImporte::Positivo},
+    {Devolucion, TipoImporte::Positivo},
 };
 
 // "RESINGDEV (Declaracion/DatosEconomicos/Resultados/IngresoDevolucionRes)".
@@ -412,6 +429,105 @@ QString motivoCompensacion(const ElementosXML& e) {
              formatearImporte(importe(parte), 2), rutasResumen()[parte].last(), formatearImporte(debido, 2));
 }
 
+// The amount of element `i`; none when the document has none (an amount
+// that is none was refused before: motivoImportes).
+std::optional<Moneda> importeDe(const ElementosXML& e, ElementoResumen i) {
+    if (e.valores[i].isEmpty()) return std::nullopt;
+    return importeEscrito(e.valor(i));
+}
+
+// "tiene «2613.46» en el elemento RESINGDEV (Declaracion/...)".
+QString tieneEn(const ElementosXML& e, ElementoResumen i) {
+    return QStringLiteral("tiene %1 en el elemento %2").arg(citado(sinEspaciosXML(e.valor(i))), elementoEnEsquema(i));
+}
+
+// Why RESINGDEV ([0700]) is neither the return's result ([0670], RESULTADO)
+// nor what is left of it once the spouses' payment and refund are set
+// against each other ([0695], TCPP112 or TCNN112), which the agency's
+// dictionary has it hold ("" when it is one of them, or when the document
+// has no RESULTADO): 2613.46 to pay beside a RESULTADO of -2613.46 to
+// refund would file one result and ask for the other.
+QString motivoResultadoIngresoDevolucion(const ElementosXML& e) {
+    const std::optional<Moneda> resingdev = importeDe(e, ResultadoDeclaracion);
+    const std::optional<Moneda> resultado = importeDe(e, ResultadoLiquidacion);
+    if (!resingdev || !resultado) return {};
+    const ElementoResumen resto = e.valores[RestoAIngresar].isEmpty() ? RestoADevolver : RestoAIngresar;
+    const std::optional<Moneda> queda = importeDe(e, resto);
+    if (*resingdev == *resultado || (queda && *resingdev == *queda)) return {};
+    QString debido = QStringLiteral("el resultado de la declaración, %1 en el elemento RESULTADO").arg(formatearImporte(*resultado, 2));
+    if (queda)
+        debido += QStringLiteral(", o lo que queda de él tras la compensación entre cónyuges, %1 en el elemento %2")
+                      .arg(formatearImporte(*queda, 2), rutasResumen()[resto].last());
+    return tieneEn(e, ResultadoDeclaracion) + QStringLiteral(", que ha de ser ") + debido;
+}
+
+// Why the result of a complementary or rectifying return ([0685], REAUTORE)
+// is not the return's result ([0670]) less what was paid with the earlier
+// return ([0676], REINGRE) plus what it refunded ([0677], REDEACO) ("" when
+// it is, or when the document has no RESULTADO).
+QString motivoRegularizacion(const ElementosXML& e) {
+    const std::optional<Moneda> reautore = importeDe(e, Regularizacion);
+    const std::optional<Moneda> resultado = importeDe(e, ResultadoLiquidacion);
+    if (!reautore || !resultado) return {};
+    const Moneda ingresado = importeDe(e, IngresadoAntes).value_or(Moneda());
+    const Moneda devuelto = importeDe(e, DevueltoAntes).value_or(Moneda());
+    const Moneda debido = *resultado - ingresado + devuelto;
+    if (*reautore == debido) return {};
+    return tieneEn(e, Regularizacion) +
+           QStringLiteral(", y el resultado de %1 del elemento RESULTADO menos lo ingresado antes (%2, elemento REINGRE) "
+                          "más lo devuelto antes (%3, elemento REDEACO) es %4")
+               .arg(formatearImporte(*resultado, 2), formatearImporte(ingresado, 2), formatearImporte(devuelto, 2),
+                    formatearImporte(debido, 2));
+}
+
+// What the document files as due, as a refusal names it: "el importe a
+// ingresar es de 11,64 según el elemento TCPP112".
+QString resultadoDebido(const std::optional<ResultadoDeclarado>& r) {
+    if (!r) return QStringLiteral("el documento no tiene resultado");
+    const Moneda m = r->importe;
+    const QString que = m > 0   ? QStringLiteral("el importe a ingresar es de ") + formatearImporte(m, 2)
+                        : m < 0 ? QStringLiteral("la devolución que se pide es de ") + formatearImporte(-m, 2)
+                                : QStringLiteral("el resultado es de ") + formatearImporte(m, 2);
+    return que + QStringLiteral(" según el elemento ") + r->elemento;
+}
+
+// Why what is paid (ING_IMPORTE, or the instalments ING_IMPORTE_PF1 and
+// ING_IMPORTE_PF2) or refunded (DEV_IMPORTE) is not the result the document
+// files as due (resultadoDeclarado) ("" when it is): a refund of 158335
+// beside a rest of -1.583,35 would ask for a hundred times the refund due.
+// The instalments add up to it; a first one alone (the second is not
+// direct-debited) is no more than it.
+QString motivoPagoODevolucion(const ElementosXML& e) {
+    const std::optional<ResultadoDeclarado> debido = resultadoDeclarado(e);
+    const Moneda m = debido ? debido->importe : Moneda();
+    const auto rechazo = [&](const QString& tiene) { return tiene + QStringLiteral(", y ") + resultadoDebido(debido); };
+    if (const std::optional<Moneda> ingreso = importeDe(e, Ingreso); ingreso && (!debido || *ingreso != m || m <= 0))
+        return rechazo(tieneEn(e, Ingreso));
+    if (const std::optional<Moneda> primero = importeDe(e, PrimerPlazo)) {
+        const Moneda segundo = importeDe(e, SegundoPlazo).value_or(Moneda());
+        const bool cuadra = debido && m > 0 && (segundo > 0 ? *primero + segundo == m : *primero <= m);
+        if (!cuadra)
+            return rechazo(segundo > 0 ? tieneEn(e, PrimerPlazo) + QStringLiteral(" y %1 en el elemento %2, que suman %3")
+                                             .arg(citado(sinEspaciosXML(e.valor(SegundoPlazo))),
+                                                  rutasResumen()[SegundoPlazo].last(),
+                                                  formatearImporte(*primero + segundo, 2))
+                                       : tieneEn(e, PrimerPlazo));
+    }
+    if (const std::optional<Moneda> devolucion = importeDe(e, Devolucion);
+        devolucion && (!debido || *devolucion != -m || m >= 0))
+        return rechazo(tieneEn(e, Devolucion));
+    return {};
+}
+
+// Why the amounts of the result block do not agree with one another ("" when
+// they do), which the agency would take as filed: the result to pay or to
+// refund, that of a complementary return, and what is paid or refunded.
+QString motivoCoherencia(const ElementosXML& e) {
+    for (const QString& motivo : {motivoResultadoIngresoDevolucion(e), motivoRegularizacion(e), motivoPagoODevolucion(e)})
+        if (!motivo.isEmpty()) return motivo;
+    return {};
+}
+
 // Why the kind of payment `tipo` cannot go with the document's result ("" when
 // it can): the agency's own letters never, the others only with a result of
 // their sign, where a kind of refund or of no result on an amount to pay
@@ -442,7 +558,8 @@ QString motivoLectura(const ElementosXML& e) {
     for (std::size_t i = 0; i < Elementos; ++i)
         if (e.valores[i].size() > 1) return QStringLiteral("tiene más de un elemento %1").arg(rutasResumen()[i].last());
     if (QString motivo = motivoImportes(e); !motivo.isEmpty()) return motivo;
-    return motivoCompensacion(e);
+    if (QString motivo = motivoCompensacion(e); !motivo.isEmpty()) return motivo;
+    return motivoCoherencia(e);
 }
 
 // The summary of a modelo 100 document read as XML: a value only where the

@@ -76,16 +76,17 @@ TEST(PresentacionDirecta, ResumenDeLaDeclaracion) {
     } casos[] = {
         {"100 individual a ingresar", documento100("<INDV>1</INDV>", aIngresar, ingreso), Modelo::Renta100, "Individual",
          "1.234,50", "Ingreso en cuenta", true},
-        // REAUTORE wins over ING_IMPORTE_PF1, which wins over RESINGDEV.
+        // REAUTORE wins over ING_IMPORTE_PF1, which wins over RESINGDEV
+        // (the instalments add up to the complementary return's result).
         {"100 con REAUTORE",
          documento100({},
-                      "<RegularizacionRes><REAUTORE>-350.75</REAUTORE></RegularizacionRes>"
+                      "<RegularizacionRes><REAUTORE>350.75</REAUTORE></RegularizacionRes>"
                       "<IngresoDevolucionRes><RESINGDEV>1.00</RESINGDEV></IngresoDevolucionRes>",
-                      "<TIPODECLARACION>D</TIPODECLARACION><AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>2.00</ING_IMPORTE_PF1>"
-                      "</PAGOFRACC></AINGRESAR>"),
-         Modelo::Renta100, "Conjunta", "-350,75", "Solicitud de devolución", false},
+                      "<TIPODECLARACION>U</TIPODECLARACION><AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>210.45</ING_IMPORTE_PF1>"
+                      "<ING_IMPORTE_PF2>140.30</ING_IMPORTE_PF2></PAGOFRACC></AINGRESAR>"),
+         Modelo::Renta100, "Conjunta", "350,75", "Domiciliación", false},
         {"100 con primer plazo",
-         documento100({}, "<IngresoDevolucionRes><RESINGDEV>1.00</RESINGDEV></IngresoDevolucionRes>",
+         documento100({}, "<IngresoDevolucionRes><RESINGDEV>1000.00</RESINGDEV></IngresoDevolucionRes>",
                       "<TIPODECLARACION>U</TIPODECLARACION><AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>600.10</ING_IMPORTE_PF1>"
                       "</PAGOFRACC></AINGRESAR>"),
          Modelo::Renta100, "Conjunta", "600,10", "Domiciliación", false},

@@ -641,6 +641,92 @@ TEST(VexcliAEAT, EnviarUnResultadoFueraDeSuTipoEnElEsquemaNoMandaNada) {
     }
 }
 
+// Every amount of the result block agrees with the others before anything
+// is sent (the agency's dictionary: RESINGDEV [0700] holds RESULTADO [0670]
+// or the rest of the spouses' compensation [0695]; REAUTORE [0685] is
+// [0670] less REINGRE [0676] plus REDEACO [0677]; what is paid or refunded
+// is the result due). Each of these was sent with exit 0 and two requests,
+// the check's and the filing's; each is now refused naming the element and
+// the amount due, with no request to either service and nothing logged. The
+// documents the program writes for the spouses' compensation with cents
+// and for a split payment (Modelo100Resultado: R10's husband, R8) are sent.
+TEST(VexcliAEAT, EnviarUnBloqueDeResultadosQueNoCuadraNoMandaNada) {
+    const auto pago = [](const char* tipo, const QByteArray& grupo = {}) {
+        return "\t<DatosIngresoDevolucion><TIPODECLARACION>" + QByteArray(tipo) + "</TIPODECLARACION>" + grupo +
+               "</DatosIngresoDevolucion>\r\n";
+    };
+    const auto resultado = [](const char* importe) {
+        return "<CalculoImpuestoRes><RESULTADO>" + QByteArray(importe) + "</RESULTADO></CalculoImpuestoRes>";
+    };
+    const auto devolucion = [](const char* importe) { return "<ADEVOLVER><DEV_IMPORTE>" + QByteArray(importe) + "</DEV_IMPORTE></ADEVOLVER>"; };
+    const auto compensado = [](const char* renunciado, const char* resto) {
+        return "<CompensacionConyugesRes><TCNN110>" + QByteArray(renunciado) + "</TCNN110><TCNN112>" + resto +
+               "</TCNN112></CompensacionConyugesRes>";
+    };
+    const auto plazos = [](const char* primero, const char* segundo) {
+        return "<AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>" + QByteArray(primero) + "</ING_IMPORTE_PF1><ING_IMPORTE_PF2>" +
+               segundo + "</ING_IMPORTE_PF2><ING_DOMICILIA_PF2>SI</ING_DOMICILIA_PF2></PAGOFRACC></AINGRESAR>";
+    };
+    const auto rechazo = [](const char* elemento, const char* ruta, const QString& resto) {
+        return QStringLiteral("El fichero 00000000T0.xml tiene %1 en el elemento %2 (%3)%4: no se ha enviado.")
+            .arg(QString::fromUtf8(elemento).section(u' ', 1), QString::fromUtf8(elemento).section(u' ', 0, 0),
+                 QString::fromUtf8(ruta), resto);
+    };
+    const struct {
+        const char* caso;
+        QByteArray documento;  // the results and payment groups
+        QString motivo;        // "" sent
+    } casos[] = {
+        // -3000.53 + 1417.18 renounced leave -1583.35 to refund, not 158335.
+        {"devolución cien veces la debida",
+         grupoResultados(resultado("-3000.53") + compensado("1417.18", "-1583.35") + resingdev("-3000.53")) +
+             pago("D", devolucion("158335")),
+         rechazo("DEV_IMPORTE «158335»", "Declaracion/DatosIngresoDevolucion/ADEVOLVER",
+                 QStringLiteral(", y la devolución que se pide es de 1.583,35 según el elemento TCNN112"))},
+        {"resultado a ingresar junto a uno a devolver",
+         grupoResultados(resultado("-2613.46") + compensado("0.00", "-2613.46") + resingdev("2613.46")) + pago("R"),
+         rechazo("RESINGDEV «2613.46»", "Declaracion/DatosEconomicos/Resultados/IngresoDevolucionRes",
+                 QStringLiteral(", que ha de ser el resultado de la declaración, -2.613,46 en el elemento RESULTADO, o "
+                                "lo que queda de él tras la compensación entre cónyuges, -2.613,46 en el elemento "
+                                "TCNN112"))},
+        {"ingreso distinto del resultado",
+         grupoResultados(resultado("1511.00") + resingdev("1511.00")) +
+             pago("I", "<AINGRESAR><PAGONOFRACC><ING_IMPORTE>1151.00</ING_IMPORTE></PAGONOFRACC></AINGRESAR>"),
+         rechazo("ING_IMPORTE «1151.00»", "Declaracion/DatosIngresoDevolucion/AINGRESAR/PAGONOFRACC",
+                 QStringLiteral(", y el importe a ingresar es de 1.511,00 según el elemento RESINGDEV"))},
+        {"plazos que no suman el resultado",
+         grupoResultados(resultado("1511.00") + resingdev("1511.00")) + pago("U", plazos("906.60", "640.40")),
+         rechazo("ING_IMPORTE_PF1 «906.60»", "Declaracion/DatosIngresoDevolucion/AINGRESAR/PAGOFRACC",
+                 QStringLiteral(" y «640.40» en el elemento ING_IMPORTE_PF2, que suman 1.547,00, y el importe a "
+                                "ingresar es de 1.511,00 según el elemento RESINGDEV"))},
+        // 500 - 400 paid before + 0 refunded = 100.
+        {"complementaria que no descuenta lo ingresado",
+         grupoResultados(resultado("500.00") +
+                         "<RegularizacionRes><REINGRE>400.00</REINGRE><REAUTORE>500.00</REAUTORE></RegularizacionRes>" +
+                         resingdev("500.00")) +
+             pago("I"),
+         rechazo("REAUTORE «500.00»", "Declaracion/DatosEconomicos/Resultados/RegularizacionRes",
+                 QStringLiteral(", y el resultado de 500,00 del elemento RESULTADO menos lo ingresado antes (400,00, "
+                                "elemento REINGRE) más lo devuelto antes (0,00, elemento REDEACO) es 100,00"))},
+        // As the program writes them (Modelo100Resultado, R10 and R8).
+        {"compensación de R10",
+         grupoResultados(resultado("-3000.53") + compensado("1511.91", "-1488.62") + resingdev("-3000.53")) +
+             pago("D", devolucion("1488.62")),
+         {}},
+        {"pago fraccionado de R8", grupoResultados(resultado("1511.00") + resingdev("1511.00")) + pago("U", plazos("906.60", "604.40")),
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Envio e;
+        e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1050"}}})", "application/json");
+        e.fichero = e.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"),
+                                               prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, c.documento));
+        const Orden s = e.enviarConVexcli(prueba::kContrasenaCliente);
+        e.comprobarEnvio(s, c.motivo);
+    }
+}
+
 // The file is read once: a file changed on the disk while the agency checks
 // it is filed as it was checked (its first bytes), never as it then stands.
 TEST(VexcliAEAT, EnviarPresentaLoQueSeHaComprobado) {
