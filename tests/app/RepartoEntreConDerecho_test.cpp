@@ -594,6 +594,9 @@ TEST(RepartoEntreConDerecho, OtraViviendaNoSeComparte) {
 //   por descendientes"): 100 his, 50 each.
 // - Castilla-La Mancha, large family of the general category (p. 223: 200,
 //   the same proration): 200 his, 100 each.
+// - Castilla-La Mancha, a descendant with a disability of 65 % (pp. 231-232:
+//   300, "reducido a la proporción que resulte de ... las normas para el
+//   prorrateo del mínimo"): a son of 2015, 300 his, 150 each.
 TEST(RepartoEntreConDerecho, PartidasDeUnHijoDeAmbos) {
     const char* const tres[] = {"2010-01-01", "2012-01-01", "2024-03-10"};
     const char* const numerosa[] = {"2010-01-01", "2012-01-01", "2014-01-01"};
@@ -640,6 +643,12 @@ TEST(RepartoEntreConDerecho, PartidasDeUnHijoDeAmbos) {
          "1991-05-01", ".", 0, 0, "Sí"},
         {"CM9", "07", 15000, 14000, "", {}, {numerosa[0], numerosa[1], numerosa[2]}, "G-General", 2, 1715, "200.00",
          "100.00", "100.00", "Castilla-La Mancha, familia numerosa, ambos declaran (p. 223)"},
+        {"CM10", "07", 15000, 14000, "", {}, {"2015-01-01"}, "", 0, 148, "300.00", "300.00", "",
+         "Castilla-La Mancha, descendiente con discapacidad, ella no contribuyente (p. 232)", "1990-03-01",
+         "1991-05-01", ".", 0, 65, "Sí"},
+        {"CM11", "07", 15000, 14000, "", {}, {"2015-01-01"}, "", 0, 148, "300.00", "150.00", "150.00",
+         "Castilla-La Mancha, descendiente con discapacidad, ambos declaran (p. 232)", "1990-03-01", "1991-05-01", ".",
+         0, 65},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
@@ -914,6 +923,16 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
         // 125 each when both file (GH1 of the descendants' tests).
         {"GA7", "11", 22000, 18000, "", {}, {"2012-01-01", "2014-01-01"}, "", 0, 3007, "250.00", "250.00", "",
          "Galicia, dos hijos, ella no contribuyente (p. 339)", "1970-03-01", "1972-05-01", ".", 0, 0, "Sí"},
+        // Galicia, large family of three children of the general category
+        // (pp. 339-340: 250 and 250 more for the third child, "prorrateado
+        // entre ellos por partes iguales" when more than one taxpayer has
+        // the right): 500 his, 250 each when both file.
+        {"GA10", "11", 22000, 18000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 1295,
+         "500.00", "500.00", "", "Galicia, familia numerosa, ella no contribuyente (p. 340)", "1970-03-01", "1972-05-01",
+         ".", 0, 0, "Sí"},
+        {"GA11", "11", 22000, 18000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 1295,
+         "500.00", "250.00", "250.00", "Galicia, familia numerosa, ambos declaran (p. 340)", "1970-03-01",
+         "1972-05-01"},
         // Cantabria, a birth of 2024 (p. 210: 1400, "por mitad a cada
         // progenitor", the one with the right keeping his half): 700 his,
         // none hers; 700 each when both file.

@@ -216,6 +216,10 @@ struct DeduccionesGalicia {
     // Who has the right, for the deductions two may share.
     RequisitosDerecho derechoCuidado;     // child care (box 1146)
     RequisitosDerecho derechoAlquiler;    // rent of the habitual dwelling (box 1505)
+    // Large family (box 1295): prorated "cuando más de un contribuyente
+    // tenga derecho" (art. 5.Tres.2), the title's holders with no other
+    // condition.
+    RequisitosDerecho derechoFamiliaNumerosa;
 };
 
 // Cantabria (Decreto Legislativo 62/2008, texto refundido de las medidas
@@ -319,12 +323,13 @@ struct DeduccionesCastillaLaMancha {
     RequisitosDerecho derechoAlquilerFamiliaNumerosa;  // box 2933
     RequisitosDerecho derechoAlquilerMonoparental;     // box 2934
     RequisitosDerecho derechoAlquilerDiscapacidad;     // box 2935
-    // Who shares a child's birth (box 1864), the large family (box 1715) and
-    // the limit of a child's nursery (box 2931): the taxpayers sharing the
-    // child's minimum.
+    // Who shares a child's birth (box 1864), the large family (box 1715),
+    // the limit of a child's nursery (box 2931) and a relative with a
+    // disability (box 148): the taxpayers sharing the member's minimum.
     RequisitosDerecho derechoNacimiento;
     RequisitosDerecho derechoFamiliaNumerosa;
     RequisitosDerecho derechoGuarderia;
+    RequisitosDerecho derechoDiscapacidad;
     // Rural areas.
     Moneda baseMaximaViviendaRural;
     double porcentajeViviendaRural = 0;

@@ -485,8 +485,10 @@ private:
                 }
                 t_(181, s) += 0.5;
                 t_(1139, s) += 0.5;
-                // Extremadura gives the whole to the only parent with the right.
-                if (comunidad_ == Comunidad::Extremadura)
+                // Extremadura gives the whole to the only parent with the
+                // right, Castilla-La Mancha to the only taxpayer sharing the
+                // member's minimum.
+                if (comunidad_ == Comunidad::Extremadura || comunidad_ == Comunidad::CastillaLaMancha)
                     e_.anotarMitadDeAmbos(s, 1139, Moneda(0.5));
                 if (descendiente_) t_(1381, s) += 0.5;
             }

@@ -246,6 +246,7 @@ private:
     // descendants' minimum: whole for a spouse whose spouse is no taxpayer.
     void familia() {
         CompletarMitadesDeAmbos(l, 1864, a.derechoNacimiento);
+        CompletarMitadesDeAmbos(l, 1139, a.derechoDiscapacidad);
         if (rentaFamilia(c(190))) {
             if (c(146) == 0 && c(1864) > 0) c(146) = c(1864);
             if (c(147) == 0) c(147) = c(1140);

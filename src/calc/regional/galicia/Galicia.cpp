@@ -479,11 +479,12 @@ private:
     // (p. 340), whatever expiry date is typed after it.
     void familiaNumerosa() {
         if (categoria > 0 && k.FamiliaNumerosaAlDevengo) {
-            const bool conyugeSinAnterior = persona == Persona::Conyuge && otroSlot(1295, l.slot() - 1) == 0;
+            // A spouse's own return shares it with the other spouse who has
+            // the right; two ascendants of the title, not spouses, halve it.
             double factor = 1;
-            if (individualConConyuge) factor = 0.5;
-            if (pareja || (modalidad == Modalidad::Individual && c(2050) == 2)) factor = 0.5;
-            if (conyugeSinAnterior) factor = 1;
+            if (individualConConyuge) factor = ParteIndividualDeAmbos(e, l.slot(), g.derechoFamiliaNumerosa);
+            else if (pareja || (modalidad == Modalidad::Individual && c(2050) == 2)) factor = 0.5;
+            const bool unoSolo = individualConConyuge && factor == 1;
             const Moneda hijos = c(3285) > 0 ? c(3285) : c(1093);
             int cuenta = 2845;
             if (c(2050) != 2) {
@@ -491,7 +492,7 @@ private:
             } else {
                 c(2846) = 1;
                 if (k.EstadoCivilDeclarante == EstadoCivil::Soltero) c(2846) = 2;
-                if (conyugeSinAnterior) c(2846) = 2;
+                if (unoSolo) c(2846) = 2;
                 if (c(3350) == 1) c(2846) = 1;
                 if (modalidad != Modalidad::Individual && conyugeVivo) cuenta = 2844;
             }
