@@ -162,3 +162,84 @@ TEST(DeduccionesActividadYRentasPropias, AsturiasViviendaConLasRentasDelFamiliar
             << k.codigo;
     for (const auto& k : hijos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 436, k.deduccion}}), "") << k.codigo;
 }
+
+// Principado de Asturias, a single parent's joint return: the age and the
+// share of a spouse who is not there. A father of 40 earning 30.000 (base
+// 28.000, within 35.000 apart and 45.000 jointly) with a son of 2015, the
+// joint return chosen:
+//   a dwelling bought for 10.000 in a council at risk of depopulation (p.
+//   108: 5 %, 10 % "cuando ... tengan una edad igual o inferior 35 años",
+//   base at most 10.000): 500 in the joint return (was 0: half the base was
+//   kept as if a spouse of age 0 were young, then a spouse's part sought)
+//   and in his own, as before;
+//   a rent of 6.000 in a rural area (p. 86: 30 %, base at most 5.000):
+//   1.500 in the joint return (was 0) and in his own, as before.
+TEST(DeduccionesActividadYRentasPropias, AsturiasConjuntaDeUnPadreSolo) {
+    const struct {
+        const char* codigo;
+        const char* columna;
+        double importe;
+        int casilla;
+        const char* deduccion;
+    } casos[] = {{"ASDESP", "ViviendaRuralDespoblaAsturias", 10000, 2908, "500.00"},
+                 {"ASRURA", "AlquilerViviendaRuralAsturias", 6000, 425, "1500.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "03", "1984-03-01", "S-Soltero", "C-Conjunta");
+        h.salario(k.codigo, "D-Declarante", 30000);
+        h.hijo(k.codigo, "2015-05-05", "D-Declarante");
+        h.autonomica(k.codigo, "03", "D-Declarante", ".", {{q(k.columna), importe(k.importe)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", k.casilla, k.deduccion}, {"A_", k.casilla, k.deduccion}}), "")
+            << k.codigo;
+}
+
+// Andalucía, domestic help (box 419, pp. 46-47): 20 % of the employer's
+// contributions, at most 500, for a holder of the household or a spouse
+// "de edad igual o superior a 75 años"; nothing is asked of that taxpayer's
+// income. A widow of 76 living on 20.000 of bank interest, 1.500 of
+// contributions: 300 (was 0, her return having no yield of work or of an
+// activity). The same widow with a pension of 20.000 beside the interest:
+// 300, as before.
+//
+// Aragón, taxpayers of 70 or more (box 2018, p. 69): 75 "siempre que no
+// procedan exclusivamente del capital. El contribuyente debe necesariamente
+// obtener algún rendimiento que provenga de los rendimientos del trabajo y/o
+// de las actividades económicas", bases within 23.000. A man of 72 with a
+// pension of 8.000 and a business with 2.000 of income and 10.000 of
+// expenses: he earns income from work and carries on an activity, though
+// their net yields (8.000 and -8.000) add up to nothing: 75 (was 0). With
+// 8.000 of bank interest instead of the pension and the business, nothing,
+// as before.
+TEST(DeduccionesActividadYRentasPropias, MayoresQueVivenDelCapitalOConPerdidas) {
+    const struct {
+        const char* codigo;
+        double pension;
+        const char* deduccion;
+    } viudas[] = {{"ANVIUDA", 0, "300.00"}, {"ANVIUDB", 20000, "300.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : viudas) {
+        h.contribuyente(k.codigo, "01", "1948-02-01", "V-Viudo", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+        if (k.pension > 0) h.salario(k.codigo, "D-Declarante", k.pension);
+        h.intereses(k.codigo, "D-Declarante", 20000);
+        h.autonomica(k.codigo, "01", "D-Declarante", ".", {{q("AyudaDomesticaAndalucia"), importe(1500)}});
+        codigos << q(k.codigo);
+    }
+    h.contribuyente("ARMAYOR", "02", "1952-02-01", "S-Soltero", "I-Individual");
+    h.salario("ARMAYOR", "D-Declarante", 8000);
+    negocio(h, "ARMAYOR", "D-Declarante", 2000, 10000);
+    h.contribuyente("ARCAPIT", "02", "1952-02-01", "S-Soltero", "I-Individual");
+    h.intereses("ARCAPIT", "D-Declarante", 8000);
+    codigos << q("ARMAYOR") << q("ARCAPIT");
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : viudas) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 419, k.deduccion}}), "") << k.codigo;
+    EXPECT_EQ(prueba::distintas(s, "ARMAYOR", {{"A_", 2018, "75.00"}}), "");
+    EXPECT_EQ(prueba::distintas(s, "ARCAPIT", {{"A_", 2018, ""}}), "");
+}

@@ -175,6 +175,8 @@ TEST_F(Aragon, EtapaFinal) {
         e.Contexto.EstadoCivilDeclarante = k.conjunta ? EstadoCivil::Casado : EstadoCivil::Soltero;
         e.Contexto.AltoRiesgoAragon = k.altoRiesgo;
         e.PeticionesRepeticion.Bandera1 = k.repeticion;
+        // A return seeded with income of work (box 3): the declarant earns it.
+        if (c(3) > 0) conSalarios();
         // Boxes 710 and 2020 seeded together are one child's: the first
         // newborn, the second child when no first is born in the year.
         if (c(710) > 0) e.NacidosConDiscapacidad[0] = {{1, c(710), c(710)}};

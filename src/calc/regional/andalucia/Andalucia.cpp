@@ -299,15 +299,16 @@ private:
     // holder of the household or the spouse is the parent of children who
     // give the minimum for descendants and both of the couple (the parent
     // alone, without a spouse) earn employment or activity income; or one of
-    // the two is 75 or more.
+    // the two is 75 or more (art. 19 Ley 5/2021). Nothing more is asked of
+    // the return's income: net yields that the reductions bring to nothing
+    // do not take it away.
     void ayudaDomestica() {
         const EstadoCalculo& e = l.estado();
-        const bool sinRentas = c(5) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0;
         const bool trabajan =
             ConActividad(e, Persona::Declarante) && (!k.ConyugeVivo || ConActividad(e, Persona::Conyuge));
         const bool mayor = k.EdadDeclarante >= a.edadAyudaDomestica ||
                            (k.ConyugeVivo && k.EdadConyuge >= a.edadAyudaDomestica);
-        if (sinRentas || !((trabajan && hijosConMinimo(e)) || mayor)) {
+        if (!((trabajan && hijosConMinimo(e)) || mayor)) {
             for (int n : {419, 420, 2457}) c(n) = Moneda();
         } else {
             c(419) = Redondear2(c(419) * a.porcentajeAyudaDomestica);

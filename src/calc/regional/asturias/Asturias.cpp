@@ -171,8 +171,9 @@ private:
         if (f.conjuntaDeMatrimonio()) f.RepartirPorTitular(valor, FilaAsturias::Clase::Despoblado);
         else f.poner(2906, conyugeVivo && !f.deUnTitular() ? 2 : 1);
         const TitularDeclaracion p = f.persona();
+        // A return without a living spouse has no spouse's age (0) to count.
         const bool declaranteJoven = k.EdadDeclarante < a.edadJoven;
-        const bool conyugeJoven = k.EdadConyuge < a.edadJoven;
+        const bool conyugeJoven = conyugeVivo && k.EdadConyuge < a.edadJoven;
         int jovenes = 0;
         if (p.conjunta()) jovenes = (declaranteJoven ? 1 : 0) + (conyugeJoven ? 1 : 0);
         else if (p == Persona::Declarante) jovenes = declaranteJoven ? 1 : 0;
@@ -370,7 +371,8 @@ private:
                 if (persona.conjunta() && !(conyugeVivo && porPersona)) declarante = std::max(declarante, conyuge);
                 deducir(439, declarante, conyuge, conyugeVivo && porPersona);
             }
-            if (c(425) > 0) deducir(425, a.porcentajeAlquilerRural, a.porcentajeAlquilerRural, porPersona);
+            if (c(425) > 0)
+                deducir(425, a.porcentajeAlquilerRural, a.porcentajeAlquilerRural, conyugeVivo && porPersona);
             c(439) += c(425);
         } else {
             cero({439, 425, 2905, 2906, 2907, 2915, 773, 771, 778});
@@ -534,9 +536,12 @@ private:
         if (c(3092) > 0) c(3090) = Redondear2(c(3092) * a.porcentajeVehiculo);
     }
 
+    // The dwelling in a council at risk of depopulation: by spouse in a
+    // couple's joint return (each spouse's own base and rate), else the
+    // slot's base; a single parent's joint return has no spouse's part.
     void despoblacion() {
         if (pasa(c(185) + c(186), a.renta) && c(2905) > 0) {
-            if (porPersona) {
+            if (conyugeVivo && porPersona) {
                 topePorPersona(base1, base2, 2906, a.baseMaximaDespoblado, a.baseMaximaDespobladoCompartido);
                 c(2908) = Redondear2(base1 * l.totales(1).PorcentajePersona) +
                           Redondear2(base2 * l.totales(2).PorcentajePersona);
