@@ -40,20 +40,19 @@ int avisarDanada(const QString& detalle, const db::ErrorBD& error) {
     // anew: every later step that meets them would only say it again.
     if (error.seRehaceAlAbrir() && !db::detalle::primerAvisoDano(error.ficheroARehacer())) return respuesta_error::Danada;
     // The scratch results are made anew by the program itself: there is no
-    // copy of them to restore.
-    const QString consejo = error.seRehaceAlAbrir()
-        ? QStringLiteral("Es la base de datos temporal de resultados %1, que el programa rehará vacía la próxima vez "
-                         "que se inicie sin otra sesión ni cálculo por lotes abiertos. Salga de esta aplicación, "
-                         "vuelva a entrar y calcule de nuevo los códigos.")
-              .arg(QLatin1String(FicheroBDTemporal))
-        : QStringLiteral("Salga de esta aplicación y restaure ese fichero desde la copia semanal "
-                         "(o la copia de seguridad más reciente). Si el problema persiste anote este "
-                         "error y contacte con QDV.");
-    mensajes().mensaje(
-        detalleOFichero(detalle)
-            + QStringLiteral(" está defectuoso(a) o el formato de la base de datos es incorrecto.")
-            + QStringLiteral("\n\n") + consejo,
-        Botones::Aceptar, Icono::Informacion, kTitulo);
+    // copy of them to restore. They are told of in the words of every order
+    // that meets them ("vexcli calcular" among them).
+    if (error.seRehaceAlAbrir()) {
+        mensajes().mensaje(db::ErrorBD::avisoSinVolcado(error.ficheroARehacer()), Botones::Aceptar, Icono::Informacion,
+                           kTitulo);
+        return respuesta_error::Danada;
+    }
+    mensajes().mensaje(detalleOFichero(detalle) +
+                           QStringLiteral(" está defectuoso(a) o el formato de la base de datos es incorrecto.\n\n"
+                                          "Salga de esta aplicación y restaure ese fichero desde la copia semanal (o la "
+                                          "copia de seguridad más reciente). Si el problema persiste anote este error y "
+                                          "contacte con QDV."),
+                       Botones::Aceptar, Icono::Informacion, kTitulo);
     return respuesta_error::Danada;
 }
 

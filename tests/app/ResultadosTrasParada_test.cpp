@@ -340,7 +340,9 @@ TEST(ResultadosTrasParada, ListadoSobreUnaHojaDanadaListaLosCodigosQueLee) {
 // returns, or in the index of the annex lines while another session has it
 // open (so that the run does not read it before use): every code's
 // calculation meets the damage, and the message of the damage (one message
-// whatever step met it) is said once, with one piece of advice. A code not
+// whatever step met it) is said once, with one piece of advice, in the
+// words of "vexcli calcular" (no longer "Resultados está defectuoso(a) o el
+// formato de la base de datos es incorrecto."). A code not
 // calculated is not listed (what is stored of it is not current): no PDF is
 // written, and the last line says that nothing was listed and why (the
 // returns could not be read, or no code was calculated); none of the 60
@@ -379,11 +381,14 @@ TEST(ResultadosTrasParada, ListadoDiceUnaVezElDano) {
         EXPECT_EQ(contar(QRegularExpression(QStringLiteral("defectuos|dañad"))), 1) << r.err.toStdString();
         EXPECT_EQ(contar(QRegularExpression(QStringLiteral("Salga de esta aplicación|repetir la orden"))), 1)
             << r.err.toStdString();
-        const QString dano = QStringLiteral(" está defectuoso(a) o el formato de la base de datos es incorrecto.");
-        const qsizetype mensaje = lineas.indexOf(QRegularExpression(QStringLiteral(".*") + QRegularExpression::escape(dano)));
-        EXPECT_EQ(mensaje, 0) << r.err.toStdString();
+        EXPECT_EQ(lineas.value(0), QStringLiteral("La base de datos temporal de resultados %1 está dañada: se rehará vacía "
+                                                  "la próxima vez que se inicie el programa o se dé una orden de vexcli "
+                                                  "sin otra sesión ni cálculo por lotes abiertos; basta entonces con "
+                                                  "repetir la orden o volver a calcular los códigos.")
+                                       .arg(ficheroBDTemporal()))
+            << r.err.toStdString();
         for (const QString& c : codigos) EXPECT_FALSE(r.err.contains(c)) << c.toStdString() << ": " << r.err.toStdString();
-        EXPECT_EQ(lineas.size(), 2 + 1) << r.err.toStdString();  // the message is two lines
+        EXPECT_EQ(lineas.size(), 2) << r.err.toStdString();
         EXPECT_EQ(lineas.value(lineas.size() - 1), QString::fromUtf8(k.ultima));
     }
 }

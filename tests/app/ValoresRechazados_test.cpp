@@ -960,3 +960,45 @@ TEST(ValoresRechazados, ValorFueraDeSuListaDetieneElCodigo) {
         comprobarCalculo(k.absurdo, k.error, false);
     }
 }
+
+// A row's own number (Contador) beyond what a box holds (922.337.203.685.477:
+// 2^63 - 1 ten-thousandths), as another program or a damaged page may leave
+// it, stops the code naming the row and its screen as every other stop does,
+// not the column («El importe de la columna «Contador» (...) está fuera del
+// intervalo...», for an employment) nor nothing at all («Importe fuera del
+// intervalo que admite el programa.», for a regional deduction). The largest
+// number a box holds is calculated.
+TEST(ValoresRechazados, NumeroDeFilaFueraDelIntervaloNombraLaFila) {
+    const QString aviso = q("tiene como número interno de fila («Contador») %1, mayor que el que admite el programa "
+                            "(922.337.203.685.477), como puede dejarlo otro programa o una página dañada de la base de "
+                            "datos, y que ninguna pantalla cambia: recupere la copia de seguridad semanal de la carpeta "
+                            "'Seguridad' de su directorio de datos.");
+    // V1's employment, or a regional deduction of Castilla-La Mancha (V1's community).
+    const auto conContador = [](const char* tabla, qint64 contador) {
+        return [=](const prueba::HogarPrueba& h) {
+            if (q(tabla) == q("Autonomicas07"))
+                h.fila(q(tabla), {{q("Codigo"), kCodigo}, {q("Descripcion"), q("LIBROS")},
+                                  {q("Perceptor1"), q("D-Declarante")}, {q("Calcular"), prueba::kSi}});
+            db::BaseDatos bd;
+            bd.abrir(h.datos() + q("VEX25.MDB"));
+            bd.ejecutar(q("UPDATE \"%1\" SET \"Contador\" = ? WHERE \"Codigo\" = ?").arg(q(tabla)), {contador, kCodigo});
+        };
+    };
+    const struct {
+        const char* nombre;
+        std::function<void(const prueba::HogarPrueba&)> absurdo;
+        QString error;  // "" calculated
+    } casos[] = {
+        {"trabajo", conContador("Rendimientos Trabajo", 1000000000000000),
+         q("El trabajo pagado por «ACME SA» de la pantalla «Rendimientos del Trabajo» ") +
+             aviso.arg(q("1.000.000.000.000.000"))},
+        {"deducción autonómica", conContador("Autonomicas07", 922337203685478),
+         q("La deducción autonómica «LIBROS» de la pantalla «Deducciones Autonómicas» ") +
+             aviso.arg(q("922.337.203.685.478"))},
+        {"el mayor que cabe", conContador("Rendimientos Trabajo", 922337203685477), {}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        comprobarCalculo(k.absurdo, k.error, false);
+    }
+}

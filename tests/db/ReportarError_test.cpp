@@ -150,11 +150,12 @@ TEST(ReportarError, TemporalDanadaSeRehaceAlIniciar) {
     MensajesGuionizados guion;
     EXPECT_EQ(ReportarError("Cálculo", "CalcularCodigos()", "Resultados", e), 2);
     ASSERT_EQ(guion.mostrados.size(), 1u);
+    // In the words of "vexcli calcular", the file named by its path.
     EXPECT_EQ(guion.mostrados[0].texto,
-              "Resultados está defectuoso(a) o el formato de la base de datos es incorrecto.\n\n"
-              "Es la base de datos temporal de resultados QDVTemp25.Mdb, que el programa rehará vacía la próxima "
-              "vez que se inicie sin otra sesión ni cálculo por lotes abiertos. Salga de esta aplicación, vuelva a "
-              "entrar y calcule de nuevo los códigos.");
+              "La base de datos temporal de resultados " + ruta +
+                  " está dañada: se rehará vacía la próxima vez que se inicie el programa o se dé una orden de vexcli "
+                  "sin otra sesión ni cálculo por lotes abiertos; basta entonces con repetir la orden o volver a "
+                  "calcular los códigos.");
     EXPECT_TRUE(guion.informes.empty());
 }
 

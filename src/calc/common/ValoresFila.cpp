@@ -13,6 +13,7 @@
 #include "db/FilaLeida.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace vex::calc {
@@ -78,6 +79,21 @@ void revisarUsufructo(const Fila& fila) {
                                ? QStringLiteral("el %1 % de «%2»").arg(formatearImporte(participacion, 2), participacionTitulo)
                                : QStringLiteral("«%1» vacío, que es el inmueble entero,").arg(participacionTitulo),
                            CampoEnPantalla(kInmuebles, QStringLiteral("PorcentajeParticipacion"))));
+}
+
+// A row's own number (Contador) that a box cannot hold: the calculation
+// keeps the number of the rows of its detail lines in boxes, which hold
+// whole numbers up to 922.337.203.685.477, and no screen gives a row a
+// higher one: another program or a damaged page has. The code stops naming
+// the row and its screen.
+void revisarContador(const Fila& fila, const QString& tabla, qint64 contador) {
+    constexpr qint64 kMayor = std::numeric_limits<qint64>::max() / Moneda::Escala;
+    if (contador <= kMayor && contador >= -kMayor) return;
+    DetenerCodigo(QStringLiteral("%1 tiene como número interno de fila («Contador») %2, mayor que el que admite el "
+                                 "programa (%3), como puede dejarlo otro programa o una página dañada de la base de "
+                                 "datos, y que ninguna pantalla cambia: recupere la copia de seguridad semanal de la "
+                                 "carpeta 'Seguridad' de su directorio de datos.")
+                      .arg(PrimeraMayuscula(FilaDePantalla(fila, tabla)), formatearEntero(contador), formatearEntero(kMayor)));
 }
 
 // The screen's rule of a column among a table's; nullptr when it has none.
@@ -146,6 +162,7 @@ void RevisionValores::operator()(const Fila& fila, quint64 codigo) {
         const db::FilaLeida::Almacenado c = f.almacenado(d.contador);
         if (c.clase == ClaseValor::Entero) {
             if (d.vistas.contains(c.entero)) return;
+            revisarContador(fila, tabla_, c.entero);
             revisar(fila, d);
             d.vistas.insert(c.entero);
             return;

@@ -26,7 +26,9 @@
 //   dividend below 0, a number of shares of more than 9 whole digits;
 // - a list field the calculation reads holding a value outside its list
 //   (ListasLeidas, EnSuLista), which it would take for another value or for
-//   none.
+//   none;
+// - a row's own number (Contador) beyond what a box holds
+//   (922.337.203.685.477), which no screen gives.
 //
 // Every pass of a code reads the same rows: a row already looked at for the
 // code (by its Contador) is not looked at again, and where each column lies
