@@ -671,6 +671,10 @@ TEST(RepartoEntreConDerecho, PartidasDeUnHijoDeAmbos) {
 //   for a child of 2023 give 450, his whole, 225 each.
 // - International adoption on a row of both (pp. 88-89: 1500 a child): 1500
 //   his, 750 each.
+// La Rioja's children of 0 to 3 in a small municipality (pp. 436-437: 100 a
+// month, prorated between "progenitores con derecho a deducción por el
+// mismo descendiente"): a row of both of 12 months for a child of 2023, 1200
+// his, 600 each.
 // Aragón's child in a municipality under 10000 inhabitants is prorated the
 // same way, "cuando los hijos ... convivan con más de un contribuyente" (p.
 // 71): 100 the first, doubled within bases of 23000 apart and 35000
@@ -679,6 +683,7 @@ TEST(RepartoEntreConDerecho, EntreLosContribuyentesQueConviven) {
     const char* const tres[] = {"2010-01-01", "2012-01-01", "2014-01-01"};
     const Campo adopcion[3] = {{"AdopcionInternacionalAsturias", 1}};
     const Campo municipio[3] = {{"HijosMunicipiosPequenosAragon", 0, "1-Primer hijo"}};
+    const Campo meses[3] = {{"MesesHijos03AnosRioja", 12}, {"CodigoMunicipioRioja", 12}};
     const Matrimonio casos[] = {
         {"AS1", "03", 15000, 14000, "", {}, {tres[0], tres[1], tres[2]}, "G-General", 2, 1705, "1000.00", "1000.00", "",
          "Asturias, familia numerosa, ella no contribuyente (p. 90)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
@@ -698,6 +703,11 @@ TEST(RepartoEntreConDerecho, EntreLosContribuyentesQueConviven) {
          "Asturias, adopción internacional, ella no contribuyente (p. 89)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"AS8", "03", 15000, 14000, "Autonomicas03", {adopcion[0]}, {}, "", 0, 1703, "1500.00", "750.00", "750.00",
          "Asturias, adopción internacional, ambos declaran (p. 89)"},
+        {"RI10", "16", 15000, 14000, "Autonomicas16", {meses[0], meses[1]}, {"2023-03-10"}, "", 0, 3258, "1200.00",
+         "1200.00", "", "La Rioja, hijo de 0 a 3 años en pequeño municipio, ella no contribuyente (p. 437)",
+         "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"RI11", "16", 15000, 14000, "Autonomicas16", {meses[0], meses[1]}, {"2023-03-10"}, "", 0, 3258, "1200.00",
+         "600.00", "600.00", "La Rioja, hijo de 0 a 3 años en pequeño municipio, ambos declaran (p. 437)"},
         {"AR7", "02", 15000, 14000, "Autonomicas02", {municipio[0]}, {"2024-03-10"}, "", 0, 2020, "200.00", "200.00",
          "", "Aragón, hijo en municipio pequeño, ella no contribuyente (p. 71)", "1990-03-01", "1991-05-01", ".", 0, 0,
          "Sí"},

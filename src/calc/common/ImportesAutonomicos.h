@@ -483,6 +483,10 @@ struct DeduccionesRioja {
     RequisitosDerecho derechoGuarderiaPequenos;
     RequisitosDerecho derechoAlquiler;
     RequisitosDerecho derechoEmancipados;  // Internet, electricity and gas of the young (boxes 1544 and 1545)
+    // Children of 0 to 3 in a small municipality (box 3258): halved between
+    // "progenitores con derecho a deducción por el mismo descendiente" (art.
+    // 32.5 Ley 10/2017), with no other condition.
+    RequisitosDerecho derechoMesesHijos;
 };
 
 // Aragón (Decreto Legislativo 1/2005, texto refundido de las disposiciones

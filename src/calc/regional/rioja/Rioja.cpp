@@ -291,7 +291,8 @@ void mesesHijos(FilaAutonomica& f, const DeduccionesRioja& a) {
     f.poner(3253, f.importe(QStringLiteral("CodigoMunicipioRioja")));
     Moneda cuenta = meses;
     if (conyugeVivo(f.contribuyente()) && f.titulares().deAmbosONadie()) {
-        if (f.estado().ClasesDeclaracion[f.slot()] == ClaseDeclaracion::Individual) cuenta = Moneda(meses.d() / 2);
+        if (f.estado().ClasesDeclaracion[f.slot()] == ClaseDeclaracion::Individual)
+            cuenta = Moneda(meses.d() * ParteIndividualDeAmbos(f.estado(), f.slot(), a.derechoMesesHijos));
         f.poner(f.c(3254) == 0 ? 3254 : 3255, meses);
     } else {
         f.poner(f.c(3256) == 0 ? 3256 : 3257, meses);
