@@ -504,6 +504,19 @@ QString rechazoResultado(const QString& valor, const char* elemento, const char*
         .arg(valor, QString::fromLatin1(elemento), QString::fromLatin1(grupo), motivo);
 }
 
+// C1's modelo 100 document of `grupos` (its results and payment groups)
+// sent, by "vexcli enviar" when `porVexcli`, else by the same order in this
+// process: refused for `motivo`, or accepted ("") as Envio::comprobarEnvio
+// checks it.
+void enviarDocumento(const QByteArray& grupos, const QString& motivo, bool porVexcli) {
+    Envio e;
+    e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1040"}}})", "application/json");
+    e.fichero = e.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"),
+                                           prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, grupos));
+    const Orden s = porVexcli ? e.enviarConVexcli(prueba::kContrasenaCliente) : e.enviar(prueba::kContrasenaCliente);
+    e.comprobarEnvio(s, motivo);
+}
+
 // The schema's bounds of tipo_ImpNegativo and of tipo_ImpPositivo (Renta2024.xsd).
 const QString kFueraNegativo = QStringLiteral(
     "un importe fuera de los que admite el esquema de la AEAT (de -9.999.999.999.999,99 a 9.999.999.999.999,99)");
@@ -567,14 +580,7 @@ TEST(VexcliAEAT, EnviarUnResultadoQueNoEsUnImporteDelEsquemaNoMandaNada) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        Envio e;
-        e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1030"}}})", "application/json");
-        e.fichero = e.agencia.carpeta.escribir(
-            QStringLiteral("00000000T0.xml"),
-            prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
-                                   grupoResultados(c.resultados) + prueba::ingresoDevolucion(c.tipo)));
-        const Orden s = e.enviarConVexcli(prueba::kContrasenaCliente);
-        e.comprobarEnvio(s, c.motivo);
+        enviarDocumento(grupoResultados(c.resultados) + prueba::ingresoDevolucion(c.tipo), c.motivo, true);
     }
 }
 
@@ -632,12 +638,7 @@ TEST(VexcliAEAT, EnviarUnResultadoFueraDeSuTipoEnElEsquemaNoMandaNada) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        Envio e;
-        e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1040"}}})", "application/json");
-        e.fichero = e.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"),
-                                               prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, c.documento));
-        const Orden s = e.enviar(prueba::kContrasenaCliente);
-        e.comprobarEnvio(s, c.motivo);
+        enviarDocumento(c.documento, c.motivo, false);
     }
 }
 
@@ -718,12 +719,7 @@ TEST(VexcliAEAT, EnviarUnBloqueDeResultadosQueNoCuadraNoMandaNada) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        Envio e;
-        e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1050"}}})", "application/json");
-        e.fichero = e.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"),
-                                               prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, c.documento));
-        const Orden s = e.enviarConVexcli(prueba::kContrasenaCliente);
-        e.comprobarEnvio(s, c.motivo);
+        enviarDocumento(c.documento, c.motivo, true);
     }
 }
 
