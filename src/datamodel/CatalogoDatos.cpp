@@ -1164,7 +1164,7 @@ static const FilaCatalogo kDedAuto[] = {
     {183, 183, "AccionesCotizanGalicia", "D1102", "", "", "", 0, 11},
     {184, 184, "HijosAcogimientoGalicia", "D0202", "", "", "", 0, 11},
     {185, 185, "RefCatArrVaciasMadrid", "A20  ", "", "", "", 0, 12},
-    {186, 186, "TipoGastoEducativoMadrid", "n01  ", "", "", "", 0, 12},
+    {186, 186, "TipoGastoEducativoMadrid", "LA1  ", "TIPOGASTOEDUCATIVO", "****05", "", 0, 12},
     {187, 187, "CuidadoHjjosMenoresExtremadura", "D1102", "", "", "", 0, 10},
     {188, 188, "EmpleadaHogarLeon", "LA2  ", "SINO", "****02", "", 0, 8},
     {189, 189, "RehabilitacionDiscapacitadosRioja", "D1102", "", "", "", 0, 16},

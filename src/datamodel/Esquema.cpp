@@ -164,6 +164,11 @@ std::vector<TablaEsquema> construirAplicacion() {
         TablaEsquema t = tablaPorCodigo(n, false);
         if (dedAuto)
             anadirCatalogo(t, *dedAuto, c);
+        // Madrid's kind of education expense was typed as a number and is
+        // still kept as one: its list stores the same numbers.
+        for (ColumnaEsquema& col : t.columnas)
+            if (col.nombre == QLatin1String("TipoGastoEducativoMadrid"))
+                col = columna(col.nombre, QStringLiteral("CURRENCY"));
         anadir(t, esquema_int::extrasTabla(n));
         imponer(t, esquema_int::columnasActualizacion(n));
         anadir(t, columna(QStringLiteral("AEAT"), QStringLiteral("SHORT")));

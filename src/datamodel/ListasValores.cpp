@@ -79,6 +79,9 @@ const Lista kListas[] = {
     {"ElementoFusion", "Acciones o participaciones|1-Acciones o participaciones|Bienes Inmuebles|2-Bienes Inmuebles|Otros elementos patrimoniales|3-Otros elementos patrimoniales"},
     {"INDICADORDANA", "0 - No aplica|0|1 - Actividad realizada exclusivamente en municipios afectados DANA|1|2 - Actividad realizada en municipios afectados DANA y en otros municipios|2"},
     {"PERCEPBALE", " | |Propio contribuyente|1-Propio contribuyente|Ascendiente|2-Ascendiente|Ascendiente discapacitado|3-Ascendiente discapacitado|Descendiente discapacitado|4-Descendiente discapacitado"},
+    // Madrid's kinds of education expense (art. 11 DLeg 1/2010), stored as the
+    // number the calculation reads; none chosen is 0.
+    {"TIPOGASTOEDUCATIVO", " |0|Escolaridad|1|Enseñanza de idiomas|2|Adquisición de vestuario de uso exclusivo escolar|3|Escolaridad en el primer ciclo de Educación Infantil|4"},
 };
 
 }  // namespace

@@ -72,8 +72,7 @@ ReglasPantalla reglasDedAuto() {
         alquiler({76}, kAlquilerPunto),
         alquiler({75, 262}, "Debe informar el NIF si ha informado importe de guarderias o centros infantiles "),
         alquiler({277}, kAlquilerPunto),
-        // The Valencian rent marks its own field, not the NIF.
-        R(45, [=](Fila& f) { return f.importe(45) > 0 && sinNif(f); }, kAlquilerPunto),
+        alquiler({45}, kAlquilerPunto),
         R(294, [](Fila& f) { return f.importe(294) > 0 && f.importe(296) > 0; },
           "Los importes por adquisición de viv.habitual son incompatible con los intereses satisfechos. "),
         R(perceptor1, [=](Fila& f) { return f.importe(298) > 0 && sinTitular(f); },

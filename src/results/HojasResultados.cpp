@@ -263,7 +263,9 @@ const std::vector<FilaComparacion>& FilasComparacion() {
         {t("Cuota autoliquidación"), false},
         {t("Pagos a cuenta"), false},
         {t("Maternidad, discapacidad, familia num."), false},
-        {t("CUOTA DIFERENCIAL"), true},
+        // The result (box 98), as the sheet names it, after the cuota
+        // diferencial (box 11) less the family deductions of the line above.
+        {t("RESULTADO DE LA DECLARACIÓN"), true},
     };
     return f;
 }
@@ -285,7 +287,7 @@ const QStringList& TitulosResumen() {
                                   t("Deduc. Autonómicas"),
                                   t("Cuota Autoliquidación"),
                                   t("Pagos a Cuenta"),
-                                  t("CUOTA DIFERENCIAL")};
+                                  t("RESULTADO DE LA DECLARACIÓN")};
     return l;
 }
 

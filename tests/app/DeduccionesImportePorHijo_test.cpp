@@ -431,3 +431,27 @@ TEST(DeduccionesImportePorHijo, AndaluciaNacimientoSinDividirPorLaConvivencia) {
         EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, 784, k.conjunta, k.el, k.ella), "") << k.codigo;
     EXPECT_EQ(prueba::distintas(s, "ANMADRE", {{"A_", 784, "100.00"}}), "");
 }
+
+// «Tipo de gasto educativo» takes its list's kinds: none chosen (0) and the
+// first cycle of infant education (4) give 15 % of 6.000, 900,00, within the
+// child's 927,90 and 1.031 (Manual práctico de Renta 2024, Parte 2, pp.
+// 380-382); a 5, no kind of the list, stops the code naming the field.
+TEST(DeduccionesImportePorHijo, MadridTipoDeGastoDeSuLista) {
+    prueba::HogarRegional h;
+    const std::pair<const char*, double> filas[] = {{"MTIPO0", 0}, {"MTIPO4", 4}, {"MTIPO5", 5}};
+    for (const auto& [codigo, tipo] : filas) {
+        h.contribuyente(codigo, "12", "1985-05-10", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+        h.salario(codigo, "D-Declarante", 30000);
+        h.hijo(codigo, "2023-09-01", "D-Declarante");
+        h.autonomica(codigo, "12", "D-Declarante", ".",
+                     {{q("GastosEducativosMadrid"), importe(6000)}, {q("TipoGastoEducativoMadrid"), importe(tipo)}});
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("MTIPO0"), q("MTIPO4"), q("MTIPO5")});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_EQ(prueba::distintas(s, "MTIPO0", {{"A_", 1242, "900.00"}}), "");
+    EXPECT_EQ(prueba::distintas(s, "MTIPO4", {{"A_", 1242, "900.00"}}), "");
+    EXPECT_TRUE(s.errores.contains(q("MTIPO5: En la deducción autonómica sin descripción, «Tipo de gasto educativo» "
+                                     "del grupo «Madrid: familia y educación» de la pantalla «Deducciones Autonómicas» "
+                                     "tiene «5», que no es ninguno de los valores de su lista")))
+        << s.errores.toStdString();
+}

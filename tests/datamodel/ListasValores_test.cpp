@@ -8,7 +8,7 @@ using namespace vex;
 
 // Every list with its number of entries (label and stored-value pairs), as the
 // list of value lists states them, in the order the names are tested.
-TEST(ListasValores, LasSesentaYDosListasConSusEntradas) {
+TEST(ListasValores, LasListasConSusEntradas) {
     struct Caso { const char* nombre; int entradas; } casos[] = {
         {"SINO", 2}, {"PERCEPTOR", 5}, {"PERCEPTOR1", 4}, {"PERCEPTOR2", 2}, {"RENTAHIJO", 3},
         {"ESTADOCIVIL", 5}, {"TRIBUTACION", 3}, {"PAGOFRAC", 3}, {"REGIMEN", 4}, {"ESTADO", 3},
@@ -23,8 +23,11 @@ TEST(ListasValores, LasSesentaYDosListasConSusEntradas) {
         {"CategoriaVehiculo", 4}, {"TipoVehiculo", 5}, {"TIPOADQUISICION", 3}, {"TIPOADQUISICIONP", 2},
         {"TITULAROT", 3}, {"TIPOBASEGENERAL", 2}, {"TIPOBASEAHORRO", 2}, {"MVIRTUALCONTRA", 5},
         {"SALUD", 6}, {"TipoFusion", 5}, {"ElementoFusion", 3}, {"INDICADORDANA", 3}, {"PERCEPBALE", 5},
+        // Madrid's kinds of education expense, none and the four the
+        // calculation reads (Manual práctico de Renta 2024, Parte 2, pp. 380-382).
+        {"TIPOGASTOEDUCATIVO", 5},
     };
-    ASSERT_EQ(std::size(casos), 62u);
+    ASSERT_EQ(std::size(casos), 63u);
     QStringList esperados;
     for (const Caso& c : casos) esperados << c.nombre;
     EXPECT_EQ(nombresListasValores(), esperados);

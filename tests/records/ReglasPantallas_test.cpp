@@ -469,7 +469,7 @@ TEST(ReglasPantallas, DeduccionesAutonomicas) {
     comprobar({
         {"DedAuto", "Madrid con NIF del país de residencia", {{"#85", "600"}, {"#178", "X1234"}}, {}},
         {"DedAuto", "Madrid sin identificación", {{"#85", "600"}}, {alquiler}, 90},
-        {"DedAuto", "Valencia marca su importe", {{"#45", "600"}}, {alquiler}, 45},
+        {"DedAuto", "Valencia pide el NIF del arrendador", {{"#45", "600"}}, {alquiler}, 90},
         {"DedAuto", "Asturias inicio con dos titulares",
          {{"#270", "Sí"}, {"Perceptor1", "Declarante"}, {"Perceptor2", "Cónyuge"}},
          {"Para la ded. por inicio de actividad debe estar informado un perceptor."}, 1},
@@ -482,6 +482,14 @@ TEST(ReglasPantallas, DeduccionesAutonomicas) {
          {"Debe informar el número de orden para los hijos nacidos en el ejercicio. "}, 57},
         {"DedAuto", "sin descripción", {{"Descripcion", ""}}, {"Informar la descripción."}, 0},
     });
+    // The Valencian rent's message asks for the landlord's NIF: that field is
+    // coloured, not the rent typed.
+    PantallaPrueba v("DedAuto");
+    poner(v, base("DedAuto"));
+    poner(v, {{"#45", "600"}});
+    EXPECT_FALSE(v.validar());
+    EXPECT_TRUE(v.pintado(90));
+    EXPECT_FALSE(v.pintado(45));
 }
 
 // An amount below 0 on a deduction screen is saved with a warning naming it:

@@ -155,7 +155,7 @@ TEST(ImpresionResultados, Resumen) {
     const QStringList t = textos(i);
     for (const char* e : {"Resumen de Declaraciones - Ejercicio Fiscal 2024", "Código: H1 - MARTINEZ SOLER, JORDI  ",
                           "NIF: 12345678Z", "Página", "1",
-                          "C O N J U N T A", "I N D I V I D U A L E S", "DECLARANTE", "HIJO 3", "CUOTA DIFERENCIAL",
+                          "C O N J U N T A", "I N D I V I D U A L E S", "DECLARANTE", "HIJO 3", "RESULTADO DE LA DECLARACIÓN",
                           "       150,00", "       100,00", "La tributación más aconsejable es la ...",
                           "I N D I V I D U A L"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e;

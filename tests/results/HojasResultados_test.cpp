@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace vex;
@@ -38,6 +40,31 @@ TEST(HojasResultados, CadaImporteTieneSuCelda) {
     for (int a = 0; a < NumeroImportesPatrimonio; ++a) EXPECT_EQ(patrimonio[static_cast<std::size_t>(a)], 1) << a;
     EXPECT_EQ(FilasComparacion().size(), static_cast<std::size_t>(NumeroFilasComparacion));
     EXPECT_EQ(TitulosResumen().size(), NumeroItemsResumen - 1);
+}
+
+// Each caption names the figure it shows: the sheet's «CUOTA DIFERENCIAL»
+// is box 11 (1.435 here), the result of the return is box 98 (-765, after
+// the family deductions), and the summary and the comparison call the result
+// what the sheet calls it, never «CUOTA DIFERENCIAL».
+TEST(HojasResultados, CadaRotuloNombraSuImporte) {
+    Casillas c(CasillasBloque);
+    c[11] = Moneda(1435);
+    c[98] = Moneda(-765);
+    const ImportesRenta renta = CalcularImportesRenta(c);
+    QHash<QString, Moneda> hoja;
+    for (const SeccionHoja& s : HojaRenta())
+        for (const LineaHoja& l : s.lineas)
+            if (l.celdas.size() == 1 && l.celdas.front().valor >= 0)
+                hoja.insert(l.titulo, renta[static_cast<std::size_t>(l.celdas.front().valor)]);
+    EXPECT_EQ(hoja.value(QStringLiteral("CUOTA DIFERENCIAL")), Moneda(1435));
+    const QString resultado = QStringLiteral("RESULTADO DE LA DECLARACIÓN");
+    EXPECT_EQ(hoja.value(resultado), Moneda(-765));
+
+    EXPECT_EQ(CalcularItemsResumen(c)[16], Moneda(-765));
+    EXPECT_EQ(TitulosResumen().at(16), resultado);
+    EXPECT_EQ(CalcularComparacion(renta, c, {})[19], Moneda(-765));
+    EXPECT_EQ(FilasComparacion().at(19).titulo, resultado);
+    EXPECT_FALSE(TitulosResumen().contains(QStringLiteral("CUOTA DIFERENCIAL")));
 }
 
 TEST(HojasResultados, TextoDeLasCeldas) {

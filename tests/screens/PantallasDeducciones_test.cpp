@@ -272,6 +272,37 @@ TEST_F(Deducciones, DedAutoListaNifYMeses) {
     EXPECT_EQ(s.pulsarImagen("ImSel1").nombre, "MesesCotizacionesValencia");
 }
 
+// Madrid's «Tipo de gasto educativo» offers the kinds the calculation reads,
+// in the manual's words (Manual práctico de Renta 2024, Parte 2, pp.
+// 380-382), and keeps them as the numbers the rows always held: a row of
+// kind 2 shows «Enseñanza de idiomas»; the first cycle of infant education
+// chosen stores 4; none chosen stores 0.
+TEST_F(Deducciones, DedAutoMadridTipoDeGastoEducativo) {
+    bd.ejecutar("INSERT INTO Autonomicas12 (Codigo, Descripcion, GastosEducativosMadrid, TipoGastoEducativoMadrid) "
+                "VALUES ('ABC', 'COLEGIO', ?, ?)",
+                {QVariant::fromValue(Moneda(3000)), QVariant::fromValue(Moneda(2))});
+    SesionCategoria s;
+    abrir(s, 11, "12");
+    ModeloPantalla& m = s.modelo();
+    constexpr int kTipo = 186;
+    EXPECT_EQ(m.texto(kTipo), "Enseñanza de idiomas");
+    ASSERT_TRUE(m.entrarCampo(kTipo));
+    EXPECT_EQ(m.listaElementos(),
+              QStringList({" ", "Escolaridad", "Enseñanza de idiomas", "Adquisición de vestuario de uso exclusivo escolar",
+                           "Escolaridad en el primer ciclo de Educación Infantil"}));
+    const auto guardado = [&] {
+        return bd.valorEscalar("SELECT TipoGastoEducativoMadrid FROM Autonomicas12").value<Moneda>();
+    };
+    for (const auto& [fila, numero] : {std::pair{4, 4}, std::pair{0, 0}}) {
+        ASSERT_TRUE(m.entrarCampo(kTipo));
+        m.seleccionarEnLista(fila);
+        m.listaSeleccionar();
+        m.salirCampo(kTipo);
+        ASSERT_TRUE(s.ciclo().regGrabar());
+        EXPECT_EQ(guardado(), Moneda(numero)) << fila;
+    }
+}
+
 // January, February and December ticked (March untaken) give 1 in fields
 // 307, 308 and 318, 0 in the others and 3 months in 281; the row is then
 // unsaved, so that its save stores them.
