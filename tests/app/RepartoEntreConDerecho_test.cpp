@@ -933,6 +933,14 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
         // 125 each when both file (GH1 of the descendants' tests).
         {"GA7", "11", 22000, 18000, "", {}, {"2012-01-01", "2014-01-01"}, "", 0, 3007, "250.00", "250.00", "",
          "Galicia, dos hijos, ella no contribuyente (p. 339)", "1970-03-01", "1972-05-01", ".", 0, 0, "Sí"},
+        // Illes Balears, a birth on a row of both (pp. 145-147: 800 the first
+        // child; "cuando concurran dos contribuyentes con derecho ... se
+        // prorrateará"): 800 his, 400 each when both file.
+        {"BA6", "04", 15000, 14000, "Autonomicas04", {{"HijosNacidosEjercicioBaleares", 1}, {"OrdenHijosBaleares", 1}},
+         {"2024-03-10"}, "", 0, 3012, "800.00", "800.00", "", "Illes Balears, nacimiento, ella no contribuyente (p. 147)",
+         "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"BA7", "04", 15000, 14000, "Autonomicas04", {{"HijosNacidosEjercicioBaleares", 1}, {"OrdenHijosBaleares", 1}},
+         {"2024-03-10"}, "", 0, 3012, "800.00", "400.00", "400.00", "Illes Balears, nacimiento, ambos declaran (p. 147)"},
         // Galicia, large family of three children of the general category
         // (pp. 339-340: 250 and 250 more for the third child, "prorrateado
         // entre ellos por partes iguales" when more than one taxpayer has

@@ -1100,6 +1100,10 @@ struct DeduccionesIllesBalears {
     // The limit of a descendant of both is halved only between spouses who
     // both have the right.
     RequisitosDerecho derechoCuidadoDescendienteComun;
+    // Births and adoptions (boxes 3269 and 3279): prorated "cuando concurran
+    // dos contribuyentes con derecho" (arts. 6 ter and 6 quater DLeg 1/2014),
+    // those above the bases keeping the right to half of it.
+    RequisitosDerecho derechoNacimiento;
     Moneda maximaEnfermedad;               // care of persons with a disease (box 3416)
     double porcentajeMayores65 = 0;        // box 3015
     Moneda maximaMayores65;

@@ -158,7 +158,7 @@ void hijos(FilaAutonomica& f, const Importes& b, const Hijos& h) {
         if (parejaDeHecho(k)) f.poner(h.marca, 1);
         if (f.c(3350) == 1 && f.coeficiente() == 1) total = Moneda(total / 2.0);
     }
-    f.poner(h.total, Redondear2(total * f.coeficiente()));
+    f.poner(h.total, CompartidoConDerecho(f, total, b.derechoNacimiento));
     if (k.CategoriaFamiliaNumerosaCalculo > 0) f.poner(h.numerosa, 1);
 }
 
