@@ -37,6 +37,11 @@ protected:
         s.ponerAbridor(&abridor);
     }
     QString codigo() { return s.modelo().texto(0); }
+    // Eva Ruiz Gil, 12345678Z, in the representatives' directory.
+    void representanteEnElDirectorio() {
+        aplicacion.ejecutar("INSERT INTO Representantes (NIF, Apellido1, Apellido2, Nombre, Telefono) "
+                            "VALUES ('12345678Z', 'Ruiz', 'Gil', 'Eva', '600')");
+    }
 
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados msg;
@@ -210,8 +215,7 @@ TEST_F(Sesion, PestanaAbreEmpleoLuegoInmueblesLuegoCalcular) {
 
 TEST_F(Sesion, RepresentanteDesdeElDirectorioYAlGrabar) {
     alta("A", 1);
-    aplicacion.ejecutar("INSERT INTO Representantes (NIF, Apellido1, Apellido2, Nombre, Telefono) "
-                        "VALUES ('12345678Z', 'Ruiz', 'Gil', 'Eva', '600')");
+    representanteEnElDirectorio();
     abrir();
     ASSERT_TRUE(s.primeraActivacion());
     ModeloPantalla& m = s.modelo();
@@ -247,8 +251,7 @@ TEST_F(Sesion, RepresentanteDesdeElDirectorioYAlGrabar) {
 // fills in nothing.
 TEST_F(Sesion, RepresentanteAlDejarSuNif) {
     alta("A", 1);
-    aplicacion.ejecutar("INSERT INTO Representantes (NIF, Apellido1, Apellido2, Nombre, Telefono) "
-                        "VALUES ('12345678Z', 'Ruiz', 'Gil', 'Eva', '600')");
+    representanteEnElDirectorio();
     abrir();
     ASSERT_TRUE(s.primeraActivacion());
     ModeloPantalla& m = s.modelo();

@@ -52,6 +52,15 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
+    // A let dwelling acquired on 15-03-2010 for 100.000, cadastral value
+    // 80.000 of which 48.000 the building, let the whole year.
+    void viviendaArrendada() {
+        aplicacion.ejecutar("INSERT INTO \"Capital Inmobiliario\" (Codigo, TipoInmueble, ValorAdquisicion, ValorCatastral, "
+                            "ValorCatastralConstruccionAmor, DiasArrendamiento, TipoAdquisicionAmor, FechaAdquisicionAmor) "
+                            "VALUES ('ABC', 'VA-Vivienda arrendada (con reducción)', ?, ?, ?, ?, 'O-Onerosa', '2010-03-15')",
+                            {QVariant::fromValue(Moneda(100000)), QVariant::fromValue(Moneda(80000)),
+                             QVariant::fromValue(Moneda(48000)), QVariant::fromValue(Moneda(366))});
+    }
     // A direct-estimation row with 200,00 of other income (its total 200,00).
     void actividad() {
         aplicacion.ejecutar("INSERT INTO " + kDirectas + " (Codigo, DescripcionActividad, OtrosIngresos) "
@@ -511,11 +520,7 @@ TEST_F(Subpantallas, CotizacionesMatCasillaRecalcula) {
 // 180,98 more); Esc leaves the row as it was, "&Aceptar" sums the blocks
 // into "Amortización inmuebles".
 TEST_F(Subpantallas, AmortizacionConMejorasYEsc) {
-    aplicacion.ejecutar("INSERT INTO \"Capital Inmobiliario\" (Codigo, TipoInmueble, ValorAdquisicion, ValorCatastral, "
-                        "ValorCatastralConstruccionAmor, DiasArrendamiento, TipoAdquisicionAmor, FechaAdquisicionAmor) "
-                        "VALUES ('ABC', 'VA-Vivienda arrendada (con reducción)', ?, ?, ?, 366, 'O-Onerosa', '2010-03-15')",
-                        {QVariant::fromValue(Moneda(100000)), QVariant::fromValue(Moneda(80000)),
-                         QVariant::fromValue(Moneda(48000))});
+    viviendaArrendada();
     SesionCategoria s;
     ASSERT_TRUE(s.abrir(aplicacion, 2, "ABC"));
     ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
@@ -565,16 +570,11 @@ TEST_F(Subpantallas, AmortizacionConMejorasYEsc) {
 // field: the row gets both blocks and "Amortización inmuebles" their sum,
 // 2.250,00.
 TEST_F(Subpantallas, AmortizacionConElRaton) {
-    aplicacion.ejecutar("INSERT INTO \"Capital Inmobiliario\" (Codigo, TipoInmueble, ValorAdquisicion, ValorCatastral, "
-                        "ValorCatastralConstruccionAmor, TipoAdquisicionAmor, FechaAdquisicionAmor) "
-                        "VALUES ('ABC', 'VA-Vivienda arrendada (con reducción)', ?, ?, ?, 'O-Onerosa', '2010-03-15')",
-                        {QVariant::fromValue(Moneda(100000)), QVariant::fromValue(Moneda(80000)),
-                         QVariant::fromValue(Moneda(48000))});
+    viviendaArrendada();
     SesionCategoria s;
     ASSERT_TRUE(s.abrir(aplicacion, 2, "ABC"));
     ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
     ModeloPantalla& p = s.modelo();
-    p.ponerTexto(60, "366");
     bool abierta = false;
     alAbrir<VentanaAmortizacion>([&abierta](VentanaAmortizacion& v) {
         abierta = true;
