@@ -933,6 +933,14 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
         // 125 each when both file (GH1 of the descendants' tests).
         {"GA7", "11", 22000, 18000, "", {}, {"2012-01-01", "2014-01-01"}, "", 0, 3007, "250.00", "250.00", "",
          "Galicia, dos hijos, ella no contribuyente (p. 339)", "1970-03-01", "1972-05-01", ".", 0, 0, "Sí"},
+        // Canarias, fostering of a minor the whole year on a row of both (p.
+        // 175: 330, prorated "cuando dos o más contribuyentes tengan
+        // derecho"): 330 his, 165 each when both file.
+        {"CN18", "05", 30000, 28000, "Autonomicas05", {{"NumeroDiasAcogimientoCanarias", 366}}, {}, "", 0, 1575,
+         "330.00", "330.00", "", "Canarias, acogimiento, ella no contribuyente (p. 175)", "1990-03-01", "1991-05-01",
+         ".", 0, 0, "Sí"},
+        {"CN19", "05", 30000, 28000, "Autonomicas05", {{"NumeroDiasAcogimientoCanarias", 366}}, {}, "", 0, 1575,
+         "330.00", "165.00", "165.00", "Canarias, acogimiento, ambos declaran (p. 175)"},
         // Illes Balears, a birth on a row of both (pp. 145-147: 800 the first
         // child; "cuando concurran dos contribuyentes con derecho ... se
         // prorrateará"): 800 his, 400 each when both file.

@@ -742,6 +742,10 @@ struct DeduccionesAutonomicasCanarias {
     // Who has the right to the relatives with a disability (box 1579):
     // halved likewise.
     RequisitosDerecho derechoFamiliaresDiscapacidad;
+    // Who has the right to the fostering of a minor (box 1575): prorated
+    // "cuando dos o más contribuyentes tengan derecho" (art. 11 bis), with
+    // no other condition.
+    RequisitosDerecho derechoAcogimiento;
 };
 
 // Madrid (community 12), Decreto Legislativo 1/2010, de 21 de octubre, texto

@@ -250,9 +250,10 @@ private:
     void acogimiento() {
         if (!f.positivo(q("NumeroDiasAcogimientoCanarias"))) return;
         const double dias = std::min(f.importe(q("NumeroDiasAcogimientoCanarias")).d(), double(a.diasAnio));
-        const Moneda anual = Redondear2(a.acogimiento * share);
+        const double parte = CoeficienteConDerecho(f, a.derechoAcogimiento);
+        const Moneda anual = Redondear2(a.acogimiento * parte);
         f.sumar(1575, Redondear2(anual * dias / a.diasAnio));
-        f.ponerCoeficiente(2565);
+        f.poner(2565, Moneda(parte));
         f.poner(2566, 1);
     }
 
