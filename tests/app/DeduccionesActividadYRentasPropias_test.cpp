@@ -243,3 +243,90 @@ TEST(DeduccionesActividadYRentasPropias, MayoresQueVivenDelCapitalOConPerdidas) 
     EXPECT_EQ(prueba::distintas(s, "ARMAYOR", {{"A_", 2018, "75.00"}}), "");
     EXPECT_EQ(prueba::distintas(s, "ARCAPIT", {{"A_", 2018, ""}}), "");
 }
+
+// Comunitat Valenciana, work and family life (box 751, pp. 482-483): 460 a
+// year for a child of 3 or 4, "exclusivamente a la madre", and "Que la madre
+// ... realice una actividad por cuenta propia o ajena". A son of 2020, the
+// row marked for the whole year:
+//   a mother alone earning 25.000 (1.000 of social security: 24.000 net of
+//   it) with a business of 8.000 of income and 32.000 of expenses: she
+//   works though the two yields add up to nothing: 460 (was 0);
+//   a couple, he earning 23.000 (1.000 of social security), she with no
+//   activity: the joint return nothing (was 460, his yields standing for
+//   hers), nor any own return.
+// Both earning is DeduccionesRequisitosHogar's CONCM (460 jointly and hers).
+TEST(DeduccionesActividadYRentasPropias, ValenciaConciliacionSiLaMadreTrabaja) {
+    prueba::HogarRegional h;
+    h.contribuyente("VASOLA", "17", "1984-01-01", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q("VASOLA")},
+                                       {q("Perceptor"), q("D-Declarante")},
+                                       {q("Ingresos"), importe(25000)},
+                                       {q("SeguridadSocial"), importe(1000)},
+                                       {q("Calcular"), kSi}});
+    negocio(h, "VASOLA", "D-Declarante", 8000, 32000);
+    h.hijo("VASOLA", "2020-04-01", "D-Declarante");
+    h.autonomica("VASOLA", "17", "D-Declarante", ".", {{q("AplicaConciliTrabaValencia"), kSi}});
+    h.contribuyente("VAPADRE", "17", "1984-01-01", "C-Casado", "C-Conjunta", {{q("Sexo"), q("H-Hombre")}});
+    h.conyuge("VAPADRE", "1984-02-01", {{q("Sexo"), q("M-Mujer")}});
+    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q("VAPADRE")},
+                                       {q("Perceptor"), q("D-Declarante")},
+                                       {q("Ingresos"), importe(23000)},
+                                       {q("SeguridadSocial"), importe(1000)},
+                                       {q("Calcular"), kSi}});
+    h.hijo("VAPADRE", "2020-04-01");
+    h.autonomica("VAPADRE", "17", "D-Declarante", "C-Cónyuge", {{q("AplicaConciliTrabaValencia"), kSi}});
+    const prueba::SalidaCalculo s = h.calcular({q("VASOLA"), q("VAPADRE")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "VASOLA", {{"A_", 751, "460.00"}}), "");
+    EXPECT_EQ(prueba::distintasEnLasTres(s, "VAPADRE", 751, "", "", ""), "");
+}
+
+// An activity whose yield comes to nothing is still an activity, and a
+// holder of 75 asks nothing of income. A business breaking even (10.000 of
+// income and as much of expenses):
+//   Illes Balears, descendants under six (box 1072, pp. 142-143: "Que los
+//   contribuyentes desarrollen actividades por cuenta ajena o por cuenta
+//   propia"): a mother alone of 40 with that business, 20.000 of bank
+//   interest and a daughter of 2021, 2.000 paid: 50 % (a single parent) =
+//   1.000, at most 900: 900 (was 0);
+//   Extremadura, child care (box 1798, p. 312: "ambos progenitores"): he
+//   earning 20.000, she with that business, their son of 2018, 3.000 paid:
+//   300 jointly, 150 in each own return (hers was 0), as with her salary in
+//   RepartoEntreConDerecho's EX7;
+//   Cantabria, domestic help (box 3464, pp. 220-221): 20 % of 1.000 of
+//   contributions, at most 300: a mother alone with that business and a son
+//   of 2015, 200 (was 0); a man of 76 living on 20.000 of bank interest
+//   ("sea de edad igual o superior a 75 años"), 200 (was 0); a man of 50
+//   living on the same interest, nothing, as before.
+TEST(DeduccionesActividadYRentasPropias, UnaActividadSinRendimientoYLosMayoresDe75) {
+    prueba::HogarRegional h;
+    h.contribuyente("BANEGO", "04", "1984-02-01", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+    negocio(h, "BANEGO", "D-Declarante", 10000, 10000);
+    h.intereses("BANEGO", "D-Declarante", 20000);
+    h.hijo("BANEGO", "2021-05-05", "D-Declarante");
+    h.autonomica("BANEGO", "04", "D-Declarante", ".", {{q("DescendientesAcogidosBaleares"), importe(2000)}});
+    h.matrimonio("EXNEGO", "10", 20000, 0);
+    negocio(h, "EXNEGO", "C-Cónyuge", 10000, 10000);
+    h.hijo("EXNEGO", "2018-06-01");
+    h.autonomica("EXNEGO", "10", "D-Declarante", "C-Cónyuge", {{q("CuidadoHjjosMenoresExtremadura"), importe(3000)}});
+    const prueba::Columnas domestica = {{q("AyudaDomesticaCantabria"), importe(1000)},
+                                        {q("CodigoSSDomesticaCantabria"), q("39123456789")}};
+    h.contribuyente("CANEGO", "06", "1984-02-01", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+    negocio(h, "CANEGO", "D-Declarante", 10000, 10000);
+    h.intereses("CANEGO", "D-Declarante", 20000);
+    h.hijo("CANEGO", "2015-05-05", "D-Declarante");
+    h.autonomica("CANEGO", "06", "D-Declarante", ".", domestica);
+    for (const auto& [codigo, nacimiento] : {std::pair{"CAMAYOR", "1948-02-01"}, std::pair{"CAMENOR", "1974-02-01"}}) {
+        h.contribuyente(codigo, "06", nacimiento, "S-Soltero", "I-Individual");
+        h.intereses(codigo, "D-Declarante", 20000);
+        h.autonomica(codigo, "06", "D-Declarante", ".", domestica);
+    }
+    const prueba::SalidaCalculo s =
+        h.calcular({q("BANEGO"), q("EXNEGO"), q("CANEGO"), q("CAMAYOR"), q("CAMENOR")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "BANEGO", {{"A_", 1072, "900.00"}}), "");
+    EXPECT_EQ(prueba::distintasEnLasTres(s, "EXNEGO", 1798, "300.00", "150.00", "150.00"), "");
+    EXPECT_EQ(prueba::distintas(s, "CANEGO", {{"A_", 3464, "200.00"}}), "");
+    EXPECT_EQ(prueba::distintas(s, "CAMAYOR", {{"A_", 3464, "200.00"}}), "");
+    EXPECT_EQ(prueba::distintas(s, "CAMENOR", {{"A_", 3464, ""}}), "");
+}

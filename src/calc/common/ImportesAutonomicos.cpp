@@ -214,6 +214,7 @@ DeduccionesCantabria cantabria() {
     c.limiteIdiomasAmpliado = 200;
     c.porcentajeAyudaDomestica = 0.20;
     c.maximaAyudaDomestica = 300;
+    c.edadAyudaDomestica = 75;  // art. 2.14 DLeg 62/2008
     return c;
 }
 

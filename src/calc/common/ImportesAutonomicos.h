@@ -268,6 +268,7 @@ struct DeduccionesCantabria {
     Moneda limiteIdiomasAmpliado;     // ... of a joint return or a row of one holder
     double porcentajeAyudaDomestica = 0;  // box 3464
     Moneda maximaAyudaDomestica;
+    int edadAyudaDomestica = 0;           // ... a taxpayer or spouse of this age or more, whatever the income
 };
 
 // Castilla-La Mancha (Ley 8/2013, de 21 de noviembre, de Medidas Tributarias

@@ -181,6 +181,8 @@ TEST_F(Cantabria, EtapaFinal) {
     };
     comprobar(casos, [&](const Caso& k) {
         if (k.conjunta) conjunta();
+        // A return seeded with income of work (box 3): its person earns it.
+        if (c(3) > 0) conSalarios();
         final(0);
     });
 }

@@ -296,6 +296,8 @@ TEST_F(IllesBalears, EtapaFinal) {
         else e.Contexto.EdadDeclarante = k.edadDeclarante;
         e.Contexto.EstadoCivilDeclarante = EstadoCivil::Casado;
         e.Contexto.PeriodoBaleares = k.periodoCorto ? -1 : 0;
+        // A return seeded with income of work (box 3): its person earns it.
+        if (c(3, k.slot) > 0) conSalarios();
         if (k.porPersona) k.porPersona(e);
         // The taxation letter: joint for a couple, individual for the single.
         trabajador->CalcularAutonomiaIllesBalears(ctx, k.slot, Comunidad::IllesBalears, 0,

@@ -186,6 +186,22 @@ void ayudaDomestica(LiquidacionAutonomica& l) {
     l.c(3464) = std::min(Redondear2(pagos * a.porcentajeAyudaDomestica), limite);
 }
 
+// Domestic help is the employer's who, or whose spouse, is of 75 or more,
+// whatever the income; or who earns income from work or carries on an
+// activity (a parent with minor children; art. 2.14 DLeg 62/2008): the
+// person of an own return, either spouse in a joint one. A loss or a yield
+// of nil in one kind takes nothing from the other.
+bool ayudaDomesticaConDerecho(const LiquidacionAutonomica& l) {
+    const ContextoContribuyente& k = l.contribuyente();
+    const int edad = l.importes().cantabria.edadAyudaDomestica;
+    if (k.EdadDeclarante >= edad || (k.ConyugeVivo && k.EdadConyuge >= edad)) return true;
+    const EstadoCalculo& e = l.estado();
+    const TitularDeclaracion p = l.persona();
+    if (l.esConjunta())
+        return ConActividad(e, Persona::Declarante) || (k.ConyugeVivo && ConActividad(e, Persona::Conyuge));
+    return (p == Persona::Declarante || p == Persona::Conyuge) && ConActividad(e, *p.persona());
+}
+
 // CalcularAutonomiasGeneral after the clearing.
 void finalCantabria(LiquidacionAutonomica& l) {
     const DeduccionesCantabria& a = l.importes().cantabria;
@@ -252,7 +268,7 @@ void finalCantabria(LiquidacionAutonomica& l) {
     }
 
     if (c(3462) > 0) ayudaDomestica(l);
-    if (c(3) == 0 && c(1628) == 0 && c(557) == 0 && c(555) == 0) {
+    if (!ayudaDomesticaConDerecho(l)) {
         c(3464) = Moneda();
         c(3463) = Moneda();
     }

@@ -227,7 +227,6 @@ private:
         if (!CumplenAmbosProgenitores(l.estado(), l.slot(), x.derechoCuidado.general)) c(1798) = Moneda();
         if (l.RentaPorDebajo(ingresos, x.rentaIndividualRural, x.rentaConjuntaRural) ||
             (numerosa > 0 && c(3193) == 1)) {
-            if (c(1620) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0) c(1798) = Moneda();
             c(1798) = Redondear2(c(1798) * x.porcentajeCuidado);
             Moneda limite = x.maximaCuidado;
             if (persona == Persona::Declarante || persona == Persona::Conyuge) {

@@ -1052,26 +1052,31 @@ private:
         }
     }
 
-    // Work-life balance: only with income from work or an activity.
+    // Work-life balance: only while the mother works.
     void conciliacion() {
         if (padreConMadre()) c(751) = Moneda();
-        if (c(751) > 0 && c(2720) > 0) {
-            Moneda r;
-            for (int m = 1; m <= 6; ++m) {
-                const PersonaFila& miembro = e.MiembrosDeclaracion(m, l.slot());
-                if (miembro.letra().trimmed().isEmpty()) break;
-                if (conjunta || ((persona == Persona::Declarante || persona == Persona::Conyuge) &&
-                                 miembro.persona() == persona.persona()))
-                    r += e.RendimientoTrabajoMiembro(m, l.slot()) + e.RendimientoActividadMiembro(m, l.slot());
-            }
-            if (r == 0) c(751) = Moneda();
-        }
+        if (c(751) > 0 && c(2720) > 0 && !madreConActividad()) c(751) = Moneda();
         if (!(c(751) > 0) || !(c(2720) > 0)) {
             c(751) = Moneda();
             for (int n = 2733; n <= 2738; ++n) c(n) = Moneda();
         }
         if (c(2735) == 0) c(2733) = Moneda();
         if (c(101) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0) c(751) = Moneda();
+    }
+
+    // "Que la madre ... realice una actividad por cuenta propia o ajena"
+    // (art. 4.Uno.f Ley 13/1997): her own work or activity, whatever it
+    // yields, not the net sum of her yields nor, in a joint return, the
+    // father's. A spouse is the mother unless he is the man of a man and a
+    // woman; a single parent's joint return, the declarant's.
+    bool madreConActividad() const {
+        if (persona == Persona::Declarante || persona == Persona::Conyuge) return ConActividad(e, *persona.persona());
+        if (!conjunta) return false;
+        const QLatin1String hombre("H"), mujer("M");
+        const bool padreD = conyugeVivo && k.SexoDeclarante == hombre && k.SexoConyuge == mujer;
+        const bool padreC = k.SexoConyuge == hombre && k.SexoDeclarante == mujer;
+        return (!padreD && ConActividad(e, Persona::Declarante)) ||
+               (conyugeVivo && !padreC && ConActividad(e, Persona::Conyuge));
     }
 
     // "Esta deducción corresponderá exclusivamente a la madre" (Manual
