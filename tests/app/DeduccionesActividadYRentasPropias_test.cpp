@@ -13,20 +13,7 @@ using prueba::importe;
 using prueba::kSi;
 using prueba::q;
 
-namespace {
-
-// A business in direct estimation of `perceptor` with `ingresos` of income
-// and `gastos` of expenses.
-void negocio(const prueba::HogarPrueba& h, const char* codigo, const char* perceptor, double ingresos, double gastos) {
-    h.fila(q("Actividades Directas"), {{q("Codigo"), q(codigo)},
-                                       {q("Perceptor"), q(perceptor)},
-                                       {q("Modalidad"), q("N-Normal")},
-                                       {q("IngresosExplotacion"), importe(ingresos)},
-                                       {q("ConsumosExplotacion"), importe(gastos)},
-                                       {q("Calcular"), kSi}});
-}
-
-}  // namespace
+using prueba::negocio;
 
 // La Rioja, nursery in a small municipality (box 1588, pp. 432-434): 30 % of
 // what is paid, at most 600 a child, "el límite máximo se prorrateará por

@@ -27,6 +27,17 @@ inline std::string distintasEnLasTres(const SalidaCalculo& s, const char* codigo
     return distintas(s, codigo, {{"__", casilla, conjunta}, {"A_", casilla, el}, {"B_", casilla, ella}});
 }
 
+// A business in direct estimation of `perceptor` with `ingresos` of income
+// and `gastos` of expenses (a net loss when they pass the income).
+inline void negocio(const HogarPrueba& h, const char* codigo, const char* perceptor, double ingresos, double gastos) {
+    h.fila(q("Actividades Directas"), {{q("Codigo"), q(codigo)},
+                                       {q("Perceptor"), q(perceptor)},
+                                       {q("Modalidad"), q("N-Normal")},
+                                       {q("IngresosExplotacion"), importe(ingresos)},
+                                       {q("ConsumosExplotacion"), importe(gastos)},
+                                       {q("Calcular"), kSi}});
+}
+
 struct HogarRegional : HogarPrueba {
     // The taxpayer `codigo` of community `comunidad` ("01"), born on
     // `nacimiento`; `estadoCivil` and `tributacion` as the screen stores

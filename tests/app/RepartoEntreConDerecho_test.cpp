@@ -14,8 +14,7 @@
 // gives 5957, 18000 gives 14007.85, 22000 gives 20000, 36000 gives 34000. A
 // joint return takes the reduction once, on the spouses' yields together:
 // 15000 and 14000 give 27000.
-#include "support/HogarPrueba.h"
-#include "CalculoPrueba.h"
+#include "HogarRegional.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +102,16 @@ void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
     for (const Campo& c : k.campos)
         if (c.columna) fila.push_back({q(c.columna), c.texto ? q(c.texto) : importe(c.valor)});
     h.fila(q(k.tabla), fila);
+}
+
+// Madrid's row of his 2000 of contributions for a domestic employee who
+// cares for their child under three (box 1081).
+void empleadaDeHogarMadrid(const prueba::HogarPrueba& h, const char* codigo) {
+    h.fila(q("Autonomicas12"), {{q("Codigo"), q(codigo)},
+                                {q("Perceptor1"), q("D-Declarante")},
+                                {q("Perceptor2"), q(".")},
+                                {q("CuidadoHijosMenoresMadrid"), importe(2000)},
+                                {q("Calcular"), kSi}});
 }
 
 void comprobar(const prueba::SalidaCalculo& s, const Matrimonio& k) {
@@ -782,12 +791,7 @@ TEST(RepartoEntreConDerecho, AmbosProgenitoresTrabajan) {
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Matrimonio& k) {
         anadir(h, k);
-        if (QString::fromUtf8(k.comunidad) == q("12"))
-            h.fila(q("Autonomicas12"), {{q("Codigo"), q(k.codigo)},
-                                        {q("Perceptor1"), q("D-Declarante")},
-                                        {q("Perceptor2"), q(".")},
-                                        {q("CuidadoHijosMenoresMadrid"), importe(2000)},
-                                        {q("Calcular"), kSi}});
+        if (QString::fromUtf8(k.comunidad) == q("12")) empleadaDeHogarMadrid(h, k.codigo);
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Matrimonio& k : casos) comprobar(s, k);
@@ -824,26 +828,13 @@ TEST(RepartoEntreConDerecho, UnaActividadConPerdidasEsUnaActividad) {
          1798, "300.00", "150.00", "150.00",
          "Extremadura, cuidado de hijos, ella con 2500 de salario y el negocio (p. 312)"},
     };
-    auto negocio = [](const prueba::HogarPrueba& h, const char* codigo, const char* perceptor, double ingresos,
-                      double gastos) {
-        h.fila(q("Actividades Directas"), {{q("Codigo"), q(codigo)},
-                                           {q("Perceptor"), q(perceptor)},
-                                           {q("Modalidad"), q("N-Normal")},
-                                           {q("IngresosExplotacion"), importe(ingresos)},
-                                           {q("ConsumosExplotacion"), importe(gastos)},
-                                           {q("Calcular"), kSi}});
-    };
+    using prueba::negocio;
     prueba::HogarPrueba h;
     QStringList codigos;
     for (const Matrimonio& k : casos) {
         anadir(h, k);
         negocio(h, k.codigo, "C-Cónyuge", 6000, 9000);
-        if (QString::fromUtf8(k.comunidad) == q("12"))
-            h.fila(q("Autonomicas12"), {{q("Codigo"), q(k.codigo)},
-                                        {q("Perceptor1"), q("D-Declarante")},
-                                        {q("Perceptor2"), q(".")},
-                                        {q("CuidadoHijosMenoresMadrid"), importe(2000)},
-                                        {q("Calcular"), kSi}});
+        if (QString::fromUtf8(k.comunidad) == q("12")) empleadaDeHogarMadrid(h, k.codigo);
         codigos << q(k.codigo);
     }
     h.fila(q("Contribuyentes"), {{q("Codigo"), q("CL12")},
