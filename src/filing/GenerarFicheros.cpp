@@ -274,6 +274,10 @@ private:
                 delCodigo = Debido::Si;
                 continue;
             }
+            if (modelo == Modelo::Renta100 && g.titular() == Persona::Conyuge && valores.ConyugeNoContribuyente) {
+                notaConyugeNoContribuyente(codigo);
+                continue;
+            }
             titulares.push_back(g.titular());
             const Debido d = debido(modelo, g.casillas(), g.titular(), valores);
             delCodigo = std::max(delCodigo, d);
@@ -353,6 +357,17 @@ private:
                              .arg(CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF")),
                                   valorTributacion));
         return false;
+    }
+
+    // A spouse who is no taxpayer of the tax files no modelo 100 (art. 8
+    // LIRPF): her return is calculated for the adviser to see, not filed.
+    void notaConyugeNoContribuyente(const QString& codigo) {
+        resultado_.notas << codigo + QStringLiteral(": no se genera el fichero de renta individual del cónyuge: tiene "
+                                                    "«Sí» en %1, no es contribuyente del IRPF y no presenta el modelo "
+                                                    "100; la declaración del contribuyente lo lleva como cónyuge no "
+                                                    "residente.")
+                                         .arg(CampoEnPantalla(QStringLiteral("MiembrosUF"),
+                                                              QStringLiteral("ConyugeNoContribuyente")));
     }
 
     // The joint taxation the adviser chose, which the calculation replaced by

@@ -19,6 +19,7 @@ ValoresCalculo ValoresCalculo::desde(const calc::ResultadoCodigo& codigo) {
     v.EntidadDeclarante = {k.NifEmpleadorDeclarante, k.EntidadDeclarante, k.NoResidenteDeclarante};
     v.EntidadConyuge = {k.NifEmpleadorConyuge, k.EntidadConyuge, k.NoResidenteConyuge};
     v.MiembrosFueraDeLaUnidad = codigo.miembrosFueraDeLaUnidad;
+    v.ConyugeNoContribuyente = k.conyugeNoContribuyente();
     return v;
 }
 

@@ -34,6 +34,7 @@ struct ValoresCalculo {
     EntidadPersona EntidadDeclarante;
     EntidadPersona EntidadConyuge;
     QString MiembrosFueraDeLaUnidad;    // digits of members filing alone, no part of the joint return
+    bool ConyugeNoContribuyente = false;  // a living spouse marked «No contribuyente» «Sí»
 
     // Whether `t` is the own return of a member who is no part of the unit.
     bool fueraDeLaUnidad(const calc::TitularDeclaracion& t) const;

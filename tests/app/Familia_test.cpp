@@ -440,6 +440,123 @@ TEST(Familia, HijosFueraDeLaUnidadFamiliar) {
     }
 }
 
+// A wife marked as no taxpayer («No contribuyente» «Sí», the agency's
+// NORESIDENTE: "no residente y no contribuyente del I.R.P.F."): the unit may
+// file jointly only "siempre que todos sus miembros sean contribuyentes por
+// este impuesto" (Manual práctico de Renta 2024, Parte 1, p. 159), so with
+// «Tributación renta» joint the husband gets his individual return, "I"
+// stored over the choice, and a warning says why; what the law prorates
+// "cuando varios contribuyentes ... tengan derecho" (p. 1193 b: the
+// descendant minimum; p. 1198 c: the disability minimum; p. 1511: the
+// deductions of art. 81 bis) is his whole, her return takes none. His
+// salary of 40.000 less 2.000 (p. 254) is his base, 38.000, on the scales
+// of pp. 1235 and 1243 (community 07 takes the state's): 4.880,75 each
+// half, Madrid's 3.841,42 + 17,4 % of 2.574,32 = 4.289,35; less the scale
+// on the minimums (pp. 1205-1206), 5.550 plus the children's:
+// - NS, a son of 10: 2.400, 7.950 x 9,5 % = 755,25: 2 x 4.125,50 = 8.251
+//   (was a joint return of 7.035 with box 62 3.400, and 1.200 in his own);
+// - DS, the son at 40 %: and 3.000 of disability (p. 1196), 10.950 x 9,5 %
+//   = 1.040,25, 2 x 3.840,50 = 7.681, less the 1.200 of art. 81 bis: 6.481
+//   (was 1.200, 1.500 and 600 in his own);
+// - FS, three children, a large family of the general category: 2.400 +
+//   2.700 + 4.000 = 9.100, 14.650 taxed 1.182,75 + 12 % of 2.200 = 1.446,75,
+//   2 x 3.434 = 6.868, less its 1.200: 5.668 (was 4.550 and 600);
+// - MS, Madrid, a son of 10: the state's 4.125,50, Madrid's minimums
+//   5.956,65 + 2.575,85 = 8.532,50 x 8,5 % = 725,26, 3.564,09: 7.689,59
+//   (was 1.200 and 1.287,93 in his own).
+// The twins with a wife who is a taxpayer without income (NN, DN, FN, MN)
+// keep the joint return (box 62 3.400, NN's 34.600 taxed 2 x 3.517,50 =
+// 7.035) and the halves.
+TEST(Familia, ConyugeNoContribuyente) {
+    const struct Caso {
+        const char* codigo;
+        const char* noContribuyente;
+        const char* comunidad;
+        int hijos;         // born 2014, then 2012 and 2010
+        int discapacidad;  // the children's
+        bool numerosa;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+        const char* fuente;
+    } casos[] = {
+        {"NS", "Sí", "07", 1, 0, false,
+         {{"__", 62, ""}, {"__", 98, ""}, {"A_", 60, "2400.00"}, {"A_", 98, "8251.00"}, {"A_", 1110, "1.00"},
+          {"B_", 60, ""}},
+         "a son of 10: no joint return, his minimum whole"},
+        {"NN", "No", "07", 1, 0, false,
+         {{"__", 62, "3400.00"}, {"__", 60, "2400.00"}, {"__", 98, "7035.00"}, {"A_", 60, "1200.00"},
+          {"B_", 60, "1200.00"}, {"A_", 1110, ""}},
+         "a wife who is a taxpayer without income: the joint return and the halves"},
+        {"DS", "Sí", "07", 1, 40, false,
+         {{"A_", 60, "2400.00"}, {"A_", 21, "3000.00"}, {"A_", 2037, "1200.00"}, {"A_", 98, "6481.00"},
+          {"B_", 21, ""}, {"B_", 2037, ""}},
+         "the son at 40 %: his disability minimum and the deduction for him whole"},
+        {"DN", "No", "07", 1, 40, false,
+         {{"__", 21, "3000.00"}, {"A_", 21, "1500.00"}, {"B_", 21, "1500.00"}, {"A_", 2037, "600.00"},
+          {"B_", 2037, "600.00"}},
+         "the son at 40 %, a wife who is a taxpayer: halves"},
+        {"FS", "Sí", "07", 3, 0, true,
+         {{"A_", 60, "9100.00"}, {"A_", 397, "1200.00"}, {"A_", 98, "5668.00"}, {"B_", 397, ""}},
+         "a large family: its deduction whole"},
+        {"FN", "No", "07", 3, 0, true,
+         {{"__", 397, "1200.00"}, {"A_", 60, "4550.00"}, {"A_", 397, "600.00"}, {"B_", 397, "600.00"}},
+         "a large family, a wife who is a taxpayer: halves"},
+        {"MS", "Sí", "12", 1, 0, false,
+         {{"A_", 60, "2400.00"}, {"A_", 1723, "2575.85"}, {"A_", 98, "7689.59"}, {"B_", 1723, ""}},
+         "Madrid: the regional minimum whole too"},
+        {"MN", "No", "12", 1, 0, false,
+         {{"__", 98, "6527.98"}, {"A_", 1723, "1287.93"}, {"B_", 1723, "1287.93"}},
+         "Madrid, a wife who is a taxpayer: halves"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        const QString codigo = q(k.codigo);
+        prueba::Columnas c = {{q("Codigo"), codigo},           {q("FechaNacimiento"), q("1980-05-10")},
+                              {q("ComunidadAutonoma"), q(k.comunidad)}, {q("EstadoCivil"), q("C-Casado")},
+                              {q("NIF"), q("11111111H")},       {q("TributacionIRPF"), q("C-Conjunta")}};
+        if (k.numerosa) {
+            c.push_back({q("NumeroFamiliaNumerosa"), q("07/123456")});
+            c.push_back({q("CategoriaFamiliaNumerosa"), q("G-General")});
+        }
+        g.fila(q("Contribuyentes"), c);
+        g.fila(q("MiembrosUF"), {{q("Codigo"), codigo}, {q("Parentesco"), q("Cónyuge")},
+                                 {q("FechaNacimiento"), q("1982-03-03")}, {q("NIF"), q("22222222J")},
+                                 {q("ConyugeNoContribuyente"), q(k.noContribuyente)}, {q("Calcular"), q("Sí")}});
+        const char* const nacimientos[] = {"2014-04-04", "2012-01-01", "2010-01-01"};
+        for (int i = 0; i < k.hijos; ++i)
+            g.fila(q("MiembrosUF"), {{q("Codigo"), codigo}, {q("Parentesco"), q("Hijo/a")},
+                                     {q("FechaNacimiento"), q(nacimientos[i])}, {q("RentasAnuales"), importe(0)},
+                                     {q("Discapacidad"), importe(k.discapacidad)},
+                                     {q("FechaInicioDiscapacidad"), k.discapacidad > 0 ? q("2015-01-01") : QVariant()},
+                                     {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q(".")}, {q("Calcular"), q("Sí")}});
+        g.fila(q("Rendimientos Trabajo"), {{q("Codigo"), codigo}, {q("Perceptor"), q("D-Declarante")},
+                                           {q("Ingresos"), importe(40000)}, {q("Calcular"), q("Sí")}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    db::BaseDatos general;
+    general.abrir(h.datos() + QLatin1String(FicheroBDGeneral));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        const QString codigo = q(k.codigo);
+        EXPECT_EQ(s.distintas(codigo, k.casillas).join(QLatin1Char('\n')).toStdString(), "");
+        const bool marcada = QLatin1String(k.noContribuyente) == QLatin1String("Sí");
+        EXPECT_EQ(s.declaracion(codigo, q("__")).isEmpty(), marcada);
+        EXPECT_EQ(s.errores.contains(codigo + q(": ATENCIÓN - «Tributación renta» de la pantalla «Entrada de Datos» es "
+                                                "«C-Conjunta», pero el cónyuge tiene «Sí» en «No contribuyente» de la "
+                                                "pantalla «Miembros de la Unidad Familiar»: no es contribuyente del "
+                                                "IRPF, y la declaración conjunta exige que todos los miembros de la "
+                                                "unidad familiar lo sean (art. 82.1 LIRPF; Manual práctico de Renta "
+                                                "2024, Parte 1, p. 159). Se calcula la declaración individual, el "
+                                                "mínimo por los hijos de ambos entero para el contribuyente, y la "
+                                                "tributación queda en «I-Individual».\n")),
+                  marcada)
+            << s.errores.toStdString();
+        EXPECT_EQ(general.valorEscalar(q("SELECT \"TributacionIRPF\" FROM \"Contribuyentes\" WHERE \"Codigo\" = ?"), {codigo})
+                      .toString(),
+                  marcada ? q("I") : q("C-Conjunta"));
+    }
+    general.cerrar();
+}
+
 // A large family of the general category with a spouse disabled at 45 %:
 // 1200 in the joint return, 600 to each spouse; the deduction for the
 // disabled spouse, 1200, in the joint return and the declarant's.

@@ -26,9 +26,10 @@ using prueba::q;
 
 namespace {
 
-void conyuge(const prueba::HogarPrueba& h, const char* codigo, const char* nif) {
+void conyuge(const prueba::HogarPrueba& h, const char* codigo, const char* nif, const char* noContribuyente = "No") {
     h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)},
                              {q("Parentesco"), q("Cónyuge")},
+                             {q("ConyugeNoContribuyente"), q(noContribuyente)},
                              {q("Perceptor"), q(".")},
                              {q("ImprimeRenta"), q(".")},
                              {q("RentasAnuales"), importe(0)},
@@ -320,6 +321,57 @@ TEST(Modelo100Personas, MiembroFueraDeLaUnidadPresentaLaSuya) {
     EXPECT_EQ(suya.count(q("<TomaDatosAmpliada ")), 1);
     EXPECT_EQ(prueba::ContenidosXML(suya, q("IDII")), QStringList{q("15000")});
     EXPECT_TRUE(suya.contains(q("TIPOTRIBUTACION=\"1\"")));
+    for (const char* nif : {"11111111H", "33333333P"})
+        EXPECT_EQ(prueba::errorEsquema(salida + q(nif) + q("0.xml")), QString()) << nif;
+}
+
+// A wife marked as no taxpayer («No contribuyente» «Sí»; the agency's
+// NORESIDENTE, "no residente y no contribuyente del I.R.P.F.") beside a
+// husband with a salary and a son of 10, joint taxation chosen, a bank
+// account of both: no unit with a member who is no taxpayer files jointly
+// (Manual práctico de Renta 2024, Parte 1, p. 159), so NR's modelo 100 is
+// the husband's individual one (TIPOTRIBUTACION="1") with her block marked
+// NORESIDENTE="1", where a joint one (TIPOTRIBUTACION="2") used to be filed
+// beside that mark; her own return, half the interest, gets no file, which
+// the end of the run says. The twin with a wife who is a taxpayer (NC)
+// files jointly, without the mark.
+TEST(Modelo100Personas, ConyugeNoContribuyenteSinConjunta) {
+    prueba::HogarPrueba h;
+    for (const auto& [codigo, nif, nifConyuge, marca] :
+         {std::tuple{"NR", "11111111H", "22222222J", "Sí"}, std::tuple{"NC", "33333333P", "44444444A", "No"}}) {
+        h.fila(q("Contribuyentes"), contribuyente(codigo, nif, {{q("EstadoCivil"), q("C-Casado")},
+                                                                {q("TributacionIRPF"), q("C-Conjunta")}}));
+        conyuge(h, codigo, nifConyuge, marca);
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)}, {q("Parentesco"), q("Hijo/a")}, {q("Apellido1"), q("Sanz")},
+                                 {q("Nombre"), q("Leo")}, {q("FechaNacimiento"), q("2014-04-04")},
+                                 {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q(".")}, {q("RentasAnuales"), importe(0)},
+                                 {q("Calcular"), prueba::kSi}});
+        prueba::trabajo(h, codigo, "D-Declarante", 40000, 6000);
+        h.fila(q("Capital Mobiliario"), {{q("Codigo"), q(codigo)},
+                                         {q("Perceptor1"), q(".")},
+                                         {q("Perceptor2"), q(".")},
+                                         {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                         {q("IngresosIntegros"), importe(2000)},
+                                         {q("Retencion"), importe(380)},
+                                         {q("Calcular"), prueba::kSi}});
+    }
+    const QString salida = salidaJunto(h);
+    const prueba::Ejecucion s = calculadosYPresentados(h, {q("NR"), q("NC")}, salida);
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out.split(u'\n', Qt::SkipEmptyParts),
+              QStringList({salida + q("11111111H0.xml"), salida + q("33333333P0.xml")}));
+    const QString nr = prueba::documento100(salida, "11111111H");
+    EXPECT_TRUE(nr.contains(q("TIPOTRIBUTACION=\"1\"")));
+    EXPECT_TRUE(nr.contains(q("<Conyuge NORESIDENTE=\"1\">")));
+    EXPECT_FALSE(nr.contains(q("TIPOTRIBUTACION=\"2\"")));
+    const QString nc = prueba::documento100(salida, "33333333P");
+    EXPECT_TRUE(nc.contains(q("TIPOTRIBUTACION=\"2\"")));
+    EXPECT_FALSE(nc.contains(q("NORESIDENTE")));
+    EXPECT_TRUE(s.err.contains(q("NR: no se genera el fichero de renta individual del cónyuge: tiene «Sí» en «No "
+                                 "contribuyente» de la pantalla «Miembros de la Unidad Familiar», no es contribuyente "
+                                 "del IRPF y no presenta el modelo 100; la declaración del contribuyente lo lleva como "
+                                 "cónyuge no residente.\n")))
+        << s.err.toStdString();
     for (const char* nif : {"11111111H", "33333333P"})
         EXPECT_EQ(prueba::errorEsquema(salida + q(nif) + q("0.xml")), QString()) << nif;
 }

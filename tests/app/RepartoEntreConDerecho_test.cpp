@@ -5,7 +5,10 @@
 // Each household is a married couple of the community, both with a salary
 // (one of 0: none), the deduction's row, child or title of both; its twin with both spouses
 // entitled keeps the halves. Every household is checked in its three
-// returns: joint ("__"), his ("A_") and hers ("B_").
+// returns: joint ("__"), his ("A_") and hers ("B_"). A wife marked as no
+// taxpayer («No contribuyente» «Sí») leaves the unit no joint return, which
+// needs "todos sus miembros ... contribuyentes" (Manual práctico de Renta
+// 2024, Parte 1, p. 159): "__" of those households holds nothing.
 //
 // A salary S gives S - 2000 (art. 19.2.f LIRPF) less the reduction of art.
 // 20 LIRPF on the yield S (Manual práctico de Renta 2024, Parte 1, p. 258:
@@ -624,35 +627,35 @@ TEST(RepartoEntreConDerecho, PartidasDeUnHijoDeAmbos) {
          "Cantabria, guardería, ella en Madrid (p. 209)", "1990-03-01", "1991-05-01", ".", 3000, 0, "No", "12"},
         {"CB4", "06", 30000, 28000, "", {}, {"2023-03-10"}, "", 0, 783, "300.00", "150.00", "150.00",
          "Cantabria, guardería, ambos en Cantabria (p. 209)", "1990-03-01", "1991-05-01", ".", 3000},
-        {"MU12", "13", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 1509, "1000.00", "600.00", "",
+        {"MU12", "13", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 1509, "", "600.00", "",
          "Murcia, guardería, ella no contribuyente (p. 406)", "1990-03-01", "1991-05-01", ".", 6000, 0, "Sí"},
-        {"AR1", "02", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 710, "200.00", "200.00", "",
+        {"AR1", "02", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 710, "", "200.00", "",
          "Aragón, nacimiento con discapacidad, ella no contribuyente (p. 55)", "1990-03-01", "1991-05-01", ".", 0, 33,
          "Sí"},
         {"AR2", "02", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 710, "200.00", "100.00", "100.00",
          "Aragón, nacimiento con discapacidad, ambos declaran (p. 55)", "1990-03-01", "1991-05-01", ".", 0, 33},
-        {"AR3", "02", 15000, 14000, "", {}, {tres[0], tres[1], tres[2]}, "", 0, 1463, "600.00", "600.00", "",
+        {"AR3", "02", 15000, 14000, "", {}, {tres[0], tres[1], tres[2]}, "", 0, 1463, "", "600.00", "",
          "Aragón, tercer hijo, ella no contribuyente (p. 53)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"AR4", "02", 15000, 14000, "", {}, {tres[0], tres[1], tres[2]}, "", 0, 1463, "600.00", "300.00", "300.00",
          "Aragón, tercer hijo, ambos declaran (p. 53)"},
-        {"AR5", "02", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 675, "250.00", "225.00", "",
+        {"AR5", "02", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 675, "", "225.00", "",
          "Aragón, guardería, ella no contribuyente (p. 73)", "1990-03-01", "1991-05-01", ".", 3000, 0, "Sí"},
         {"AR6", "02", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 675, "250.00", "125.00", "125.00",
          "Aragón, guardería, ambos declaran (p. 73)", "1990-03-01", "1991-05-01", ".", 3000},
-        {"CM4", "07", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 2931, "500.00", "450.00", "",
+        {"CM4", "07", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 2931, "", "450.00", "",
          "Castilla-La Mancha, guardería, ella no contribuyente (p. 230)", "1990-03-01", "1991-05-01", ".", 3000, 0, "Sí"},
         {"CM5", "07", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 2931, "500.00", "250.00", "250.00",
          "Castilla-La Mancha, guardería, ambos declaran (p. 230)", "1990-03-01", "1991-05-01", ".", 3000},
-        {"CM6", "07", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 146, "100.00", "100.00", "",
+        {"CM6", "07", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 146, "", "100.00", "",
          "Castilla-La Mancha, nacimiento, ella no contribuyente (p. 223)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"CM7", "07", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 146, "100.00", "50.00", "50.00",
          "Castilla-La Mancha, nacimiento, ambos declaran (p. 223)"},
-        {"CM8", "07", 15000, 14000, "", {}, {numerosa[0], numerosa[1], numerosa[2]}, "G-General", 2, 1715, "200.00",
+        {"CM8", "07", 15000, 14000, "", {}, {numerosa[0], numerosa[1], numerosa[2]}, "G-General", 2, 1715, "",
          "200.00", "", "Castilla-La Mancha, familia numerosa, ella no contribuyente (p. 223)", "1990-03-01",
          "1991-05-01", ".", 0, 0, "Sí"},
         {"CM9", "07", 15000, 14000, "", {}, {numerosa[0], numerosa[1], numerosa[2]}, "G-General", 2, 1715, "200.00",
          "100.00", "100.00", "Castilla-La Mancha, familia numerosa, ambos declaran (p. 223)"},
-        {"CM10", "07", 15000, 14000, "", {}, {"2015-01-01"}, "", 0, 148, "300.00", "300.00", "",
+        {"CM10", "07", 15000, 14000, "", {}, {"2015-01-01"}, "", 0, 148, "", "300.00", "",
          "Castilla-La Mancha, descendiente con discapacidad, ella no contribuyente (p. 232)", "1990-03-01",
          "1991-05-01", ".", 0, 65, "Sí"},
         {"CM11", "07", 15000, 14000, "", {}, {"2015-01-01"}, "", 0, 148, "300.00", "150.00", "150.00",
@@ -694,30 +697,30 @@ TEST(RepartoEntreConDerecho, EntreLosContribuyentesQueConviven) {
     const Campo municipio[3] = {{"HijosMunicipiosPequenosAragon", 0, "1-Primer hijo"}};
     const Campo meses[3] = {{"MesesHijos03AnosRioja", 12}, {"CodigoMunicipioRioja", 12}};
     const Matrimonio casos[] = {
-        {"AS1", "03", 15000, 14000, "", {}, {tres[0], tres[1], tres[2]}, "G-General", 2, 1705, "1000.00", "1000.00", "",
+        {"AS1", "03", 15000, 14000, "", {}, {tres[0], tres[1], tres[2]}, "G-General", 2, 1705, "", "1000.00", "",
          "Asturias, familia numerosa, ella no contribuyente (p. 90)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"AS2", "03", 15000, 14000, "", {}, {tres[0], tres[1], tres[2]}, "G-General", 2, 1705, "1000.00", "500.00",
          "500.00", "Asturias, familia numerosa, ambos declaran (p. 90)"},
-        {"AS3", "03", 15000, 14000, "", {}, {"2015-01-01"}, "", 0, 3091, "500.00", "500.00", "",
+        {"AS3", "03", 15000, 14000, "", {}, {"2015-01-01"}, "", 0, 3091, "", "500.00", "",
          "Asturias, descendiente hasta 25 años, ella no contribuyente (p. 114)", "1990-03-01", "1991-05-01", ".", 0, 0,
          "Sí"},
         {"AS4", "03", 15000, 14000, "", {}, {"2015-01-01"}, "", 0, 3091, "500.00", "250.00", "250.00",
          "Asturias, descendiente hasta 25 años, ambos declaran (p. 114)"},
-        {"AS5", "03", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 651, "450.00", "450.00", "",
+        {"AS5", "03", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 651, "", "450.00", "",
          "Asturias, centro de 0 a 3 años, ella no contribuyente (p. 95)", "1990-03-01", "1991-05-01", ".", 3000, 0,
          "Sí"},
         {"AS6", "03", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 651, "450.00", "225.00", "225.00",
          "Asturias, centro de 0 a 3 años, ambos declaran (p. 95)", "1990-03-01", "1991-05-01", ".", 3000},
-        {"AS7", "03", 15000, 14000, "Autonomicas03", {adopcion[0]}, {}, "", 0, 1703, "1500.00", "1500.00", "",
+        {"AS7", "03", 15000, 14000, "Autonomicas03", {adopcion[0]}, {}, "", 0, 1703, "", "1500.00", "",
          "Asturias, adopción internacional, ella no contribuyente (p. 89)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"AS8", "03", 15000, 14000, "Autonomicas03", {adopcion[0]}, {}, "", 0, 1703, "1500.00", "750.00", "750.00",
          "Asturias, adopción internacional, ambos declaran (p. 89)"},
-        {"RI10", "16", 15000, 14000, "Autonomicas16", {meses[0], meses[1]}, {"2023-03-10"}, "", 0, 3258, "1200.00",
+        {"RI10", "16", 15000, 14000, "Autonomicas16", {meses[0], meses[1]}, {"2023-03-10"}, "", 0, 3258, "",
          "1200.00", "", "La Rioja, hijo de 0 a 3 años en pequeño municipio, ella no contribuyente (p. 437)",
          "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"RI11", "16", 15000, 14000, "Autonomicas16", {meses[0], meses[1]}, {"2023-03-10"}, "", 0, 3258, "1200.00",
          "600.00", "600.00", "La Rioja, hijo de 0 a 3 años en pequeño municipio, ambos declaran (p. 437)"},
-        {"AR7", "02", 15000, 14000, "Autonomicas02", {municipio[0]}, {"2024-03-10"}, "", 0, 2020, "200.00", "200.00",
+        {"AR7", "02", 15000, 14000, "Autonomicas02", {municipio[0]}, {"2024-03-10"}, "", 0, 2020, "", "200.00",
          "", "Aragón, hijo en municipio pequeño, ella no contribuyente (p. 71)", "1990-03-01", "1991-05-01", ".", 0, 0,
          "Sí"},
         {"AR8", "02", 15000, 14000, "Autonomicas02", {municipio[0]}, {"2024-03-10"}, "", 0, 2020, "200.00", "100.00",
@@ -878,16 +881,16 @@ TEST(RepartoEntreConDerecho, UnaActividadConPerdidasEsUnaActividad) {
 // whole 120.
 TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
     const Matrimonio casos[] = {
-        {"VA26", "17", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 1453, "300.00", "300.00", "",
+        {"VA26", "17", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 1453, "", "300.00", "",
          "Valencia, nacimiento, ella no contribuyente (p. 480)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
-        {"VA27", "17", 15000, 14000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 1441, "330.00",
+        {"VA27", "17", 15000, 14000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 1441, "",
          "330.00", "", "Valencia, familia numerosa, ella no contribuyente (p. 479)", "1990-03-01", "1991-05-01", ".", 0,
          0, "Sí"},
         {"VA28", "17", 15000, 14000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 1441, "330.00",
          "165.00", "165.00", "Valencia, familia numerosa, ambos declaran (p. 479)"},
         // Murcia's birth (p. 415: "por mitad" when the parents "sean
         // declarantes con derecho"): 100 his, 50 + 50 in MU2.
-        {"MU11", "13", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 1824, "100.00", "100.00", "",
+        {"MU11", "13", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 1824, "", "100.00", "",
          "Murcia, nacimiento, ella no contribuyente (p. 415)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"MU10", "13", 15000, 0, "Autonomicas13", {{"GastoLibrosMurcia", 200}}, {"2015-03-10"}, "", 0, 1605, "120.00",
          "120.00", "", "Murcia, libros de texto, ella sin rentas (p. 414)"},
@@ -897,13 +900,13 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
         // half of 3000 gives 750 under the whole 900 (BA4: 450 each when
         // both file).
         {"BA5", "04", 20000, 30000, "Autonomicas04", {{"DescendientesAcogidosBaleares", 3000}}, {"2022-01-01"}, "", 0,
-         1072, "900.00", "750.00", "", "Illes Balears, conciliación, ella no contribuyente (p. 144)", "1990-03-01",
+         1072, "", "750.00", "", "Illes Balears, conciliación, ella no contribuyente (p. 144)", "1990-03-01",
          "1991-05-01", ".", 0, 0, "Sí"},
         // Canarias, large family of the general category (pp. 177-178: 597;
         // "cuando estos convivan con más de un contribuyente, el importe ...
         // se prorrateará por partes iguales"): 597 his, 298.50 each when
         // both file.
-        {"CN14", "05", 30000, 28000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 712, "597.00",
+        {"CN14", "05", 30000, 28000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 712, "",
          "597.00", "", "Canarias, familia numerosa, ella no contribuyente (p. 178)", "1990-03-01", "1991-05-01", ".", 0,
          0, "Sí"},
         {"CN15", "05", 30000, 28000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 712, "597.00",
@@ -915,20 +918,20 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
         // passing 400, which each takes by what he paid, 200. She files none:
         // his 300 under the whole 400.
         {"EX5", "10", 15000, 14000, "Autonomicas10", {{"CuidadoHjjosMenoresExtremadura", 6000}}, {"2018-06-01"}, "", 0,
-         1798, "400.00", "300.00", "", "Extremadura, cuidado de hijos, ella no contribuyente (p. 314)", "1990-03-01",
+         1798, "", "300.00", "", "Extremadura, cuidado de hijos, ella no contribuyente (p. 314)", "1990-03-01",
          "1991-05-01", ".", 0, 0, "Sí"},
         {"EX6", "10", 15000, 14000, "Autonomicas10", {{"CuidadoHjjosMenoresExtremadura", 6000}}, {"2018-06-01"}, "", 0,
          1798, "400.00", "200.00", "200.00", "Extremadura, cuidado de hijos, ambos declaran (p. 314)"},
         // Galicia, two children of both (pp. 338-339: 250, "cuando más de un
         // contribuyente tenga derecho ... prorrateado entre ellos"): 250 his,
         // 125 each when both file (GH1 of the descendants' tests).
-        {"GA7", "11", 22000, 18000, "", {}, {"2012-01-01", "2014-01-01"}, "", 0, 3007, "250.00", "250.00", "",
+        {"GA7", "11", 22000, 18000, "", {}, {"2012-01-01", "2014-01-01"}, "", 0, 3007, "", "250.00", "",
          "Galicia, dos hijos, ella no contribuyente (p. 339)", "1970-03-01", "1972-05-01", ".", 0, 0, "Sí"},
         // Canarias, fostering of a minor the whole year on a row of both (p.
         // 175: 330, prorated "cuando dos o más contribuyentes tengan
         // derecho"): 330 his, 165 each when both file.
         {"CN18", "05", 30000, 28000, "Autonomicas05", {{"NumeroDiasAcogimientoCanarias", 366}}, {}, "", 0, 1575,
-         "330.00", "330.00", "", "Canarias, acogimiento, ella no contribuyente (p. 175)", "1990-03-01", "1991-05-01",
+         "", "330.00", "", "Canarias, acogimiento, ella no contribuyente (p. 175)", "1990-03-01", "1991-05-01",
          ".", 0, 0, "Sí"},
         {"CN19", "05", 30000, 28000, "Autonomicas05", {{"NumeroDiasAcogimientoCanarias", 366}}, {}, "", 0, 1575,
          "330.00", "165.00", "165.00", "Canarias, acogimiento, ambos declaran (p. 175)"},
@@ -936,7 +939,7 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
         // child; "cuando concurran dos contribuyentes con derecho ... se
         // prorrateará"): 800 his, 400 each when both file.
         {"BA6", "04", 15000, 14000, "Autonomicas04", {{"HijosNacidosEjercicioBaleares", 1}, {"OrdenHijosBaleares", 1}},
-         {"2024-03-10"}, "", 0, 3012, "800.00", "800.00", "", "Illes Balears, nacimiento, ella no contribuyente (p. 147)",
+         {"2024-03-10"}, "", 0, 3012, "", "800.00", "", "Illes Balears, nacimiento, ella no contribuyente (p. 147)",
          "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"BA7", "04", 15000, 14000, "Autonomicas04", {{"HijosNacidosEjercicioBaleares", 1}, {"OrdenHijosBaleares", 1}},
          {"2024-03-10"}, "", 0, 3012, "800.00", "400.00", "400.00", "Illes Balears, nacimiento, ambos declaran (p. 147)"},
@@ -945,7 +948,7 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
         // entre ellos por partes iguales" when more than one taxpayer has
         // the right): 500 his, 250 each when both file.
         {"GA10", "11", 22000, 18000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 1295,
-         "500.00", "500.00", "", "Galicia, familia numerosa, ella no contribuyente (p. 340)", "1970-03-01", "1972-05-01",
+         "", "500.00", "", "Galicia, familia numerosa, ella no contribuyente (p. 340)", "1970-03-01", "1972-05-01",
          ".", 0, 0, "Sí"},
         {"GA11", "11", 22000, 18000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 1295,
          "500.00", "250.00", "250.00", "Galicia, familia numerosa, ambos declaran (p. 340)", "1970-03-01",
@@ -953,7 +956,7 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
         // Cantabria, a birth of 2024 (p. 210: 1400, "por mitad a cada
         // progenitor", the one with the right keeping his half): 700 his,
         // none hers; 700 each when both file.
-        {"CB1", "06", 30000, 28000, "", {}, {"2024-03-10"}, "", 0, 1159, "1400.00", "700.00", "",
+        {"CB1", "06", 30000, 28000, "", {}, {"2024-03-10"}, "", 0, 1159, "", "700.00", "",
          "Cantabria, nacimiento, ella no contribuyente (p. 210)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"CB2", "06", 30000, 28000, "", {}, {"2024-03-10"}, "", 0, 1159, "1400.00", "700.00", "700.00",
          "Cantabria, nacimiento, ambos declaran (p. 210)"},
@@ -978,20 +981,20 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
 // - an adoption on the row of both (p. 271: 784): 784 jointly, 392 each.
 TEST(RepartoEntreConDerecho, CastillaLeonMitadDeQuienTieneDerecho) {
     const Matrimonio casos[] = {
-        {"CL3", "08", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 153, "1010.00", "505.00", "",
+        {"CL3", "08", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 153, "", "505.00", "",
          "Castilla y León, nacimiento, ella no contribuyente (p. 266)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"CL4", "08", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 153, "1010.00", "505.00", "505.00",
          "Castilla y León, nacimiento, ambos declaran (p. 266)"},
-        {"CL5", "08", 15000, 14000, "", {}, {"2024-03-10", "2024-03-10"}, "", 0, 746, "1242.50", "621.25", "",
+        {"CL5", "08", 15000, 14000, "", {}, {"2024-03-10", "2024-03-10"}, "", 0, 746, "", "621.25", "",
          "Castilla y León, parto múltiple, ella no contribuyente (p. 268)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
         {"CL6", "08", 15000, 14000, "", {}, {"2024-03-10", "2024-03-10"}, "", 0, 746, "1242.50", "621.25", "621.25",
          "Castilla y León, parto múltiple, ambos declaran (p. 268)"},
-        {"CL7", "08", 15000, 14000, "Autonomicas08", {{"FamiliaLeon", 3}}, {}, "", 0, 1440, "600.00", "300.00", "",
+        {"CL7", "08", 15000, 14000, "Autonomicas08", {{"FamiliaLeon", 3}}, {}, "", 0, 1440, "", "300.00", "",
          "Castilla y León, familia numerosa, ella no contribuyente (p. 264)", "1990-03-01", "1991-05-01", ".", 0, 0,
          "Sí"},
         {"CL8", "08", 15000, 14000, "Autonomicas08", {{"FamiliaLeon", 3}}, {}, "", 0, 1440, "600.00", "300.00", "300.00",
          "Castilla y León, familia numerosa, ambos declaran (p. 264)"},
-        {"CL9", "08", 15000, 14000, "Autonomicas08", {{"AdopcionNacionalLeon", 1}}, {}, "", 0, 1243, "784.00", "392.00",
+        {"CL9", "08", 15000, 14000, "Autonomicas08", {{"AdopcionNacionalLeon", 1}}, {}, "", 0, 1243, "", "392.00",
          "", "Castilla y León, adopción, ella no contribuyente (p. 271)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
     };
     prueba::HogarPrueba h;
@@ -1010,7 +1013,7 @@ TEST(RepartoEntreConDerecho, ValenciaCuidadorDeQuienDeclara) {
     const Matrimonio casos[] = {
         {"VA30", "17", 15000, 14000, "", {}, {"2022-06-01"}, "", 0, 3344, "660.00", "330.00", "330.00",
          "Valencia, cuidador, ambos declaran (p. 490)"},
-        {"VA31", "17", 15000, 14000, "", {}, {"2022-06-01"}, "", 0, 3344, "660.00", "500.00", "",
+        {"VA31", "17", 15000, 14000, "", {}, {"2022-06-01"}, "", 0, 3344, "", "500.00", "",
          "Valencia, cuidador, ella no contribuyente (p. 490)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
     };
     prueba::HogarPrueba h;

@@ -19,7 +19,9 @@ struct ContextoContribuyente {
     QString NifDeclaranteCalculo;           // NifDeclarante
     QString NifConyugeCalculo;              // NifConyuge
     QString ConyugeSinNif;                  // "N" when the spouse has no NIF
-    QString ConyugeNoContribuyenteMarca;    // "0" with ConyugeNoContribuyente "Sí"
+    // The spouse row's ConyugeNoContribuyente is "Sí": a spouse not resident
+    // in Spain, no taxpayer of the tax (art. 8 LIRPF).
+    bool ConyugeNoContribuyente = false;    // ConyugeNoContribuyenteMarca "0"
     int DiscapacidadDeclarante = 0;
     int DiscapacidadConyuge = 0;
     bool AyudaTercerasDeclarante = false;  // AyudaTercerasPersonas "Sí": needs help of others or has reduced mobility
@@ -77,6 +79,11 @@ struct ContextoContribuyente {
     // The large-family title is held on 31 December, the date of accrual the
     // regional deductions look at: no expiry typed, or one not before that day.
     bool FamiliaNumerosaAlDevengo = true;
+
+    // A living spouse takes part who is no taxpayer: the unit files no joint
+    // return (art. 82.1 LIRPF), and what the law shares among the taxpayers
+    // with the right is the declarant's alone.
+    bool conyugeNoContribuyente() const { return ConyugeVivo && ConyugeNoContribuyente; }
 };
 
 }  // namespace vex::calc

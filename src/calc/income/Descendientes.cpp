@@ -216,8 +216,13 @@ private:
         Moneda importe = tabla[fallecido ? 0 : static_cast<std::size_t>(std::clamp(ordenNacimiento, 1, 3) - 1)];
         t(2593, slot) = fallecido ? 1 : ordenNacimiento;
         // A child of both spouses gives each spouse's own return half, which
-        // the regional stage takes away from a spouse who files no return.
-        const bool mitadDeAmbos = convivencia <= 1 && modo == 1 && estadoCivil != EstadoCivil::ParejaDeHecho;
+        // the regional stage takes away from a spouse who files no return:
+        // also where the declarant takes the state minimum whole, the spouse
+        // being no taxpayer (the community's own rule).
+        const bool deAmbosSinElOtro = modo == 2 && !e.esConjunta(slot) && cx.conyugeNoContribuyente() &&
+                                      LetraPerceptor(f.texto(QStringLiteral("Perceptor"))) == QLatin1String(".");
+        const bool mitadDeAmbos =
+            convivencia <= 1 && (modo == 1 || deAmbosSinElOtro) && estadoCivil != EstadoCivil::ParejaDeHecho;
         if (convivencia > 1 || mitadDeAmbos) importe = Moneda(importe * 0.5);
         if (discapacidad > 32) importe = importe + importe;
         t(1644, slot) += importe;

@@ -103,6 +103,9 @@ private:
         if (cedente.isEmpty() && beneficiario.isEmpty()) {
             cuota = nifC.isEmpty() || conjunta ? 1 : 0.5;
             if (ascendientes == 2 && (ec == EstadoCivil::Divorciado || ec == EstadoCivil::ParejaDeHecho)) cuota = 0.5;
+            // Art. 81 bis.3 LIRPF prorates among the taxpayers with the
+            // right: a spouse who is none leaves it whole to the other.
+            if (!conjunta && cx.conyugeNoContribuyente()) cuota = persona == Persona::Declarante ? 1 : 0;
             return;
         }
         if (!cedente.isEmpty()) {

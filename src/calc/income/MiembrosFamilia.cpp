@@ -272,7 +272,7 @@ private:
         if (digito_ > 0 && persona == TitularDeclaracion::miembro(digito_)) propia(s);
 
         if ((persona == Persona::Declarante || persona == Persona::Conyuge) && disc_ > 32) {
-            discapacidadIndividual(s, cuota);
+            discapacidadIndividual(s, cuota, cuotaMinimos(persona, cuota));
             if (cuota == 0.5) {
                 const QDate muerteDelOtro = muerteDelOtroProgenitor(persona);
                 if (muerteDelOtro.isValid()) compartidoHastaLaMuerte(muerteDelOtro);
@@ -295,6 +295,17 @@ private:
         if (familia::nombraA(titular_, persona)) return 1;
         if (!titular_.vacia()) return 0;
         return compartidoConElConyuge(persona) ? 0.5 : 1;
+    }
+
+    // The share of the state minimums of a member (and of the deduction
+    // for dependants with a disability) that the return of `persona` takes
+    // where the holders give it `cuota`: arts. 61.1ª, 61.3ª and 81 bis.3
+    // LIRPF prorate them among "varios contribuyentes" with the right, so a
+    // spouse who is no taxpayer leaves the whole of a member of both to the
+    // declarant and takes none. The regional items keep the holders' share.
+    double cuotaMinimos(const TitularDeclaracion& persona, double cuota) const {
+        if (cuota != 0.5 || !e_.Contexto.conyugeNoContribuyente()) return cuota;
+        return persona == Persona::Declarante ? 1 : 0;
     }
 
     // A member of both spouses is shared by halves while both have the right
@@ -389,7 +400,9 @@ private:
                 if (disc_ >= 65) t_(1125, s) += 2;
             } else if (cuota == 0.5) {
                 if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
-                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1, hijo_, nacimiento_);
+                if (const double minimo = cuotaMinimos(persona, cuota); minimo > 0)
+                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, minimo == 1 ? 2 : 1, hijo_,
+                                       nacimiento_);
                 t_(184, s) += 1;
                 if (disc_ >= 65) t_(1125, s) += 1;
             } else if (e_.Contexto.CompensacionConyugesCalculo && persona != TitularDeclaracion::miembro(1) &&
@@ -456,8 +469,9 @@ private:
         }
     }
 
-    // B4. Disability in the declarant's or the spouse's return, by its share.
-    void discapacidadIndividual(int s, double cuota) {
+    // B4. Disability in the declarant's or the spouse's return, by its share
+    // (`minimo` that of its minimums, cuotaMinimos).
+    void discapacidadIndividual(int s, double cuota, double minimo) {
         if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
         if (cuota == 1) {
             if (disc_ > 64) {
@@ -477,7 +491,7 @@ private:
             if (descendiente_) contarDiscapacidad(s, false);
             a_.cuotaDiscapacidad = 1;
         } else if (cuota == 0.5) {
-            a_.cuotaDiscapacidad = 0.5;
+            a_.cuotaDiscapacidad = minimo;
             if (disc_ > 64) {
                 if (comunidad_ == Comunidad::Canarias) {
                     a_.canarias = Moneda(fam_.canarias.discapacidad * 0.5);
@@ -492,7 +506,7 @@ private:
                     e_.anotarMitadDeAmbos(s, 1139, Moneda(0.5));
                 if (descendiente_) t_(1381, s) += 0.5;
             }
-            discapacidad(true);
+            if (minimo > 0) discapacidad(minimo == 0.5);
             if (descendiente_) t_(1299, s) += 1;
             t_(1143, s) += 0.5;
             if (descendiente_) contarDiscapacidad(s, false);

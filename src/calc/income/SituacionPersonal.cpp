@@ -197,13 +197,13 @@ private:
                 C(187, s) += 1;
                 if (d65 && asistencia) C(1603, s) += 1;
             }
-            if (cx.ConyugeNoContribuyenteMarca == QLatin1String("0")) C(1110, s) = 1;
+            if (cx.ConyugeNoContribuyente) C(1110, s) = 1;
         }
     }
 
     // Whether the slot is the person's own: only then does the common part follow.
     bool slotIndividual(int s, ImportesPersona& im) {
-        if (persona == Persona::Declarante && cx.ConyugeNoContribuyenteMarca == QLatin1String("0"))
+        if (persona == Persona::Declarante && cx.ConyugeNoContribuyente)
             C(1110, s) = 1;
         // 6. Individual slot.
         const bool propio = e.PersonasDeclaracion[s] == persona;

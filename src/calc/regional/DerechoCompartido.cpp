@@ -84,7 +84,7 @@ bool conyugesEnDistintaComunidad(const EstadoCalculo& e) {
 
 // The spouse marked as no taxpayer ("Cónyuge no contribuyente").
 bool noContribuyente(const EstadoCalculo& e, Persona persona) {
-    return persona == Persona::Conyuge && e.Contexto.ConyugeNoContribuyenteMarca == QLatin1String("0");
+    return persona == Persona::Conyuge && e.Contexto.ConyugeNoContribuyente;
 }
 
 // A share of what two divide goes to a declarant who has the right.

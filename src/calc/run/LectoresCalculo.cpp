@@ -267,6 +267,30 @@ bool unidadTrasUnFallecimiento(ContextoCalculo& ctx, const Lectura& l, Modalidad
     return true;
 }
 
+// A spouse who is no taxpayer of the tax («No contribuyente» «Sí»: not
+// resident in Spain) leaves the unit no joint return, which needs "todos sus
+// miembros contribuyentes" (art. 82.1 LIRPF): the pass is individual, and
+// "I" is stored over a joint or blank choice, which the warning says (true
+// then). A choice of "I" is left as it is.
+bool conyugeNoContribuyente(ContextoCalculo& ctx, const Lectura& l, Modalidad& modalidad) {
+    const ContextoContribuyente& k = ctx.estado.Contexto;
+    if (!k.conyugeNoContribuyente() || modalidad == Modalidad::Individual) return false;
+    const QString tributacion = l.contribuyente.texto(QStringLiteral("TributacionIRPF"));
+    if (ModalidadDeTributacion(tributacion) == Modalidad::Individual) return false;
+    modalidad = Modalidad::Individual;
+    const QString campo = CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF"));
+    const QString eleccion = ModalidadDeTributacion(tributacion) == Modalidad::Conjunta
+                                 ? QStringLiteral("%1 es «%2», pero").arg(campo, tributacion.trimmed())
+                                 : QStringLiteral("%1 no está elegida y").arg(campo);
+    ctx.estado.avisar(
+        QStringLiteral("ATENCIÓN - %1 el cónyuge tiene «Sí» en %2: no es contribuyente del IRPF, y la declaración "
+                       "conjunta exige que todos los miembros de la unidad familiar lo sean (art. 82.1 LIRPF; Manual "
+                       "práctico de Renta 2024, Parte 1, p. 159). Se calcula la declaración individual, el mínimo por "
+                       "los hijos de ambos entero para el contribuyente, y la tributación queda en «I-Individual».")
+            .arg(eleccion, CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("ConyugeNoContribuyente"))));
+    return true;
+}
+
 // Joint taxation chosen where the spouse takes no part and no child makes a
 // household: the pass is individual and "I" is stored over the choice, which
 // the warnings say, naming both fields.
@@ -370,8 +394,9 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
     }
     identificacionDeclarante(k, c);
     comunidadesDelHogar(e, l);
-    const bool individualPorFallecimiento = unidadTrasUnFallecimiento(ctx, l, modalidad, codigo);
-    modalidadDelRegistro(ctx, l, modalidad, individualPorFallecimiento);
+    const bool individualAvisada =
+        unidadTrasUnFallecimiento(ctx, l, modalidad, codigo) || conyugeNoContribuyente(ctx, l, modalidad);
+    modalidadDelRegistro(ctx, l, modalidad, individualAvisada);
     k.EdadConyuge = 0;
     if (!paso(ctx, titulo, QStringLiteral("Resultados"), [&] { BorrarResultadosCodigo(ctx, codigo); })) {
         codigo.clear();

@@ -392,7 +392,7 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad
             k.NifConyugeCalculo = nif;
             k.DiscapacidadConyuge = static_cast<int>(y.entero(QStringLiteral("Discapacidad")));
         }
-        if (y.si(QStringLiteral("ConyugeNoContribuyente"))) k.ConyugeNoContribuyenteMarca = QStringLiteral("0");
+        k.ConyugeNoContribuyente = y.si(QStringLiteral("ConyugeNoContribuyente"));
         k.DedConyugeDiscapaConyuge = y.texto(QStringLiteral("AplicaDedConyugeDiscapa"));
         k.ResidenteUEConyuge = y.texto(QStringLiteral("RESIDENTEUE"));
         if (!y.enBlanco(QStringLiteral("FechaFallecimiento"))) {
