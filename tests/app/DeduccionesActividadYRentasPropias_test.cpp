@@ -317,3 +317,27 @@ TEST(DeduccionesActividadYRentasPropias, UnaActividadSinRendimientoYLosMayoresDe
     EXPECT_EQ(prueba::distintas(s, "CAMAYOR", {{"A_", 3464, "200.00"}}), "");
     EXPECT_EQ(prueba::distintas(s, "CAMENOR", {{"A_", 3464, ""}}), "");
 }
+
+// Canarias, works adapting the habitual dwelling for a disability (box 753,
+// p. 183): 14 %, "El porcentaje de deducción será del 18 por 100 si el
+// contribuyente fuera, adicionalmente, mayor de 65 años", read as the
+// community's 160 for taxpayers "mayor de 65 años" (box 1475) and the state
+// minimum read it: one who has turned 65. A single taxpayer earning 150.000
+// pays 15.000: 2.700 at 65 (was 2.100), at 66 as before; 2.100 at 64.
+TEST(DeduccionesActividadYRentasPropias, CanariasAdecuacionDeUnMayorDe65) {
+    const struct {
+        const char *codigo, *nacimiento, *deduccion;
+    } casos[] = {{"AD65", "1959-03-01", "2700.00"}, {"AD66", "1958-03-01", "2700.00"}, {"AD64", "1960-03-01", "2100.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "05", k.nacimiento, "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", 150000);
+        h.deduccionCuota(k.codigo, "W-Rehabilitación/Ampliación viv.habitual", "D-Declarante",
+                         {{q("ImporteRehabilitacion"), importe(15000)}, {q("ContribuyenteMinusvalido"), kSi}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 753, k.deduccion}}), "") << k.codigo;
+}

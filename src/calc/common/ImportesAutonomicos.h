@@ -698,7 +698,7 @@ struct DeduccionesAutonomicasCanarias {
     Moneda baseMaximaObras;
     double porcentajeInversionVivienda = 0;   // investment in the dwelling (box 753)
     double porcentajeInversionViviendaMayor = 0;
-    int edadInversionVivienda = 0;        // older than this
+    int edadInversionVivienda = 0;        // "mayor de 65 años": this age or more
     Moneda baseMaximaInversionVivienda;
     Moneda desempleoRentaMinima;          // unemployment: benefits above this ...
     Moneda desempleoRentaMaxima;          // ... and up to this

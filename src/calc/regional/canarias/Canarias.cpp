@@ -776,12 +776,15 @@ private:
 
     // Adaptation of the dwelling for a disability (box 753): a base of at most 15.000
     // for each taxpayer (art. 14 ter DLeg 1/2009), what each paid, before
-    // the state deduction's own cap of the same works.
+    // the state deduction's own cap of the same works. "Mayor de 65 años"
+    // is one who has turned 65, as for the community's 160 of box 1475 and
+    // the state minimum (art. 57 LIRPF).
     void adecuacionPorDiscapacidad() {
         const int edad = a.edadInversionVivienda;
-        const bool mayor = (persona.conjunta() && (k.EdadDeclarante > edad || (conyugeVivo && k.EdadConyuge > edad))) ||
-                           (persona == Persona::Declarante && k.EdadDeclarante > edad) ||
-                           (persona == Persona::Conyuge && k.EdadConyuge > edad);
+        const bool mayor =
+            (persona.conjunta() && (k.EdadDeclarante >= edad || (conyugeVivo && k.EdadConyuge >= edad))) ||
+            (persona == Persona::Declarante && k.EdadDeclarante >= edad) ||
+            (persona == Persona::Conyuge && k.EdadConyuge >= edad);
         const double porcentaje = mayor ? a.porcentajeInversionViviendaMayor : a.porcentajeInversionVivienda;
         Moneda base;
         for (const Moneda parte :
