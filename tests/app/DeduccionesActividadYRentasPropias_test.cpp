@@ -318,13 +318,18 @@ TEST(DeduccionesActividadYRentasPropias, UnaActividadSinRendimientoYLosMayoresDe
     EXPECT_EQ(prueba::distintas(s, "CAMENOR", {{"A_", 3464, ""}}), "");
 }
 
+// «Mayor de 65 años» is one who has turned 65, as Canarias reads it for its
+// 160 for taxpayers "mayor de 65 años" (box 1475) and the state minimum.
 // Canarias, works adapting the habitual dwelling for a disability (box 753,
 // p. 183): 14 %, "El porcentaje de deducción será del 18 por 100 si el
-// contribuyente fuera, adicionalmente, mayor de 65 años", read as the
-// community's 160 for taxpayers "mayor de 65 años" (box 1475) and the state
-// minimum read it: one who has turned 65. A single taxpayer earning 150.000
-// pays 15.000: 2.700 at 65 (was 2.100), at 66 as before; 2.100 at 64.
-TEST(DeduccionesActividadYRentasPropias, CanariasAdecuacionDeUnMayorDe65) {
+// contribuyente fuera, adicionalmente, mayor de 65 años". A single taxpayer
+// earning 150.000 pays 15.000: 2.700 at 65 (was 2.100), at 66 as before;
+// 2.100 at 64.
+// Illes Balears, rent of the habitual dwelling (box 1863, p. 122: 15 %, at
+// most 530, "Sean mayores de 65 años y no ejerzan ninguna actividad"): a
+// tenant of 65 living on 20.000 of bank interest, 4.000 of rent: 530 (was
+// nothing); at 64, nothing, as before.
+TEST(DeduccionesActividadYRentasPropias, MayoresDe65QueHanCumplidoLos65) {
     const struct {
         const char *codigo, *nacimiento, *deduccion;
     } casos[] = {{"AD65", "1959-03-01", "2700.00"}, {"AD66", "1958-03-01", "2700.00"}, {"AD64", "1960-03-01", "2100.00"}};
@@ -340,4 +345,19 @@ TEST(DeduccionesActividadYRentasPropias, CanariasAdecuacionDeUnMayorDe65) {
     const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 753, k.deduccion}}), "") << k.codigo;
+    const struct {
+        const char *codigo, *nacimiento, *deduccion;
+    } inquilinos[] = {{"BAAL65", "1959-03-01", "530.00"}, {"BAAL64", "1960-03-01", ""}};
+    prueba::HogarRegional b;
+    QStringList codigosB;
+    for (const auto& k : inquilinos) {
+        b.contribuyente(k.codigo, "04", k.nacimiento, "S-Soltero", "I-Individual");
+        b.intereses(k.codigo, "D-Declarante", 20000);
+        b.autonomica(k.codigo, "04", "D-Declarante", ".", {{q("AlquilerViviendaBaleares"), importe(4000)}});
+        codigosB << q(k.codigo);
+    }
+    const prueba::SalidaCalculo sb = b.calcular(codigosB);
+    ASSERT_EQ(sb.estado, 0) << sb.errores.toStdString();
+    for (const auto& k : inquilinos)
+        EXPECT_EQ(prueba::distintas(sb, k.codigo, {{"A_", 1863, k.deduccion}}), "") << k.codigo;
 }

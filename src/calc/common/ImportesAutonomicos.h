@@ -1059,7 +1059,7 @@ struct DeduccionesIllesBalears {
     Moneda maximaIdiomasHijo;              // languages: cap per child (box 764) ...
     Moneda maximaIdiomasHijoMitad;         // ... for each parent apart
     int edadJoven = 0;                     // rent and foster care: younger than this
-    int edadMayor = 0;                     // rent: older than this, without dwelling interest
+    int edadMayor = 0;                     // rent: "mayores de 65 años", this age or more, without dwelling interest
     int discapacidad = 0;                  // rent and foster care: this degree or more
     Moneda nacimiento1, nacimiento2, nacimiento3, nacimientoMas;  // births and adoptions by order
     Moneda importeAutoempleo;              // box 3408

@@ -76,7 +76,8 @@ void mejoraVivienda(FilaAutonomica& f) {
 }
 
 // Rent of the dwelling: box 1679 marks the slot as entitled (2522 by a large
-// family, 2523 by a psychic disability or an age over the limit). The age
+// family, 2523 by a psychic disability or an age over the limit: "mayores de
+// 65 años", who have turned 65, art. 3 bis DLeg 1/2014). The age
 // over the limit counts only for a row without dwelling interest
 // (`intereses`, the amount the interest steps of the row left). The rule in
 // force since 26-11-2023 (Ley 11/2023) holds for the whole of 2024, so a
@@ -88,7 +89,7 @@ void alquilerVivienda(FilaAutonomica& f, const Importes& b, Moneda intereses) {
     auto prueba = [&](int edad, int discapacidad, bool conDiscapacidad, bool conMinimo) {
         if ((conDiscapacidad && discapacidad >= b.discapacidad) || edad < b.edadJoven || (conMinimo && f.c(1725) > 0))
             marcar();
-        if (edad > b.edadMayor && intereses == 0) {
+        if (edad >= b.edadMayor && intereses == 0) {
             f.poner(2523, 1);
             marcar();
         }
