@@ -177,6 +177,50 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
          }(),
          {{"A_", 3, "30000.00"}, {"A_", 218, ""}}},
 
+        // A row of «2-Hijo» where no member files as «Hijo 2»: whose it is
+        // decides whether the joint return taxes it (the family unit is the
+        // spouses and the minor children, Manual práctico de Renta 2024,
+        // Parte 1, pp. 157-158: not the daughter of 22 beside the son of 10)
+        // and whose 8.000 it tests (p. 1188 c); the code stops naming the
+        // row and the field that places it, where the joint return counted
+        // her 5.000 with a warning (box 3 65.000 for the couple's 60.000).
+        {"fila de un hijo que no presenta",
+         [](HogarFilas& x) {
+             x.contribuyente("C-Casado");
+             x.conyuge();
+             for (const char* nacimiento : {"2014-04-04", "2002-02-02"})
+                 x.fila("MiembrosUF", {{q("Parentesco"), q("Hijo/a")}, {q("FechaNacimiento"), q(nacimiento)},
+                                       {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q(".")}});
+             x.salario(40000);
+             x.fila("Rendimientos Trabajo", {{q("Perceptor"), q("C-Cónyuge")}, {q("Ingresos"), importe(20000)}});
+             x.fila("Rendimientos Trabajo", {{q("Perceptor"), q("2-Hijo")}, {q("Ingresos"), importe(5000)}});
+         },
+         1,
+         {q("En el trabajo sin entidad pagadora del hijo 2 (el tercero de los 3 que se nombran así, en el orden de la "
+            "pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» es «2-Hijo», pero "
+            "ningún miembro de la unidad familiar tiene «Hijo 2» en «Presentar renta» de la pantalla «Miembros de la "
+            "Unidad Familiar», y sin él no se sabe de quién es la fila ni si la declaración conjunta ha de contarla: "
+            "elija «Hijo 2» en «Presentar renta» de la pantalla «Miembros de la Unidad Familiar» del hijo de quien es "
+            "la fila (cuenta en su declaración propia y, si forma parte de la unidad familiar, en la conjunta), o "
+            "corrija el titular de la fila.")},
+         {{"__", 3, ""}}},
+        // The other side: the row «1-Hijo» of the only child, a minor son who
+        // files as «Hijo 1», is of the unit: in the joint return (60.000 +
+        // 5.000) and in his own.
+        {"fila de un hijo menor que presenta",
+         [](HogarFilas& x) {
+             x.contribuyente("C-Casado");
+             x.conyuge();
+             x.fila("MiembrosUF", {{q("Parentesco"), q("Hijo/a")}, {q("FechaNacimiento"), q("2014-04-04")},
+                                   {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q("1-Hijo")}});
+             x.salario(40000);
+             x.fila("Rendimientos Trabajo", {{q("Perceptor"), q("C-Cónyuge")}, {q("Ingresos"), importe(20000)}});
+             x.fila("Rendimientos Trabajo", {{q("Perceptor"), q("1-Hijo")}, {q("Ingresos"), importe(5000)}});
+         },
+         0,
+         {},
+         {{"__", 3, "65000.00"}, {"H1", 3, "5000.00"}, {"A_", 3, "40000.00"}}},
+
         // An imputed-income row without holder in a couple's household, base
         // 1000 of a grouping held at 40 %: the joint return takes 40 % of it,
         // each spouse's return half of that, 20 % (the imputed-income rule's

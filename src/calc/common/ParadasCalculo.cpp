@@ -90,6 +90,12 @@ QString PersonaEnPantalla(const PersonaFila& titular) {
                                                : QStringLiteral("el titular «%1»").arg(titular.letra());
 }
 
+bool MiembroPresentaComo(const QString& digito) {
+    for (const Fila& f : filasDeLaPantalla(QStringLiteral("MiembrosUF")))
+        if (f.primeraLetra(QStringLiteral("ImprimeRenta")) == digito) return true;
+    return false;
+}
+
 QString FilaDePantalla(const Fila& fila, const QString& tabla) {
     const QString pantalla = PantallaDeTabla(tabla);
     const QString nombre = FilaComoEnPantalla(fila, tabla);

@@ -13,6 +13,7 @@
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
 #include "datamodel/Disposicion.h"
+#include "datamodel/ListasValores.h"
 #include "datamodel/ValoresAdmitidos.h"
 
 #include <array>
@@ -39,6 +40,36 @@ Titular titularDe(const EstadoCalculo& e, const PersonaFila& p) {
     for (int i = 1; i < e.ListaMiembrosFamilia.tamano(); ++i)
         if (e.ListaMiembrosFamilia[i].Marcador == p.letra()) return Titular::Presente;
     return Titular::Ausente;
+}
+
+// The choice of a member's «Presentar renta» that places the rows of holder
+// `letra` ("Hijo 2" for "2"); "" when its list has none.
+QString presentarRentaDe(const QString& letra) {
+    const QStringList lista =
+        ListaValores(ListaDeColumna(QStringLiteral("MiembrosUF"), QStringLiteral("ImprimeRenta"))).split(u'|');
+    for (qsizetype i = 1; i < lista.size(); i += 2)
+        if (LetraDeValor(lista[i]) == letra) return lista[i - 1];
+    return {};
+}
+
+// A row of a member's holder digit that no member row of the code has in
+// its «Presentar renta»: the calculation cannot know whose the row is, nor
+// so whether the joint return is to tax it (art. 82 LIRPF) or whose
+// minimum it tests (art. 58 LIRPF), so the code stops, naming the row and
+// the field that would place it.
+void detenerSinMiembro(const Fila& fila, const QString& tabla, const QString& columna, const QString& letra) {
+    if (PersonaFila::deLetra(letra) != Persona::Miembro || MiembroPresentaComo(letra)) return;
+    const QString eleccion = presentarRentaDe(letra);
+    if (eleccion.isEmpty()) return;
+    const QString presentar = CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("ImprimeRenta"));
+    DetenerPorColumna(fila, tabla, columna,
+                      QStringLiteral("es «%1», pero ningún miembro de la unidad familiar tiene «%2» en %3, y sin él "
+                                     "no se sabe de quién es la fila ni si la declaración conjunta ha de contarla")
+                          .arg(fila.texto(columna).trimmed(), eleccion, presentar),
+                      QStringLiteral("elija «%1» en %2 del hijo de quien es la fila (cuenta en su declaración propia "
+                                     "y, si forma parte de la unidad familiar, en la conjunta), o corrija el titular "
+                                     "de la fila")
+                          .arg(eleccion, presentar));
 }
 
 // A row of a member who is no part of the family unit, in a code with a
@@ -169,6 +200,8 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
             return false;
         }
     }
+    for (qsizetype i = 0; i < columnas_.size(); ++i)
+        if (titulares[i] == Titular::Ausente) detenerSinMiembro(fila, tabla_, columnas_[i], letras[i]);
     for (qsizetype i = 0; i < columnas_.size(); ++i) {
         if (titulares[i] == Titular::Presente) avisarFueraDeLaUnidad(e, fila, columnas_[i], letras[i]);
         if (titulares[i] != Titular::Ausente && titulares[i] != Titular::Desconocido) continue;
