@@ -557,6 +557,51 @@ TEST(Familia, ConyugeNoContribuyente) {
     general.cerrar();
 }
 
+// "Entre las modalidades que figuran como unidades familiares, no se
+// contempla la formada por el tutor y la persona tutelada, ni el caso de
+// acogimiento ..., lo cual impide toda posibilidad de tributar
+// conjuntamente" (Manual práctico de Renta 2024, Parte 1, p. 1189): a
+// single mother of community 07 earning 30.000 with a fostered child of 5
+// («Otra filiación» «1-Por razón de tutela o acogimiento») has her own
+// return only, where the child gives the descendant minimum as a
+// descendant's equal (p. 1187): 30.000 - 2.000 = 28.000, 3.282,75 less
+// (5.550 + 2.400) x 9,5 % = 755,25, 2 x 2.527,50 = 5.055 (was a joint
+// return with the 2.150 of a single parent). With her own child the joint
+// return stands: 28.000 - 2.150 = 25.850, 2.960,25 - 755,25, 2 x 2.205 =
+// 4.410 (p. 1131).
+TEST(Familia, AcogidoSinUnidadFamiliar) {
+    const struct Caso {
+        const char* codigo;
+        const char* otras;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+        const char* fuente;
+    } casos[] = {
+        {"AC1", "1-Por razón de tutela o acogimiento",
+         {{"__", 62, ""}, {"__", 98, ""}, {"A_", 60, "2400.00"}, {"A_", 98, "5055.00"}},
+         "fostered: no unit, the minimum in her own return"},
+        {"AC2", ".", {{"__", 62, "2150.00"}, {"__", 60, "2400.00"}, {"__", 98, "4410.00"}, {"A_", 60, "2400.00"}},
+         "her own child: the single parent's joint return"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        const QString codigo = q(k.codigo);
+        g.fila(q("Contribuyentes"), {{q("Codigo"), codigo}, {q("FechaNacimiento"), q("1985-05-10")},
+                                     {q("ComunidadAutonoma"), q("07")}, {q("EstadoCivil"), q("S-Soltero")},
+                                     {q("NIF"), q("11111111H")}});
+        g.fila(q("MiembrosUF"), {{q("Codigo"), codigo}, {q("Parentesco"), q("Hijo/a")},
+                                 {q("FechaNacimiento"), q("2019-04-04")}, {q("OtrasFiliaciones"), q(k.otras)},
+                                 {q("RentasAnuales"), importe(0)}, {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q(".")}, {q("Calcular"), q("Sí")}});
+        g.fila(q("Rendimientos Trabajo"), {{q("Codigo"), codigo}, {q("Perceptor"), q("D-Declarante")},
+                                           {q("Ingresos"), importe(30000)}, {q("Calcular"), q("Sí")}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        EXPECT_EQ(s.distintas(q(k.codigo), k.casillas).join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
 // A large family of the general category with a spouse disabled at 45 %:
 // 1200 in the joint return, 600 to each spouse; the deduction for the
 // disabled spouse, 1200, in the joint return and the declarant's.

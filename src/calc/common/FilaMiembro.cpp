@@ -9,10 +9,16 @@ namespace vex::calc {
 namespace {
 
 constexpr int kMayoriaDeEdad = 18;
-// OtrasFiliaciones of "2-Hijo incapacitado mayor de edad".
+// OtrasFiliaciones of "2-Hijo incapacitado mayor de edad" and of "1-Por
+// razón de tutela o acogimiento".
 constexpr char kLetraHijoIncapacitado[] = "2";
+constexpr char kLetraTutelaOAcogimiento[] = "1";
 
 }  // namespace
+
+bool EnTutelaOAcogimiento(const Fila& f) {
+    return f.primeraLetra(QStringLiteral("OtrasFiliaciones")) == QLatin1String(kLetraTutelaOAcogimiento);
+}
 
 QDate FechaMiembro(const Fila& f, const QString& columna) {
     return FechaDeFila(f, QStringLiteral("MiembrosUF"), columna);
@@ -20,6 +26,7 @@ QDate FechaMiembro(const Fila& f, const QString& columna) {
 
 bool HijoDeLaUnidadFamiliar(const Fila& f) {
     if (f.primeraLetra(QStringLiteral("Parentesco")) != QLatin1String("H")) return false;
+    if (EnTutelaOAcogimiento(f)) return false;
     // "La determinación de los miembros de la unidad familiar se realizará
     // atendiendo a la situación existente el día 31 de diciembre".
     QDate dia(EjercicioFiscal, 12, 31);

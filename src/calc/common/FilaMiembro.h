@@ -13,14 +13,20 @@ class Fila;
 // date stops the code, naming the member and the field (FechaDeFila).
 QDate FechaMiembro(const Fila& f, const QString& columna);
 
+// OtrasFiliaciones names foster care or guardianship ("1-Por razón de
+// tutela o acogimiento"), read by its key as every list value (after any
+// white space before it).
+bool EnTutelaOAcogimiento(const Fila& f);
+
 // A child of the family unit of art. 82 LIRPF besides the spouses, as it
 // stands on 31 December (or on the member's death in the year): a son or
 // daughter under age, or of age under the court measure that the article
 // names (parental authority extended or restored, or its successor, the
 // representative guardianship of Ley 8/2021), typed as an incapacitated
 // child of age (OtrasFiliaciones "2"). Nobody else is of the unit: an adult
-// child without that measure, whatever the degree of disability, an
-// ascendant, a grandchild.
+// child without that measure, whatever the degree of disability, a child
+// in guardianship or fostered (OtrasFiliaciones "1": the article gives the
+// guardian no unit), an ascendant, a grandchild.
 bool HijoDeLaUnidadFamiliar(const Fila& f);
 
 }  // namespace vex::calc

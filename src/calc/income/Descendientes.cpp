@@ -102,7 +102,7 @@ public:
              edad < 18 || discapacidad > 32, f.texto(QStringLiteral("NIF")).trimmed().toUpper(), nacimiento,
              hijo && !fallecido, edad, modo == 1});
         otroProgenitor();
-        if (edad == 0 && comunidad == Comunidad::CastillaLeon && !familia::enTutela(f)) nacimientoCastillaLeon();
+        if (edad == 0 && comunidad == Comunidad::CastillaLeon && !EnTutelaOAcogimiento(f)) nacimientoCastillaLeon();
     }
 
 private:
@@ -139,7 +139,7 @@ private:
             importeRegional = importes.descendientes.fallecido;
         } else if (FechaMiembro(f, QStringLiteral("FechaAdopcion")).isValid()) {
             const QDate nacimiento = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
-            if (!familia::enTutela(f) && (EjercicioFiscal - nacimiento.year() < 18 || discapacidad == 99))
+            if (!EnTutelaOAcogimiento(f) && (EjercicioFiscal - nacimiento.year() < 18 || discapacidad == 99))
                 t(1157, slot) = 1;
         } else if (edad < 18 || discapacidad == 99) {
             t(1157, slot) = 1;

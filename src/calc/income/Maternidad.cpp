@@ -60,7 +60,7 @@ Moneda maternidadMaxima(const Fila& f, const DeduccionesFamilia& d, int meses, i
 // Renta 2024, Parte 1, p. 1496).
 bool daDerecho(const Fila& f) {
     return f.primeraLetra(QStringLiteral("Parentesco")) == QLatin1String("H") ||
-           (familia::esOtros(f) && familia::enTutela(f));
+           (familia::esOtros(f) && EnTutelaOAcogimiento(f));
 }
 
 }  // namespace

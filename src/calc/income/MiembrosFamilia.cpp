@@ -34,15 +34,13 @@ bool esDescendiente(const Fila& f) { return letraDeDescendiente(f.primeraLetra(Q
 
 bool esOtros(const Fila& f) { return textoOtros(f.texto(QStringLiteral("Parentesco"))); }
 
-bool enTutela(const Fila& f) { return f.primeraLetra(QStringLiteral("OtrasFiliaciones")) == QLatin1String(kLetraTutela); }
-
 ClaseParentesco claseParentesco(const Fila& f) {
     const QString parentesco = f.texto(QStringLiteral("Parentesco"));
     const QString letra = LetraDeValor(parentesco);
-    return {letraDeDescendiente(letra), textoOtros(parentesco), letra == QLatin1String("H") && !enTutela(f)};
+    return {letraDeDescendiente(letra), textoOtros(parentesco), letra == QLatin1String("H") && !EnTutelaOAcogimiento(f)};
 }
 
-bool nacimientoReciente(const Fila& f, int edad) { return edad < 3 && !(esOtros(f) && !enTutela(f)); }
+bool nacimientoReciente(const Fila& f, int edad) { return edad < 3 && !(esOtros(f) && !EnTutelaOAcogimiento(f)); }
 
 int convivencia(const Fila& f) { return entero(f, QStringLiteral("Convivencia")); }
 
@@ -758,7 +756,7 @@ private:
 
     // A child under 4 born or adopted recently (not fostered).
     bool recienLlegado() const {
-        if (familia::enTutela(f_)) return false;
+        if (EnTutelaOAcogimiento(f_)) return false;
         if (FechaMiembro(f_, QStringLiteral("FechaAdopcion")).isValid())
             return EjercicioFiscal - FechaMiembro(f_, QStringLiteral("FechaNacimiento")).year() < 4;
         return edad_ < 4;

@@ -13,10 +13,6 @@ namespace vex::calc {
 
 namespace familia {
 
-// The key of OtrasFiliaciones of a member in foster care or under
-// guardianship ("1-Por razón de tutela o acogimiento").
-inline constexpr char kLetraTutela[] = "1";
-
 // Parentesco of a descendant: "Hijo/a", a grandchild, "Otros".
 bool esDescendiente(const Fila& f);
 // Parentesco "Otros", compared in upper case.
@@ -31,9 +27,6 @@ struct ClaseParentesco {
     bool hijo = false;
 };
 ClaseParentesco claseParentesco(const Fila& f);
-// OtrasFiliaciones names foster care or guardianship, read by its key as
-// every list value (after any white space before it).
-bool enTutela(const Fila& f);
 // A descendant in the year of its birth, adoption or fostering or in the two
 // after (its age counted from the adoption's year), "Otros" only when
 // fostered: those the communities' birth items count.

@@ -47,7 +47,7 @@ public:
         // 4.
         if (disc > 32 || edad < 18) t_(1468, s_) += 1;
         // 5. A member recorded as "Otros" that is not fostered ends here.
-        if (familia::esOtros(f_) && !familia::enTutela(f_)) return;
+        if (familia::esOtros(f_) && !EnTutelaOAcogimiento(f_)) return;
         // 6, 7. Newborns.
         if (edad == 0) nacimiento();
         // 8. Ages 1 and 2.
