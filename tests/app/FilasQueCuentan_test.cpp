@@ -41,6 +41,13 @@ struct HogarFilas {
     void salario(double ingresos) {
         fila("Rendimientos Trabajo", {{q("Perceptor"), q("D-Declarante")}, {q("Ingresos"), importe(ingresos)}});
     }
+    // A married couple with salaries of 40.000 and 20.000.
+    void parejaConSalarios() {
+        contribuyente("C-Casado");
+        conyuge();
+        salario(40000);
+        fila("Rendimientos Trabajo", {{q("Perceptor"), q("C-Cónyuge")}, {q("Ingresos"), importe(20000)}});
+    }
     void conyuge() {
         fila("MiembrosUF", {{q("Parentesco"), q("Cónyuge")},
                             {q("FechaNacimiento"), q("1982-03-03")},
@@ -186,13 +193,10 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
         // her 5.000 with a warning (box 3 65.000 for the couple's 60.000).
         {"fila de un hijo que no presenta",
          [](HogarFilas& x) {
-             x.contribuyente("C-Casado");
-             x.conyuge();
+             x.parejaConSalarios();
              for (const char* nacimiento : {"2014-04-04", "2002-02-02"})
                  x.fila("MiembrosUF", {{q("Parentesco"), q("Hijo/a")}, {q("FechaNacimiento"), q(nacimiento)},
                                        {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q(".")}});
-             x.salario(40000);
-             x.fila("Rendimientos Trabajo", {{q("Perceptor"), q("C-Cónyuge")}, {q("Ingresos"), importe(20000)}});
              x.fila("Rendimientos Trabajo", {{q("Perceptor"), q("2-Hijo")}, {q("Ingresos"), importe(5000)}});
          },
          1,
@@ -209,12 +213,9 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
         // 5.000) and in his own.
         {"fila de un hijo menor que presenta",
          [](HogarFilas& x) {
-             x.contribuyente("C-Casado");
-             x.conyuge();
+             x.parejaConSalarios();
              x.fila("MiembrosUF", {{q("Parentesco"), q("Hijo/a")}, {q("FechaNacimiento"), q("2014-04-04")},
                                    {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q("1-Hijo")}});
-             x.salario(40000);
-             x.fila("Rendimientos Trabajo", {{q("Perceptor"), q("C-Cónyuge")}, {q("Ingresos"), importe(20000)}});
              x.fila("Rendimientos Trabajo", {{q("Perceptor"), q("1-Hijo")}, {q("Ingresos"), importe(5000)}});
          },
          0,
