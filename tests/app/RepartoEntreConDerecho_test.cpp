@@ -1064,3 +1064,51 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeEnOtraComunidad) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Matrimonio& k : casos) comprobar(s, k);
 }
+
+// La Rioja's sports (box 1074, Parte 2, p. 464): 30 % of the expenses of the
+// taxpayer, the spouse and those who give the minimum, at most 300; "cuando
+// varios contribuyentes tengan derecho a la aplicación de esta deducción,
+// las cantidades satisfechas y el límite de la misma se prorratearán por
+// partes iguales". The page sets no limit of base. A couple of 34 and 33
+// without a disability spends 800 (each spouse's half, 400, at 30 %): 240
+// jointly, within 300; both entitled, 30 % of 400 within 150 each, 120 + 120,
+// whatever her base (58000) or their taxation. She marked "Cónyuge no
+// contribuyente" (no joint return, art. 82.1 LIRPF) or living in Madrid (her
+// return is Madrid's) leaves him the only one with the right: the whole 800
+// and the whole limit, 240 his; 2000 spent give 600, limited to 300.
+TEST(RepartoEntreConDerecho, LaRiojaDeporteEntreQuienesTienenDerecho) {
+    struct Deporte {
+        Matrimonio matrimonio;
+        double gasto;
+    };
+    const Deporte casos[] = {
+        {{"RD1", "16", 15000, 14000, "", {}, {}, "", 0, 1074, "240.00", "120.00", "120.00",
+          "La Rioja, deporte, ambos con derecho (p. 464)"}, 800},
+        {{"RD2", "16", 15000, 60000, "", {}, {}, "", 0, 1074, "240.00", "120.00", "120.00",
+          "La Rioja, deporte, la base de ella no cuenta (p. 464)"}, 800},
+        {{"RD3", "16", 15000, 14000, "", {}, {}, "", 0, 1074, "", "120.00", "120.00",
+          "La Rioja, deporte, ambos por separado (p. 464)", "1990-03-01", "1991-05-01", "I-Individual"}, 800},
+        {{"RD4", "16", 15000, 14000, "", {}, {}, "", 0, 1074, "", "240.00", "",
+          "La Rioja, deporte, ella no contribuyente (p. 464)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"}, 800},
+        {{"RD5", "16", 15000, 14000, "", {}, {}, "", 0, 1074, "", "300.00", "",
+          "La Rioja, deporte, ella no contribuyente, el límite entero (p. 464)", "1990-03-01", "1991-05-01", ".", 0, 0,
+          "Sí"}, 2000},
+        {{"RD6", "16", 15000, 14000, "", {}, {}, "", 0, 1074, "240.00", "240.00", "",
+          "La Rioja, deporte, ella en Madrid (p. 464)", "1990-03-01", "1991-05-01", ".", 0, 0, "No", "12"}, 800},
+    };
+    prueba::HogarPrueba h;
+    QStringList codigos;
+    for (const Deporte& k : casos) {
+        anadir(h, k.matrimonio);
+        h.fila(q("Autonomicas16"), {{q("Codigo"), q(k.matrimonio.codigo)},
+                                    {q("Perceptor1"), q(".")},
+                                    {q("Perceptor2"), q(".")},
+                                    {q("Nif"), q("B26000000")},
+                                    {q("PracticaDeporteRioja"), importe(k.gasto)},
+                                    {q("Calcular"), kSi}});
+        codigos << q(k.matrimonio.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Deporte& k : casos) comprobar(s, k.matrimonio);
+}

@@ -488,6 +488,9 @@ struct DeduccionesRioja {
     // "progenitores con derecho a deducción por el mismo descendiente" (art.
     // 32.5 Ley 10/2017), with no other condition.
     RequisitosDerecho derechoMesesHijos;
+    // Sports (box 1074): halved between the spouses with the right, which
+    // asks nothing of their bases (art. 32.17 Ley 10/2017).
+    RequisitosDerecho derechoDeporte;
 };
 
 // Aragón (Decreto Legislativo 1/2005, texto refundido de las disposiciones

@@ -467,18 +467,17 @@ void nacimientosDelAnoRioja(LiquidacionAutonomica& l, const DeduccionesRioja& a)
     c(2514) = 2;
 }
 
-// Sports: box 1074 from the two persons' expenses.
-Moneda deporteDe(LiquidacionAutonomica& l, const DeduccionesRioja& a, Moneda declarante, Moneda conyuge) {
+// Sports (box 1074): the household's expenses, each spouse's part at his
+// own rate, within the limit; what one taxpayer alone with the right takes.
+Moneda deporteDe(const LiquidacionAutonomica& l, const DeduccionesRioja& a, Moneda declarante, Moneda conyuge) {
     const ContextoContribuyente& k = l.contribuyente();
     auto parte = [&](Moneda gasto, int edad, int discapacidad) {
         const bool entero = edad > a.edadDeporte || discapacidad > a.discapacidadDeporte;
         return Redondear2(gasto * (entero ? 1.0 : a.porcentajeDeporte));
     };
-    Moneda total = parte(declarante, k.EdadDeclarante, k.DiscapacidadDeclarante) +
-                   std::min(parte(conyuge, k.EdadConyuge, k.DiscapacidadConyuge), a.maximaDeporte);
-    total = std::min(total, a.maximaDeporte);
-    if (!l.esConjunta() && k.EstadoCivilDeclarante == EstadoCivil::Casado) total = mitadDe(total);
-    return total;
+    const Moneda total = parte(declarante, k.EdadDeclarante, k.DiscapacidadDeclarante) +
+                         std::min(parte(conyuge, k.EdadConyuge, k.DiscapacidadConyuge), a.maximaDeporte);
+    return std::min(total, a.maximaDeporte);
 }
 
 // The limit of a nursery: half in the individual return of a married
@@ -668,40 +667,48 @@ private:
         if (descartada) c(3237) = patrimonioDe(a, patrimonio);
     }
 
-    // Sports and mortgage interest: per person, split between the couple's
-    // returns by the taxation letter.
+    // Sports: the household's expenses, a married couple's split between
+    // their returns.
     void deporte() {
         if (!(d.ImporteAutonomico1 > 0 || s.ImporteAutonomico1 > 0)) return;
-        const bool casado = k.EstadoCivilDeclarante == EstadoCivil::Casado;
-        const Modalidad modalidad = l.modalidad();
         d.ImporteAutonomico1 = c(3508) + c(3510);
         s.ImporteAutonomico1 = c(3513) + c(3515);
-        auto ponerLineas = [&](bool delConyuge) {
-            c(3233) = delConyuge ? s.ImporteAutonomico1 : d.ImporteAutonomico1;
-            c(3234) = delConyuge ? d.ImporteAutonomico1 : s.ImporteAutonomico1;
-        };
-        if (casado) {
-            if (conjunta || modalidad == Modalidad::Individual) {
-                c(1074) = deporteDe(l, a, d.ImporteAutonomico1, s.ImporteAutonomico1);
-                if (modalidad == Modalidad::Individual) {
-                    if (persona == Persona::Declarante) {
-                        ponerLineas(false);
-                    } else if (persona == Persona::Conyuge) {
-                        c(1074) = e.Casillas(1074, 0);
-                        ponerLineas(true);
-                    }
-                    for (int n = 3511; n <= 3515; ++n) c(n) = Moneda();
-                }
-            } else {
-                c(1074) = mitadDe(e.Casillas(1074, 0));
-                if (persona == Persona::Declarante) ponerLineas(false);
-                else if (persona == Persona::Conyuge) ponerLineas(true);
-            }
+        if (k.EstadoCivilDeclarante == EstadoCivil::Casado) {
+            deporteDelMatrimonio();
         } else {
             c(1074) = deporteDe(l, a, d.ImporteAutonomico1, s.ImporteAutonomico1);
             c(3233) = d.ImporteAutonomico1;
         }
         c(3517) = c(1074);
+    }
+    // The joint return takes the couple's whole; a spouse's own return its
+    // share of it, for "cuando varios contribuyentes tengan derecho a la
+    // aplicación de esta deducción, las cantidades satisfechas y el límite de
+    // la misma se prorratearán por partes iguales" (art. 32.17 Ley 10/2017):
+    // half, or the whole where the other spouse has no right (no taxpayer, or
+    // resident in another community). Each spouse's return lists his own
+    // expenses first.
+    void deporteDelMatrimonio() {
+        const double parte = conjunta ? 1.0 : ParteIndividualDeAmbos(e, l.slot(), a.derechoDeporte);
+        c(1074) = Redondear2(deporteDelMatrimonioEntero() * parte);
+        const bool delConyuge = persona == Persona::Conyuge;
+        if (persona == Persona::Declarante || delConyuge) {
+            c(3233) = delConyuge ? s.ImporteAutonomico1 : d.ImporteAutonomico1;
+            c(3234) = delConyuge ? d.ImporteAutonomico1 : s.ImporteAutonomico1;
+        }
+        if (l.modalidad() == Modalidad::Individual)
+            for (int n = 3511; n <= 3515; ++n) c(n) = Moneda();
+    }
+    // The couple's whole: of this return's expenses in the joint return and,
+    // filing apart, in the declarant's; the spouse's of the lines his return
+    // keeps; any other return (both filing jointly) the joint return's.
+    Moneda deporteDelMatrimonioEntero() const {
+        if (conjunta) return deporteDe(l, a, d.ImporteAutonomico1, s.ImporteAutonomico1);
+        if (l.modalidad() != Modalidad::Individual) return e.Casillas(1074, 0);
+        const int declarante = slotIndividualDe(e, Persona::Declarante);
+        if (persona == Persona::Conyuge && declarante >= 0)
+            return deporteDe(l, a, e.Casillas(3233, declarante), e.Casillas(3234, declarante));
+        return deporteDe(l, a, d.ImporteAutonomico1, s.ImporteAutonomico1);
     }
 
     // The rise of mortgage interest, unless the return applies the young
