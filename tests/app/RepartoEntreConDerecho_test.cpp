@@ -1112,3 +1112,48 @@ TEST(RepartoEntreConDerecho, LaRiojaDeporteEntreQuienesTienenDerecho) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Deporte& k : casos) comprobar(s, k.matrimonio);
 }
+
+// Castilla-La Mancha's rows of both spouses follow the proration of the
+// member's minimum, as the family data do (PartidasDeUnHijoDeAmbos): a
+// spouse marked "Cónyuge no contribuyente" (no joint return, art. 82.1
+// LIRPF) shares no minimum, so the husband takes the whole, her return none;
+// both filing keep the halves. A couple earning 15000 and 14000 (bases 5957
+// and 4698, jointly 27000: within 27000 apart and 36000 jointly).
+// - Care of an ascendant over 75 (pp. 232-233: 150 each, "cuando dos o más
+//   contribuyentes tengan derecho ... y alguno de ellos no cumpla el
+//   requisito anterior, el importe ... quedará reducido a la proporción que
+//   resulte de la aplicación de las normas para el prorrateo del mínimo por
+//   ascendientes"): one on the row, 150 his, 75 each. With her base above
+//   27000 (40000 of salary: 38000; jointly above 36000) his share stays 75.
+// - Birth of one child (pp. 222-223: 100, the same proration of the
+//   descendants' minimum): 100 his, 50 each.
+// - A descendant with a disability of 65 % (pp. 230-231: 300): 300 his,
+//   150 each.
+TEST(RepartoEntreConDerecho, CastillaLaManchaFilasDeAmbos) {
+    const Campo ascendiente[3] = {{"AscendientesMancha", 1}};
+    const Campo hijo[3] = {{"HijosMancha", 1}};
+    const Campo discapacitado[3] = {{"DiscapacitadosMancha", 1}};
+    const Matrimonio casos[] = {
+        {"CM12", "07", 15000, 14000, "Autonomicas07", {ascendiente[0]}, {}, "", 0, 1412, "", "150.00", "",
+         "Castilla-La Mancha, ascendiente mayor de 75, ella no contribuyente (p. 233)", "1990-03-01", "1991-05-01", ".",
+         0, 0, "Sí"},
+        {"CM13", "07", 15000, 14000, "Autonomicas07", {ascendiente[0]}, {}, "", 0, 1412, "150.00", "75.00", "75.00",
+         "Castilla-La Mancha, ascendiente mayor de 75, ambos declaran (p. 233)"},
+        {"CM14", "07", 15000, 40000, "Autonomicas07", {ascendiente[0]}, {}, "", 0, 1412, "", "75.00", "",
+         "Castilla-La Mancha, ascendiente mayor de 75, ella por encima de 27000 (p. 233)"},
+        {"CM15", "07", 15000, 14000, "Autonomicas07", {hijo[0]}, {}, "", 0, 146, "", "100.00", "",
+         "Castilla-La Mancha, nacimiento en la pantalla autonómica, ella no contribuyente (p. 223)", "1990-03-01",
+         "1991-05-01", ".", 0, 0, "Sí"},
+        {"CM16", "07", 15000, 14000, "Autonomicas07", {hijo[0]}, {}, "", 0, 146, "100.00", "50.00", "50.00",
+         "Castilla-La Mancha, nacimiento en la pantalla autonómica, ambos declaran (p. 223)"},
+        {"CM17", "07", 15000, 14000, "Autonomicas07", {discapacitado[0]}, {}, "", 0, 148, "", "300.00", "",
+         "Castilla-La Mancha, descendiente con discapacidad en la pantalla autonómica, ella no contribuyente (p. 231)",
+         "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
+        {"CM18", "07", 15000, 14000, "Autonomicas07", {discapacitado[0]}, {}, "", 0, 148, "300.00", "150.00", "150.00",
+         "Castilla-La Mancha, descendiente con discapacidad en la pantalla autonómica, ambos declaran (p. 231)"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+}

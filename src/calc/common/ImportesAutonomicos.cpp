@@ -289,13 +289,14 @@ DeduccionesCastillaLaMancha castillaLaMancha() {
     m.derechoAlquilerMonoparental = m.derechoAlquilerFamiliaNumerosa = m.derechoAlquilerDiscapacidad = alquiler;
     m.derechoAlquilerFamiliaNumerosa.familiaNumerosa = true;
     m.derechoAlquilerDiscapacidad.discapacidadDesde = m.discapacidadGrupo;
-    // The birth, the large family, the nursery and a relative with a
-    // disability follow the proration of the member's minimum (arts. 1, 2, 3
-    // bis and 5 Ley 8/2013): halved between the taxpayers who share the
-    // member, whatever their bases or residence; whole when the other spouse
-    // is no taxpayer.
+    // The birth, the large family, the nursery, a relative with a
+    // disability and the care of an ascendant over 75 follow the proration
+    // of the member's minimum (arts. 1, 2, 3 bis, 5 and 6.2 Ley 8/2013):
+    // halved between the taxpayers who share the member, whatever their
+    // bases or residence; whole when the other spouse is no taxpayer.
     m.derechoNacimiento.entreConvivientes = true;
     m.derechoFamiliaNumerosa = m.derechoGuarderia = m.derechoDiscapacidad = m.derechoNacimiento;
+    m.derechoAscendientes = m.derechoNacimiento;
     return m;
 }
 

@@ -324,13 +324,15 @@ struct DeduccionesCastillaLaMancha {
     RequisitosDerecho derechoAlquilerFamiliaNumerosa;  // box 2933
     RequisitosDerecho derechoAlquilerMonoparental;     // box 2934
     RequisitosDerecho derechoAlquilerDiscapacidad;     // box 2935
-    // Who shares a child's birth (box 1864), the large family (box 1715),
-    // the limit of a child's nursery (box 2931) and a relative with a
-    // disability (box 148): the taxpayers sharing the member's minimum.
+    // Who shares a child's birth (boxes 146 and 1864), the large family (box
+    // 1715), the limit of a child's nursery (box 2931), a relative with a
+    // disability (box 148) and the care of an ascendant over 75 (box 1412):
+    // the taxpayers sharing the member's minimum.
     RequisitosDerecho derechoNacimiento;
     RequisitosDerecho derechoFamiliaNumerosa;
     RequisitosDerecho derechoGuarderia;
     RequisitosDerecho derechoDiscapacidad;
+    RequisitosDerecho derechoAscendientes;
     // Rural areas.
     Moneda baseMaximaViviendaRural;
     double porcentajeViviendaRural = 0;

@@ -99,19 +99,23 @@ void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int 
 void filaCastillaLaMancha(FilaAutonomica& f) {
     const DeduccionesCastillaLaMancha& a = f.importes().castillaLaMancha;
 
+    // A row of both spouses is halved only between the taxpayers who share
+    // the member's minimum: whole for a spouse whose spouse is no taxpayer.
     if (f.positivo(QStringLiteral("HijosMancha")))
-        f.sumarCompartido(146, importeHijos(a, f.importe(QStringLiteral("HijosMancha"))));
+        f.sumar(146, CompartidoConDerecho(f, importeHijos(a, f.importe(QStringLiteral("HijosMancha"))),
+                                          a.derechoNacimiento));
 
     const Moneda minusvalidos = f.importe(QStringLiteral("ContribuyenteMinusvalidoMancha"));
     const TitularDeclaracion p = f.persona();
     if (p.conjunta()) f.sumar(147, Moneda(std::round(minusvalidos.d())));
     else if ((p == Persona::Declarante || p == Persona::Conyuge) && minusvalidos > 0) f.sumar(147, 1);
 
-    f.sumarCompartido(148, f.importe(QStringLiteral("DiscapacitadosMancha")), a.importeDiscapacitado.d());
+    f.sumar(148, CompartidoConDerecho(f, f.importe(QStringLiteral("DiscapacitadosMancha")), a.derechoDiscapacidad,
+                                      a.importeDiscapacitado.d()));
 
     const Moneda ascendientes = f.importe(QStringLiteral("AscendientesMancha"));
     if (ascendientes > 0) {
-        f.sumarCompartido(1412, ascendientes, a.importeAscendiente.d());
+        f.sumar(1412, CompartidoConDerecho(f, ascendientes, a.derechoAscendientes, a.importeAscendiente.d()));
         if (ascendientes == a.marcaAscendientes) f.poner(1412, a.marcaAscendientes);
     }
 
