@@ -1157,3 +1157,30 @@ TEST(RepartoEntreConDerecho, CastillaLaManchaFilasDeAmbos) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Matrimonio& k : casos) comprobar(s, k);
 }
+
+// Canarias' birth of a child with a disability of 65 % (box 1474, Parte 2,
+// pp. 172-173): 265 the first child and, "además de la deducción
+// correspondiente al nacimiento", 600 the first or second child with that
+// disability; general and savings bases of no more than 45500 apart and
+// 60500 jointly; prorated "cuando ambos progenitores ... tengan derecho". A
+// child of both born in 2024 at 65 %, typed on the family screen only:
+// 865 jointly, 432.50 each (bases 28000 and 26000, jointly 54000); with her
+// base above 45500 (56000; jointly above 60500) all 865 his. The same child
+// with its birth typed on the regional screen gives the same (the amount of
+// the disability comes from the family screen either way).
+TEST(RepartoEntreConDerecho, CanariasNacidoConDiscapacidad) {
+    const Campo nacimiento[3] = {{"HijosCanarias", 1}, {"NumeroOrdenCanarias", 1}};
+    const Matrimonio casos[] = {
+        {"CN20", "05", 30000, 28000, "", {}, {"2024-03-10"}, "", 0, 1474, "865.00", "432.50", "432.50",
+         "Canarias, nacido con discapacidad, ambos con derecho (p. 173)", "1990-03-01", "1991-05-01", ".", 0, 65},
+        {"CN21", "05", 40000, 58000, "", {}, {"2024-03-10"}, "", 0, 1474, "", "865.00", "",
+         "Canarias, nacido con discapacidad, ella por encima de 45500 (p. 173)", "1990-03-01", "1991-05-01", ".", 0, 65},
+        {"CN22", "05", 30000, 28000, "Autonomicas05", {nacimiento[0], nacimiento[1]}, {"2024-03-10"}, "", 0, 1474,
+         "865.00", "432.50", "432.50", "Canarias, nacido con discapacidad en la pantalla autonómica (p. 173)",
+         "1990-03-01", "1991-05-01", ".", 0, 65},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+}

@@ -579,9 +579,11 @@ private:
         }
     }
 
-    // Births from the family data when no row gave them. A child of both
-    // with a disability gives its amount whole to the parent who alone has
-    // the right.
+    // Births from the family data when no row gave them. A newborn with a
+    // disability of 65 % or more gives its amount (box 715) "además de la
+    // deducción correspondiente al nacimiento" (art. 10 Decreto Legislativo
+    // 1/2009), whether the birth comes from a row or from the family data;
+    // a child of both gives it whole to the parent who alone has the right.
     void nacimientos() {
         CompletarMitadesDeAmbos(l, 715, a.derechoNacimiento);
         if (c(1474) == 0 && c(1467) > 0) {
@@ -614,7 +616,6 @@ private:
                 c(1474) = Redondear2(c(1474) * parte);
                 for (int n : {2546, 2547, 2548}) c(n) = Moneda(c(n) * parte);
             }
-            c(715) = Moneda();
         }
         if (pasa) {
             c(1474) += c(715);
