@@ -125,6 +125,16 @@ void comprobar(const prueba::SalidaCalculo& s, const Matrimonio& k) {
     EXPECT_EQ(s.casilla(codigo, q("B_"), k.casilla).toStdString(), k.ella) << "ella";
 }
 
+// The households of `casos`, calculated in one run, each checked in its
+// three returns.
+template <std::size_t N>
+void calcularYComprobar(const Matrimonio (&casos)[N]) {
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+}
+
 }  // namespace
 
 // The other spouse has no right, so the one entitled takes the whole amount
@@ -529,10 +539,7 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         {"BA4", "04", 20000, 30000, "Autonomicas04", {{"DescendientesAcogidosBaleares", 3000}}, {"2022-01-01"}, "", 0,
          1072, "900.00", "450.00", "450.00", "Illes Balears, conciliación, ambos con derecho (p. 144)"},
     };
-    prueba::HogarPrueba h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Matrimonio& k : casos) comprobar(s, k);
+    calcularYComprobar(casos);
 }
 
 // A dwelling rented for an activity by one spouse alone is that spouse's:
@@ -662,10 +669,7 @@ TEST(RepartoEntreConDerecho, PartidasDeUnHijoDeAmbos) {
          "Castilla-La Mancha, descendiente con discapacidad, ambos declaran (p. 232)", "1990-03-01", "1991-05-01", ".",
          0, 65},
     };
-    prueba::HogarPrueba h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Matrimonio& k : casos) comprobar(s, k);
+    calcularYComprobar(casos);
 }
 
 // Asturias shares a family member's deduction "cuando exista más de un
@@ -726,10 +730,7 @@ TEST(RepartoEntreConDerecho, EntreLosContribuyentesQueConviven) {
         {"AR8", "02", 15000, 14000, "Autonomicas02", {municipio[0]}, {"2024-03-10"}, "", 0, 2020, "200.00", "100.00",
          "100.00", "Aragón, hijo en municipio pequeño, ambos declaran (p. 71)"},
     };
-    prueba::HogarPrueba h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Matrimonio& k : casos) comprobar(s, k);
+    calcularYComprobar(casos);
 }
 
 // A joint return is never divided: the large family of two spouses filing
@@ -746,10 +747,7 @@ TEST(RepartoEntreConDerecho, LaConjuntaNoSeDivide) {
         {"AN9", "01", 15000, 14000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 0, 775, "200.00",
          "100.00", "100.00", "Andalucía, familia numerosa sin número de ascendientes (p. 43)"},
     };
-    prueba::HogarPrueba h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Matrimonio& k : casos) comprobar(s, k);
+    calcularYComprobar(casos);
 }
 
 // "Que ambos padres realicen una actividad por cuenta propia o ajena": with
@@ -961,10 +959,7 @@ TEST(RepartoEntreConDerecho, ConyugeQueNoDeclara) {
         {"CB2", "06", 30000, 28000, "", {}, {"2024-03-10"}, "", 0, 1159, "1400.00", "700.00", "700.00",
          "Cantabria, nacimiento, ambos declaran (p. 210)"},
     };
-    prueba::HogarPrueba h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Matrimonio& k : casos) comprobar(s, k);
+    calcularYComprobar(casos);
 }
 
 // Castilla y León gives the one spouse with the right only half of its
@@ -997,10 +992,7 @@ TEST(RepartoEntreConDerecho, CastillaLeonMitadDeQuienTieneDerecho) {
         {"CL9", "08", 15000, 14000, "Autonomicas08", {{"AdopcionNacionalLeon", 1}}, {}, "", 0, 1243, "", "392.00",
          "", "Castilla y León, adopción, ella no contribuyente (p. 271)", "1990-03-01", "1991-05-01", ".", 0, 0, "Sí"},
     };
-    prueba::HogarPrueba h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Matrimonio& k : casos) comprobar(s, k);
+    calcularYComprobar(casos);
 }
 
 // Valencia's carer of a child under five (pp. 489-491: 50 % of the
@@ -1059,10 +1051,7 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeEnOtraComunidad) {
          "Castilla-La Mancha, alquiler de familia numerosa, ella en Madrid (p. 239)", "1990-03-01", "1991-05-01", ".",
          0, 0, "No", "12"},
     };
-    prueba::HogarPrueba h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Matrimonio& k : casos) comprobar(s, k);
+    calcularYComprobar(casos);
 }
 
 // La Rioja's sports (box 1074, Parte 2, p. 464): 30 % of the expenses of the
@@ -1152,10 +1141,7 @@ TEST(RepartoEntreConDerecho, CastillaLaManchaFilasDeAmbos) {
         {"CM18", "07", 15000, 14000, "Autonomicas07", {discapacitado[0]}, {}, "", 0, 148, "300.00", "150.00", "150.00",
          "Castilla-La Mancha, descendiente con discapacidad en la pantalla autonómica, ambos declaran (p. 231)"},
     };
-    prueba::HogarPrueba h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Matrimonio& k : casos) comprobar(s, k);
+    calcularYComprobar(casos);
 }
 
 // Canarias' birth of a child with a disability of 65 % (box 1474, Parte 2,
@@ -1179,8 +1165,5 @@ TEST(RepartoEntreConDerecho, CanariasNacidoConDiscapacidad) {
          "865.00", "432.50", "432.50", "Canarias, nacido con discapacidad en la pantalla autonómica (p. 173)",
          "1990-03-01", "1991-05-01", ".", 0, 65},
     };
-    prueba::HogarPrueba h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Matrimonio& k : casos) comprobar(s, k);
+    calcularYComprobar(casos);
 }
