@@ -12,6 +12,15 @@
 
 namespace vex::calc {
 
+// The direct debits a person's row asks for («Domicilia el 1r.Pago» and
+// «Domicilia el 2º Pago» «Sí») that the return cannot make: the row has no
+// account, and a tax debt is debited only from an account whose holder is
+// the taxpayer (art. 38 RGR).
+struct DomiciliacionSinCuenta {
+    bool primerPago = false;
+    bool segundoPago = false;
+};
+
 struct ContextoContribuyente {
     Comunidad ComunidadCalculo = Comunidad::Ninguna;  // CodigoComunidad
     bool ConyugeVivo = false;                   // a living spouse takes part
@@ -43,6 +52,8 @@ struct ContextoContribuyente {
     int DomiciliacionConyuge = 0;
     int Domiciliacion2Declarante = 0;
     int Domiciliacion2Conyuge = 0;
+    DomiciliacionSinCuenta SinCuentaDeclarante;
+    DomiciliacionSinCuenta SinCuentaConyuge;
     int ForzarPatrimonioDeclarante = 0;
     int ImprimePatrimonioConyuge = 0;       // ForzarPatrimonioConyuge
     bool TributaPatrimonioHogar = false;

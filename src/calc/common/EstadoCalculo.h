@@ -89,9 +89,11 @@ struct MiembroFamilia {
     QString Marcador;        // ImprimeRenta digit when above "0", else empty
     int Discapacidad = 0;
     bool AyudaTerceras = false;  // AyudaTercerasPersonas "Sí"
-    int Fraccionamiento = 0; // first digit of FraccionaPago, 0 when blank
+    int Fraccionamiento = 0; // key of FraccionaPago, 0 when blank or 3
+    int FormaPago = 4;       // 4; 3 when FraccionaPago renounces the refund
     int Domiciliacion = 0;   // 2; 3 with DomiciliaPago "Sí"; 1 with a blank BancoEntidad
-    int Domiciliacion2 = 0;  // 2; 1 with Domicilia2Pago "Sí"
+    int Domiciliacion2 = 0;  // 2; 1 with Domicilia2Pago "Sí" and an account
+    DomiciliacionSinCuenta SinCuenta;
 };
 
 // ListaSaldos row (AcumularSaldo).

@@ -26,18 +26,37 @@ namespace {
 
 const QString kMiembros = QStringLiteral("MiembrosUF");
 
-// First digit of FraccionaPago (0 when blank); a 3 means the payment form 3.
+// What a person's row asks of the payment of her result («Pago
+// fraccionado»), by its key whatever text follows it: 1 or 2 pays it in two
+// instalments (art. 62.2 RIRPF; "1" as earlier rows keep the list's 2), 3
+// renounces the refund (the payment form 3) and pays at once, 0 or blank
+// neither. `forma` is left as it is unless the refund is renounced.
 void fraccionamiento(const Fila& f, int& fracciona, int& forma) {
-    const QString t = SinBlancosIniciales(f.texto(QStringLiteral("FraccionaPago")));
-    fracciona = 0;
-    if (t.size() > 1) {
-        fracciona = t.left(1).toInt();
-        if (fracciona == 3) {
-            forma = 3;
-            fracciona = 0;
-        }
+    fracciona = f.primeraLetra(QStringLiteral("FraccionaPago")).toInt();
+    if (fracciona == 3) {
+        forma = 3;
+        fracciona = 0;
     }
 }
+
+// The direct debits a person's row asks for and whether it has an account
+// (`entidad`, the account's entity column, not blank) to debit them from.
+struct DomiciliacionPedida {
+    bool primerPago = false;   // DomiciliaPago "Sí": the payment, or its first instalment
+    bool segundoPago = false;  // Domicilia2Pago "Sí"
+    bool conCuenta = false;
+
+    DomiciliacionPedida(const Fila& f, const QString& entidad)
+        : primerPago(f.si(QStringLiteral("DomiciliaPago"))), segundoPago(f.si(QStringLiteral("Domicilia2Pago"))),
+          conCuenta(!f.enBlanco(entidad)) {}
+    // The first payment's direct-debit code: 3 debited, 2 not, `sinCuenta`
+    // for a row without an account.
+    int codigo(int sinCuenta) const { return !conCuenta ? sinCuenta : primerPago ? 3 : 2; }
+    // The second instalment's: 1 debited, 2 not. Without an account of the
+    // row's own it is not, as the first payment is not (art. 38 RGR).
+    int codigoSegundo() const { return segundoPago && conCuenta ? 1 : 2; }
+    DomiciliacionSinCuenta sinCuenta() const { return {primerPago && !conCuenta, segundoPago && !conCuenta}; }
+};
 
 // Day and month of a period end written "dd-mm" (any separator).
 bool diaMes(const QString& texto, int* dia, int* mes) {
@@ -358,11 +377,10 @@ void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DiscapacidadDeclarante = static_cast<int>(c.entero(QStringLiteral("Discapacidad")));
     k.AyudaTercerasDeclarante = c.si(QStringLiteral("AyudaTercerasPersonas"));
     k.MinusvaliaPsiquicaDeclarante = c.si(QStringLiteral("MinusvaliaPsiquica"));
-    k.DomiciliacionDeclarante = 2;
-    k.Domiciliacion2Declarante = 2;
-    if (c.si(QStringLiteral("DomiciliaPago"))) k.DomiciliacionDeclarante = 3;
-    if (c.si(QStringLiteral("Domicilia2Pago"))) k.Domiciliacion2Declarante = 1;
-    if (c.enBlanco(QStringLiteral("BancoEntidad2"))) k.DomiciliacionDeclarante = 1;
+    const DomiciliacionPedida domiciliacion(c, QStringLiteral("BancoEntidad2"));
+    k.DomiciliacionDeclarante = domiciliacion.codigo(1);
+    k.Domiciliacion2Declarante = domiciliacion.codigoSegundo();
+    k.SinCuentaDeclarante = domiciliacion.sinCuenta();
     k.EstadoCivilDeclarante = LeerEstadoCivil(c.texto(QStringLiteral("EstadoCivil")));
     k.AltoRiesgoAragon = c.si(QStringLiteral("AltoRiesgoAragon"));
     k.FechaCaducidadFamiliaNumerosa = c.texto(QStringLiteral("FechaCaducidadFamiliaNumerosa")).trimmed();
@@ -442,11 +460,10 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
             cumpleanos = QStringLiteral("X");
     }
     k.FormaPagoConyuge = 4;
-    k.DomiciliacionConyuge = 2;
-    k.Domiciliacion2Conyuge = 2;
-    if (y.si(QStringLiteral("DomiciliaPago"))) k.DomiciliacionConyuge = 3;
-    if (y.si(QStringLiteral("Domicilia2Pago"))) k.Domiciliacion2Conyuge = 1;
-    if (y.enBlanco(QStringLiteral("BancoEntidad"))) k.DomiciliacionConyuge = 2;
+    const DomiciliacionPedida domiciliacion(y, QStringLiteral("BancoEntidad"));
+    k.DomiciliacionConyuge = domiciliacion.codigo(2);
+    k.Domiciliacion2Conyuge = domiciliacion.codigoSegundo();
+    k.SinCuentaConyuge = domiciliacion.sinCuenta();
     k.ImprimePatrimonioConyuge = y.si(QStringLiteral("ImprimePatrimonio")) ? 1 : 0;
     fraccionamiento(y, k.FraccionaPagoConyuge, k.FormaPagoConyuge);
 
@@ -604,11 +621,12 @@ void anotarEnLaLista(EstadoCalculo& e, const Fila& f, const QString& marcador) {
     m.Marcador = marcador > QLatin1String("0") ? marcador : QString();
     m.Discapacidad = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
     m.AyudaTerceras = f.si(QStringLiteral("AyudaTercerasPersonas"));
-    m.Fraccionamiento = f.enBlanco(QStringLiteral("FraccionaPago")) ? 0 : f.primeraLetra(QStringLiteral("FraccionaPago")).toInt();
-    m.Domiciliacion = 2;
-    if (f.si(QStringLiteral("DomiciliaPago"))) m.Domiciliacion = 3;
-    if (f.enBlanco(QStringLiteral("BancoEntidad"))) m.Domiciliacion = 1;
-    m.Domiciliacion2 = f.si(QStringLiteral("Domicilia2Pago")) ? 1 : 2;
+    m.FormaPago = 4;
+    fraccionamiento(f, m.Fraccionamiento, m.FormaPago);
+    const DomiciliacionPedida domiciliacion(f, QStringLiteral("BancoEntidad"));
+    m.Domiciliacion = domiciliacion.codigo(1);
+    m.Domiciliacion2 = domiciliacion.codigoSegundo();
+    m.SinCuenta = domiciliacion.sinCuenta();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "calc/common/ParadasCalculo.h"
 #include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
+#include "base/Textos.h"
+#include "datamodel/Disposicion.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
 
@@ -197,6 +199,45 @@ const MiembroFamilia& filaMiembro(const EstadoCalculo& e, const TitularDeclaraci
     return e.ListaMiembrosFamilia[30];
 }
 
+// "«Domicilia el 1r.Pago»", as the person's screen captions the field.
+QString campoDomiciliacion(const QString& tabla, const char* columna) {
+    return QStringLiteral("«%1»").arg(TituloColumna(tabla, QString::fromLatin1(columna)));
+}
+
+// Tells the adviser of the direct debits the person of slot `s`, with
+// something to pay, asked for and her return makes without: her row has no
+// account (DomiciliacionSinCuenta). The second instalment's only when she
+// splits the payment (box 160).
+void avisarDomiciliacionSinCuenta(EstadoCalculo& e, int s) {
+    const TitularDeclaracion persona = e.personaSlot(s);
+    const ContextoContribuyente& k = e.Contexto;
+    const bool esConyuge = persona == Persona::Conyuge, esMiembro = persona == Persona::Miembro;
+    const DomiciliacionSinCuenta sin = esConyuge   ? k.SinCuentaConyuge
+                                       : esMiembro ? filaMiembro(e, persona).SinCuenta
+                                                   : k.SinCuentaDeclarante;
+    const bool fracciona = e.Casillas(160, s) > 0;
+    const bool segundo = sin.segundoPago && fracciona;
+    if (!sin.primerPago && !segundo) return;
+    const QString tabla = esConyuge || esMiembro ? QStringLiteral("MiembrosUF") : QStringLiteral("Contribuyentes");
+    const QString primero = campoDomiciliacion(tabla, "DomiciliaPago");
+    const QString otro = campoDomiciliacion(tabla, "Domicilia2Pago");
+    const QString pagos = !segundo          ? (fracciona ? QStringLiteral("el primer plazo (%1 «Sí»)")
+                                                         : QStringLiteral("el pago (%1 «Sí»)")).arg(primero)
+                          : !sin.primerPago ? QStringLiteral("el segundo plazo (%1 «Sí»)").arg(otro)
+                                            : QStringLiteral("los dos plazos (%1 y %2 «Sí»)").arg(primero, otro);
+    const QString cuenta =
+        CampoEnPantalla(tabla, esConyuge || esMiembro ? QStringLiteral("BancoEntidad") : QStringLiteral("BancoEntidad2"));
+    const PersonaFila quien = esConyuge   ? PersonaFila::conyuge()
+                              : esMiembro ? PersonaFila::de(persona)
+                                          : PersonaFila::declarante();
+    const QString lo = segundo && sin.primerPago ? QStringLiteral("los") : QStringLiteral("lo");
+    e.avisar(QStringLiteral("ATENCIÓN - %1 pide domiciliar %2, pero no tiene cuenta (%3 está en blanco), y un pago solo "
+                            "se domicilia en una cuenta de la que el contribuyente sea titular (Manual práctico de Renta "
+                            "2024, Parte 1, p. 55): el documento de ingreso %4 presenta sin domiciliar. Rellene la cuenta "
+                            "en esa pantalla para domiciliar%4.")
+                 .arg(PrimeraMayuscula(PersonaEnPantalla(quien)), pagos, cuenta, lo));
+}
+
 // Payment, instalment and direct-debit boxes of a slot.
 void completarPagos(ContextoCalculo& ctx, int s) {
     EstadoCalculo& e = ctx.estado;
@@ -229,8 +270,12 @@ void completarPagos(ContextoCalculo& ctx, int s) {
             c(254, s) = k.DomiciliacionConyuge;
         else if (!esMiembro)
             c(254, s) = k.DomiciliacionDeclarante;
+        avisarDomiciliacionSinCuenta(e, s);
     } else {
-        c(253, s) = esConyuge ? k.FormaPagoConyuge : k.FormaPagoDeclarante;
+        // A member renounces her own refund, or not, as the spouse does.
+        c(253, s) = esConyuge   ? k.FormaPagoConyuge
+                    : esMiembro ? filaMiembro(e, persona).FormaPago
+                                : k.FormaPagoDeclarante;
     }
     if (importe == 0) c(253, s) = 7;
 
