@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace vex;
@@ -47,6 +48,24 @@ struct HogarFilas {
         conyuge();
         salario(40000);
         fila("Rendimientos Trabajo", {{q("Perceptor"), q("C-Cónyuge")}, {q("Ingresos"), importe(20000)}});
+    }
+    // A member who files no return of her own, but as `mas` says.
+    void miembro(const char* parentesco, const char* nacimiento, const Columnas& mas = {}) {
+        Columnas c = {{q("Parentesco"), q(parentesco)},
+                      {q("FechaNacimiento"), q(nacimiento)},
+                      {q("Perceptor"), q(".")},
+                      {q("ImprimeRenta"), q(".")}};
+        for (const auto& [columna, valor] : mas) {
+            auto igual = std::find_if(c.begin(), c.end(), [&](const auto& par) { return par.first == columna; });
+            if (igual != c.end()) igual->second = valor;
+            else c.emplace_back(columna, valor);
+        }
+        fila("MiembrosUF", c);
+    }
+    void hijo(const char* nacimiento, const Columnas& mas = {}) { miembro("Hijo/a", nacimiento, mas); }
+    // 5.000 of salary held by `titular`.
+    void salarioDe(const char* titular) {
+        fila("Rendimientos Trabajo", {{q("Perceptor"), q(titular)}, {q("Ingresos"), importe(5000)}});
     }
     void conyuge() {
         fila("MiembrosUF", {{q("Parentesco"), q("Cónyuge")},
@@ -92,6 +111,23 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
     const QString titularAusente =
         q("ATENCIÓN - En %1 (%2 de %3 2 que se nombran así, en el orden de la pantalla), %4 es «%5», que no está en la "
           "unidad familiar calculada: la fila no se calcula.");
+    // A row of a child's digit that no member files under, the third salary
+    // of the couple's screen: the unit's, or a stop.
+    const QString filaDelHijo =
+        q("En el trabajo sin entidad pagadora del hijo %1 (el tercero de los 3 que se nombran así, en el orden de la "
+          "pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» es «%1-Hijo»");
+    const QString hijoSinDeclaracion =
+        q("ATENCIÓN - ") + filaDelHijo +
+        q(" y ningún miembro tiene «Hijo %1» en «Presentar renta» de la pantalla «Miembros de la Unidad Familiar»: se "
+          "toma como de un hijo de la unidad familiar sin declaración propia, y la fila sólo cuenta en la declaración "
+          "conjunta. Para su mínimo por descendientes cuentan sus «Rentas anuales» de esa pantalla.");
+    const QString paradaHijoFuera =
+        filaDelHijo +
+        q(", pero ningún miembro de la unidad familiar tiene «Hijo %1» en «Presentar renta» de la pantalla «Miembros de "
+          "la Unidad Familiar», y sin él no se sabe de quién es la fila ni si la declaración conjunta ha de contarla: "
+          "elija «Hijo %1» en «Presentar renta» de la pantalla «Miembros de la Unidad Familiar» del hijo de quien es "
+          "la fila (cuenta en su declaración propia y, si forma parte de la unidad familiar, en la conjunta), o "
+          "corrija el titular de la fila.");
     const CasoFilas casos[] = {
         // Members read by the values rule: an empty income is 0 and one kept
         // as Spanish text is that amount, both within the limit of 8000. A
@@ -184,39 +220,124 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
          }(),
          {{"A_", 3, "30000.00"}, {"A_", 218, ""}}},
 
-        // A row of «2-Hijo» where no member files as «Hijo 2»: whose it is
-        // decides whether the joint return taxes it (the family unit is the
-        // spouses and the minor children, Manual práctico de Renta 2024,
-        // Parte 1, pp. 157-158: not the daughter of 22 beside the son of 10)
-        // and whose 8.000 it tests (p. 1188 c); the code stops naming the
-        // row and the field that places it, where the joint return counted
-        // her 5.000 with a warning (box 3 65.000 for the couple's 60.000).
-        {"fila de un hijo que no presenta",
+        // Rows of a child's digit that no member files under («Presentar
+        // renta»). Whose a row is decides whether the joint return taxes it:
+        // the family unit is the spouses with the minor children and the
+        // adult ones under the court measure, «Otra filiación» «2-Hijo
+        // incapacitado mayor de edad» (Manual práctico de Renta 2024, Parte
+        // 1, pp. 157-158), whose income the joint return takes whole (p.
+        // 161). When every child who could hold the row is of the unit, the
+        // row is the unit's, counted in the joint return with a warning;
+        // when a child outside it could hold it (the daughter of 22 without
+        // the measure, a fostered child, p. 1189) or no child could (a
+        // mother is none: the choice names a child, «Hijo 1»), the code
+        // stops naming the row and the field that places it.
+        //
+        // The couple of community 07 (its scale, p. 1240, is the state's of
+        // p. 1235, so each half takes the same) with salaries of 40.000 and
+        // 20.000, and 5.000 of salary on the child's row: box 3 65.000 (was
+        // a stop, and before that the same count with a warning that called
+        // the holder none of the unit). Its joint
+        // return: 65.000 less the 2.000 of art. 19.2.f once for the unit (p.
+        // 254), no art. 20 reduction above 19.747,50 (p. 258), less the
+        // 3.400 of the joint return (p. 1131): 59.600, 4.362,75 + 18,5 % of
+        // 24.400 = 8.876,75 each half, less the same scale on the minimum
+        // (p. 1235), 5.550 once for the unit (p. 162) and 2.400 and 2.700
+        // for the first and second child (p. 1190), 9,5 % up to 12.450:
+        // - one son of 10: 7.950 x 9,5 % = 755,25; 2 x 8.121,50 = 16.243;
+        // - two minors: 10.650 x 9,5 % = 1.011,75; 2 x 7.865 = 15.730;
+        // - the son and the daughter of 22 under the measure, at 65 % (a
+        //   court measure counts as 65 %, p. 256): her 9.000 and 3.000 of
+        //   assistance (p. 1196), box 21 12.000. A row of no member gives
+        //   nothing that hangs on its holder (a worker's disability, p. 255).
+        {"fila del único hijo, menor, que no presenta",
          [](HogarFilas& x) {
              x.parejaConSalarios();
-             for (const char* nacimiento : {"2014-04-04", "2002-02-02"})
-                 x.fila("MiembrosUF", {{q("Parentesco"), q("Hijo/a")}, {q("FechaNacimiento"), q(nacimiento)},
-                                       {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q(".")}});
-             x.fila("Rendimientos Trabajo", {{q("Perceptor"), q("2-Hijo")}, {q("Ingresos"), importe(5000)}});
+             x.hijo("2014-04-04");
+             x.salarioDe("1-Hijo");
+         },
+         0,
+         {hijoSinDeclaracion.arg(q("1"))},
+         {{"__", 3, "65000.00"}, {"__", 60, "2400.00"}, {"__", 98, "16243.00"}, {"A_", 3, "40000.00"},
+          {"B_", 3, "20000.00"}}},
+        {"fila de uno de dos hijos menores que no presentan",
+         [](HogarFilas& x) {
+             x.parejaConSalarios();
+             x.hijo("2014-04-04");
+             x.hijo("2012-06-06");
+             x.salarioDe("1-Hijo");
+         },
+         0,
+         {hijoSinDeclaracion.arg(q("1"))},
+         {{"__", 3, "65000.00"}, {"__", 60, "5100.00"}, {"__", 98, "15730.00"}}},
+        // Beside the son, a member of «Otros» of 30 (no child, never of the
+        // unit) leaves the row the son's.
+        {"fila del hijo menor junto a otro miembro",
+         [](HogarFilas& x) {
+             x.parejaConSalarios();
+             x.hijo("2014-04-04");
+             x.miembro("Otros", "1994-01-01");
+             x.salarioDe("1-Hijo");
+         },
+         0,
+         {hijoSinDeclaracion.arg(q("1"))},
+         {{"__", 3, "65000.00"}, {"__", 98, "16243.00"}}},
+        {"fila de un hijo que no presenta, con la hija de 22 bajo la medida judicial",
+         [](HogarFilas& x) {
+             x.parejaConSalarios();
+             x.hijo("2014-04-04");
+             x.hijo("2002-02-02", {{q("OtrasFiliaciones"), q("2-Hijo incapacitado mayor de edad")},
+                                   {q("Discapacidad"), importe(65)},
+                                   {q("FechaInicioDiscapacidad"), q("2015-01-01")}});
+             x.salarioDe("2-Hijo");
+         },
+         0,
+         {hijoSinDeclaracion.arg(q("2"))},
+         {{"__", 3, "65000.00"}, {"__", 60, "5100.00"}, {"__", 21, "12000.00"}}},
+        // A son of 10 and a daughter of 22 without the measure, neither
+        // filing: the row may be hers. The joint return used to count her
+        // 5.000 with a warning (box 3 65.000 for the couple's 60.000).
+        {"fila de un hijo que no presenta, con la hija de 22 fuera de la unidad",
+         [](HogarFilas& x) {
+             x.parejaConSalarios();
+             x.hijo("2014-04-04");
+             x.hijo("2002-02-02");
+             x.salarioDe("2-Hijo");
          },
          1,
-         {q("En el trabajo sin entidad pagadora del hijo 2 (el tercero de los 3 que se nombran así, en el orden de la "
-            "pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» es «2-Hijo», pero "
-            "ningún miembro de la unidad familiar tiene «Hijo 2» en «Presentar renta» de la pantalla «Miembros de la "
-            "Unidad Familiar», y sin él no se sabe de quién es la fila ni si la declaración conjunta ha de contarla: "
-            "elija «Hijo 2» en «Presentar renta» de la pantalla «Miembros de la Unidad Familiar» del hijo de quien es "
-            "la fila (cuenta en su declaración propia y, si forma parte de la unidad familiar, en la conjunta), o "
-            "corrija el titular de la fila.")},
+         {paradaHijoFuera.arg(q("2"))},
          {{"__", 3, ""}}},
-        // The other side: the row «1-Hijo» of the only child, a minor son who
-        // files as «Hijo 1», is of the unit: in the joint return (60.000 +
-        // 5.000) and in his own.
+        {"fila del único hijo, en acogimiento",
+         [](HogarFilas& x) {
+             x.parejaConSalarios();
+             x.hijo("2019-04-04", {{q("OtrasFiliaciones"), q("1-Por razón de tutela o acogimiento")}});
+             x.salarioDe("1-Hijo");
+         },
+         1,
+         {paradaHijoFuera.arg(q("1"))},
+         {{"__", 3, ""}}},
+        {"fila de un hijo en un código sin hijos",
+         [](HogarFilas& x) {
+             x.parejaConSalarios();
+             x.miembro("Madre", "1950-01-01", {{q("Perceptor"), q("D-Declarante")}});
+             x.salarioDe("1-Hijo");
+         },
+         1,
+         {q("En el trabajo sin entidad pagadora del hijo 1 (el tercero de los 3 que se nombran así, en el orden de la "
+            "pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» es «1-Hijo», pero "
+            "ningún miembro de la unidad familiar tiene «Hijo 1» en «Presentar renta» de la pantalla «Miembros de la "
+            "Unidad Familiar» ni hay en esa pantalla un hijo sin declaración propia de quien pueda ser, y sin él no se "
+            "sabe de quién es la fila ni si la declaración conjunta ha de contarla: dé de alta en esa pantalla al hijo "
+            "de quien es la fila (con «Hijo 1» en «Presentar renta» si presenta declaración propia), o corrija el "
+            "titular de la fila.")},
+         {{"__", 3, ""}}},
+        // The row «1-Hijo» of the only child, a minor son who files as «Hijo
+        // 1», is his: in the joint return (60.000 + 5.000) and in his own.
         {"fila de un hijo menor que presenta",
          [](HogarFilas& x) {
              x.parejaConSalarios();
-             x.fila("MiembrosUF", {{q("Parentesco"), q("Hijo/a")}, {q("FechaNacimiento"), q("2014-04-04")},
-                                   {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q("1-Hijo")}});
-             x.fila("Rendimientos Trabajo", {{q("Perceptor"), q("1-Hijo")}, {q("Ingresos"), importe(5000)}});
+             x.hijo("2014-04-04", {{q("ImprimeRenta"), q("1-Hijo")}});
+             x.salarioDe("1-Hijo");
          },
          0,
          {},

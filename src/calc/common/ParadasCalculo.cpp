@@ -25,17 +25,9 @@ LectorFilaGuardada lector(const Fila& fila) {
     return {[&](const QString& c) { return fila.texto(c); }, [&](const QString& c) { return fila.fecha(c); }};
 }
 
-// The rows of the code's screen of `tabla`, each read as the calculation reads it.
-std::vector<Fila> filasDeLaPantalla(const QString& tabla) {
-    std::vector<Fila> filas;
-    if (filasDePantalla)
-        for (db::FilaLeida& f : filasDePantalla(tabla)) filas.push_back(Fila::desde(std::move(f)));
-    return filas;
-}
-
 // The row of the screen that `cumple`, named as it shows it among the others.
 std::optional<QString> nombreEntre(const QString& tabla, const std::function<bool(const Fila&)>& cumple) {
-    const std::vector<Fila> filas = filasDeLaPantalla(tabla);
+    const std::vector<Fila> filas = FilasDeLaPantallaDelCodigo(tabla);
     for (std::size_t i = 0; i < filas.size(); ++i) {
         if (!cumple(filas[i])) continue;
         std::vector<LectorFilaGuardada> lectores;
@@ -50,6 +42,13 @@ std::optional<QString> nombrePorContador(const QString& tabla, qint64 contador) 
 }
 
 }  // namespace
+
+std::vector<Fila> FilasDeLaPantallaDelCodigo(const QString& tabla) {
+    std::vector<Fila> filas;
+    if (filasDePantalla)
+        for (db::FilaLeida& f : filasDePantalla(tabla)) filas.push_back(Fila::desde(std::move(f)));
+    return filas;
+}
 
 PantallasDelCodigo::PantallasDelCodigo(FilasDePantalla filas) : anteriores_(std::move(filasDePantalla)) {
     filasDePantalla = std::move(filas);
@@ -88,12 +87,6 @@ QString PersonaEnPantalla(const PersonaFila& titular) {
     if (titular == Persona::Conyuge) return QStringLiteral("el cónyuge");
     return titular.letra().trimmed().isEmpty() ? QStringLiteral("el titular en blanco")
                                                : QStringLiteral("el titular «%1»").arg(titular.letra());
-}
-
-bool MiembroPresentaComo(const QString& digito) {
-    for (const Fila& f : filasDeLaPantalla(QStringLiteral("MiembrosUF")))
-        if (f.primeraLetra(QStringLiteral("ImprimeRenta")) == digito) return true;
-    return false;
 }
 
 QString FilaDePantalla(const Fila& fila, const QString& tabla) {

@@ -74,10 +74,10 @@ QString DeFila(const QString& fila);
 // read ("el cónyuge", "el titular «5»").
 QString PersonaEnPantalla(const PersonaFila& titular);
 
-// Whether a member row of the code's family screen, read or not, has
-// `digito` as the first letter of its «Presentar renta»: the member a row
-// of that holder digit belongs to.
-bool MiembroPresentaComo(const QString& digito);
+// The rows of the code's screen of `tabla`, each read as the calculation
+// reads it: all of them, those the calculation leaves out too (a member
+// not read by the pass); none without a PantallasDelCodigo.
+std::vector<Fila> FilasDeLaPantallaDelCodigo(const QString& tabla);
 
 // The date of `columna` of a row of `tabla`; invalid when empty. A stored
 // text that is no date stops the code (DetenerPorColumna) wherever a date is

@@ -9,6 +9,8 @@
 #include "calc/run/ResultadosCalculo.h"
 
 #include "base/FormatoEs.h"
+#include "calc/common/EjercicioFiscal.h"
+#include "calc/common/FilaMiembro.h"
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
@@ -16,6 +18,7 @@
 #include "datamodel/ListasValores.h"
 #include "datamodel/ValoresAdmitidos.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vex::calc {
@@ -52,24 +55,87 @@ QString presentarRentaDe(const QString& letra) {
     return {};
 }
 
-// A row of a member's holder digit that no member row of the code has in
-// its «Presentar renta»: the calculation cannot know whose the row is, nor
-// so whether the joint return is to tax it (art. 82 LIRPF) or whose
-// minimum it tests (art. 58 LIRPF), so the code stops, naming the row and
-// the field that would place it.
-void detenerSinMiembro(const Fila& fila, const QString& tabla, const QString& columna, const QString& letra) {
-    if (PersonaFila::deLetra(letra) != Persona::Miembro || MiembroPresentaComo(letra)) return;
-    const QString eleccion = presentarRentaDe(letra);
-    if (eleccion.isEmpty()) return;
+// A member row of the code's family screen, read or not, that could hold a
+// row of a child's digit that no member files under: a son or daughter
+// (the digit's choice names a child, «Hijo 2»; an ascendant or «Otros» is
+// none) living in the year who files under no digit of her own, which her
+// rows would carry.
+bool puedeSerTitular(const Fila& m) {
+    if (m.primeraLetra(QStringLiteral("Parentesco")) != QLatin1String("H")) return false;
+    const QString digito = m.primeraLetra(QStringLiteral("ImprimeRenta"));
+    if (digito > QLatin1String("0") && digito < QLatin1String("9")) return false;
+    const QDate muerte = FechaMiembro(m, QStringLiteral("FechaFallecimiento"));
+    return !muerte.isValid() || muerte.year() >= EjercicioFiscal;
+}
+
+// Whose a row of a member digit is when no member the pass reads has it.
+enum class TitularSinMiembro {
+    Ausente,         // told as absent: no member digit, a digit «Presentar renta» offers no choice for, or one
+                     // a member the pass does not read files under
+    HijoDeLaUnidad,  // a child of the family unit who files no return of her own
+};
+
+// The stop for a row of a child's digit that no member files under, when
+// the calculation cannot know whose it is: `hayHijos` when some child who
+// could hold it is outside the family unit, else there is none.
+[[noreturn]] void detenerSinTitular(const Fila& fila, const QString& tabla, const QString& columna,
+                                    const QString& eleccion, bool hayHijos) {
     const QString presentar = CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("ImprimeRenta"));
+    const QString tecleado = fila.texto(columna).trimmed();
+    if (!hayHijos)
+        DetenerPorColumna(fila, tabla, columna,
+                          QStringLiteral("es «%1», pero ningún miembro de la unidad familiar tiene «%2» en %3 ni hay "
+                                         "en esa pantalla un hijo sin declaración propia de quien pueda ser, y sin él "
+                                         "no se sabe de quién es la fila ni si la declaración conjunta ha de contarla")
+                              .arg(tecleado, eleccion, presentar),
+                          QStringLiteral("dé de alta en esa pantalla al hijo de quien es la fila (con «%1» en «%2» si "
+                                         "presenta declaración propia), o corrija el titular de la fila")
+                              .arg(eleccion, TituloColumna(QStringLiteral("MiembrosUF"), QStringLiteral("ImprimeRenta"))));
     DetenerPorColumna(fila, tabla, columna,
                       QStringLiteral("es «%1», pero ningún miembro de la unidad familiar tiene «%2» en %3, y sin él "
                                      "no se sabe de quién es la fila ni si la declaración conjunta ha de contarla")
-                          .arg(fila.texto(columna).trimmed(), eleccion, presentar),
+                          .arg(tecleado, eleccion, presentar),
                       QStringLiteral("elija «%1» en %2 del hijo de quien es la fila (cuenta en su declaración propia "
                                      "y, si forma parte de la unidad familiar, en la conjunta), o corrija el titular "
                                      "de la fila")
                           .arg(eleccion, presentar));
+}
+
+// A row of a child's digit that «Presentar renta» offers and no member of
+// the code files under. It is the family unit's when every child who could
+// hold it is of the unit (art. 82 LIRPF), as the only child under age: the
+// joint return counts it whole. When one of them is not (an adult without
+// the court measure, a fostered child), or no child could hold it, the
+// calculation cannot know whether the joint return is to tax it, nor whose
+// minimum it tests (art. 58 LIRPF): the code stops.
+TitularSinMiembro titularSinMiembro(const Fila& fila, const QString& tabla, const QString& columna,
+                                    const QString& letra) {
+    if (PersonaFila::deLetra(letra) != Persona::Miembro) return TitularSinMiembro::Ausente;
+    const QString eleccion = presentarRentaDe(letra);
+    if (eleccion.isEmpty()) return TitularSinMiembro::Ausente;
+    const std::vector<Fila> miembros = FilasDeLaPantallaDelCodigo(QStringLiteral("MiembrosUF"));
+    const auto presenta = [&](const Fila& m) { return m.primeraLetra(QStringLiteral("ImprimeRenta")) == letra; };
+    if (std::any_of(miembros.begin(), miembros.end(), presenta)) return TitularSinMiembro::Ausente;
+    const bool hayHijos = std::any_of(miembros.begin(), miembros.end(), puedeSerTitular);
+    const bool todosDeLaUnidad = std::all_of(miembros.begin(), miembros.end(),
+                                             [](const Fila& m) { return !puedeSerTitular(m) || HijoDeLaUnidadFamiliar(m); });
+    if (hayHijos && todosDeLaUnidad) return TitularSinMiembro::HijoDeLaUnidad;
+    detenerSinTitular(fila, tabla, columna, eleccion, hayHijos);
+}
+
+// A row taken as a child's of the family unit who files no return of her
+// own (TitularSinMiembro::HijoDeLaUnidad): the adviser is told where it
+// counts, and that her descendant minimum tests her typed income, which the
+// row, of no member, does not reach.
+void avisarHijoSinDeclaracion(EstadoCalculo& e, const Fila& fila, const QString& tabla, const QString& columna,
+                              const QString& letra, const QString& efecto) {
+    AvisarPorColumna(e, fila, tabla, columna,
+                     QStringLiteral("es «%1» y ningún miembro tiene «%2» en %3: se toma como de un hijo de la unidad "
+                                    "familiar sin declaración propia, y %4 Para su mínimo por descendientes cuentan "
+                                    "sus «%5» de esa pantalla.")
+                         .arg(fila.texto(columna).trimmed(), presentarRentaDe(letra),
+                              CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("ImprimeRenta")), efecto,
+                              TituloColumna(QStringLiteral("MiembrosUF"), QStringLiteral("RentasAnuales"))));
 }
 
 // A row of a member who is no part of the family unit, in a code with a
@@ -200,8 +266,9 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
             return false;
         }
     }
+    std::array<TitularSinMiembro, 2> sinMiembro{};
     for (qsizetype i = 0; i < columnas_.size(); ++i)
-        if (titulares[i] == Titular::Ausente) detenerSinMiembro(fila, tabla_, columnas_[i], letras[i]);
+        if (titulares[i] == Titular::Ausente) sinMiembro[i] = titularSinMiembro(fila, tabla_, columnas_[i], letras[i]);
     for (qsizetype i = 0; i < columnas_.size(); ++i) {
         if (titulares[i] == Titular::Presente) avisarFueraDeLaUnidad(e, fila, columnas_[i], letras[i]);
         if (titulares[i] != Titular::Ausente && titulares[i] != Titular::Desconocido) continue;
@@ -217,6 +284,10 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
                                                 : QStringLiteral("su parte no se calcula."))
                                     : (conjunta ? QStringLiteral("la fila sólo cuenta en la declaración conjunta.")
                                                 : QStringLiteral("la fila no se calcula."));
+        if (sinMiembro[i] == TitularSinMiembro::HijoDeLaUnidad) {
+            avisarHijoSinDeclaracion(e, fila, tabla_, columnas_[i], letras[i], efecto);
+            continue;
+        }
         AvisarPorColumna(e, fila, tabla_, columnas_[i],
                          QStringLiteral("es «%1», que no está en la unidad familiar calculada: %2%3")
                              .arg(fila.texto(columnas_[i]).trimmed(), efecto,
