@@ -63,6 +63,15 @@ struct HogarFilas {
         fila("MiembrosUF", c);
     }
     void hijo(const char* nacimiento, const Columnas& mas = {}) { miembro("Hijo/a", nacimiento, mas); }
+    // A child «Eva» filing as `presentar`, left out of the calculation.
+    void sinCalcular(const char* nacimiento, const char* presentar) {
+        h.fila(q("MiembrosUF"), {{q("Codigo"), kCodigoFilas},
+                                 {q("Calcular"), q("No")},
+                                 {q("Nombre"), q("Eva")},
+                                 {q("Parentesco"), q("Hijo/a")},
+                                 {q("FechaNacimiento"), q(nacimiento)},
+                                 {q("ImprimeRenta"), q(presentar)}});
+    }
     // 5.000 of salary held by `titular`.
     void salarioDe(const char* titular) {
         fila("Rendimientos Trabajo", {{q("Perceptor"), q(titular)}, {q("Ingresos"), importe(5000)}});
@@ -316,6 +325,35 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
          1,
          {paradaHijoFuera.arg(q("1"))},
          {{"__", 3, ""}}},
+        // The daughter of 22 without the measure files as «Hijo 2» but is
+        // left out of the calculation («Interviene en cálculo» «No»): the
+        // joint return counted her row (box 3 65.000 for 60.000), which is
+        // not the unit's (p. 161), and her own return is not calculated.
+        // A son of 10 so left out is of the unit: his row counts there.
+        {"fila de una hija fuera de la unidad que no interviene en el cálculo",
+         [](HogarFilas& x) {
+             x.parejaConSalarios();
+             x.hijo("2014-04-04");
+             x.sinCalcular("2002-02-02", "2-Hijo");
+             x.salarioDe("2-Hijo");
+         },
+         1,
+         {filaDelHijo.arg(q("2")) +
+          q(", el miembro de la unidad familiar «Eva», que no se calcula y no forma parte de la unidad familiar, así que "
+            "la declaración conjunta no puede contar la fila y la suya no se calcula: elija «Sí» en «Interviene en "
+            "cálculo» de la pantalla «Miembros de la Unidad Familiar» de ese miembro, o corrija el titular de la "
+            "fila.")},
+         {{"__", 3, ""}}},
+        {"fila de un hijo menor que no interviene en el cálculo",
+         [](HogarFilas& x) {
+             x.parejaConSalarios();
+             x.sinCalcular("2014-04-04", "1-Hijo");
+             x.salarioDe("1-Hijo");
+         },
+         0,
+         {q("ATENCIÓN - ") + filaDelHijo.arg(q("1")) +
+          q(", que no está en la unidad familiar calculada: la fila sólo cuenta en la declaración conjunta.")},
+         {{"__", 3, "65000.00"}}},
         {"fila de un hijo en un código sin hijos",
          [](HogarFilas& x) {
              x.parejaConSalarios();

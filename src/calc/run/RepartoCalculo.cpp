@@ -71,7 +71,7 @@ bool puedeSerTitular(const Fila& m) {
 // Whose a row of a member digit is when no member the pass reads has it.
 enum class TitularSinMiembro {
     Ausente,         // told as absent: no member digit, a digit «Presentar renta» offers no choice for, or one
-                     // a member the pass does not read files under
+                     // a member of the unit the pass does not read files under
     HijoDeLaUnidad,  // a child of the family unit who files no return of her own
 };
 
@@ -101,6 +101,20 @@ enum class TitularSinMiembro {
                           .arg(eleccion, presentar));
 }
 
+// A row of the member who files under its digit, when the pass does not
+// read her («Interviene en cálculo» «No») and she is none of the family
+// unit: the joint return may not count it (art. 82 LIRPF) and her own
+// return is not calculated, so the code stops.
+[[noreturn]] void detenerFueraSinCalcular(const Fila& fila, const QString& tabla, const QString& columna,
+                                          const QString& letra) {
+    DetenerPorColumna(fila, tabla, columna,
+                      QStringLiteral("es «%1», %2, que no se calcula y no forma parte de la unidad familiar, así "
+                                     "que la declaración conjunta no puede contar la fila y la suya no se calcula")
+                          .arg(fila.texto(columna).trimmed(), PersonaEnPantalla(PersonaFila::deLetra(letra))),
+                      QStringLiteral("elija «Sí» en %1 de ese miembro, o corrija el titular de la fila")
+                          .arg(CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("Calcular"))));
+}
+
 // A row of a child's digit that «Presentar renta» offers and no member of
 // the code files under. It is the family unit's when every child who could
 // hold it is of the unit (art. 82 LIRPF), as the only child under age: the
@@ -115,7 +129,10 @@ TitularSinMiembro titularSinMiembro(const Fila& fila, const QString& tabla, cons
     if (eleccion.isEmpty()) return TitularSinMiembro::Ausente;
     const std::vector<Fila> miembros = FilasDeLaPantallaDelCodigo(QStringLiteral("MiembrosUF"));
     const auto presenta = [&](const Fila& m) { return m.primeraLetra(QStringLiteral("ImprimeRenta")) == letra; };
-    if (std::any_of(miembros.begin(), miembros.end(), presenta)) return TitularSinMiembro::Ausente;
+    if (const auto suya = std::find_if(miembros.begin(), miembros.end(), presenta); suya != miembros.end()) {
+        if (!HijoDeLaUnidadFamiliar(*suya)) detenerFueraSinCalcular(fila, tabla, columna, letra);
+        return TitularSinMiembro::Ausente;
+    }
     const bool hayHijos = std::any_of(miembros.begin(), miembros.end(), puedeSerTitular);
     const bool todosDeLaUnidad = std::all_of(miembros.begin(), miembros.end(),
                                              [](const Fila& m) { return !puedeSerTitular(m) || HijoDeLaUnidadFamiliar(m); });
