@@ -460,7 +460,7 @@ private:
                                .fila = fila,
                                .casillas = std::move(casillas),
                                .companeras = std::vector<Moneda>(CasillasBloque),
-                               .valores = valores,
+                               .valores = valores.paraLaDeclaracion(titular),
                                .carpetaSalida = carpeta_,
                                .fechaDeclaracion = opciones_.fechaDeclaracion,
                                .idioma = idioma_,

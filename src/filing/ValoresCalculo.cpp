@@ -20,11 +20,19 @@ ValoresCalculo ValoresCalculo::desde(const calc::ResultadoCodigo& codigo) {
     v.EntidadConyuge = {k.NifEmpleadorConyuge, k.EntidadConyuge, k.NoResidenteConyuge};
     v.MiembrosFueraDeLaUnidad = codigo.miembrosFueraDeLaUnidad;
     v.ConyugeNoContribuyente = k.conyugeNoContribuyente();
+    v.ParejaDeHecho = k.parejaDeHecho();
     return v;
 }
 
 bool ValoresCalculo::fueraDeLaUnidad(const calc::TitularDeclaracion& t) const {
+    if (t == calc::Persona::Conyuge) return ParejaDeHecho;
     return t == calc::Persona::Miembro && MiembrosFueraDeLaUnidad.contains(QString::number(t.digito()));
+}
+
+ValoresCalculo ValoresCalculo::paraLaDeclaracion(const calc::TitularDeclaracion& t) const {
+    ValoresCalculo v = *this;
+    if (t.conjunta() && ParejaDeHecho) v.HayConyuge = v.ConyugeRegistrado = 0;
+    return v;
 }
 
 }  // namespace vex::presentacion

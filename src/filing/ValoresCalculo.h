@@ -35,9 +35,16 @@ struct ValoresCalculo {
     EntidadPersona EntidadConyuge;
     QString MiembrosFueraDeLaUnidad;    // digits of members filing alone, no part of the joint return
     bool ConyugeNoContribuyente = false;  // a living spouse marked «No contribuyente» «Sí»
+    // The declarant's registered partner typed as the spouse: she files her
+    // own return, no part of the declarant's unit (art. 82.1.2ª LIRPF).
+    bool ParejaDeHecho = false;
 
-    // Whether `t` is the own return of a member who is no part of the unit.
+    // Whether `t` is the own return of a member who is no part of the unit,
+    // or of the registered partner.
     bool fueraDeLaUnidad(const calc::TitularDeclaracion& t) const;
+    // The values a document of `t`'s return is written with: the joint
+    // return of a registered couple has no spouse in it.
+    ValoresCalculo paraLaDeclaracion(const calc::TitularDeclaracion& t) const;
 
     static ValoresCalculo desde(const calc::ResultadoCodigo& codigo);
 };

@@ -49,7 +49,8 @@ bool Inmueble::esTipo(std::initializer_list<const char*> tipos) const {
 }
 
 capital::Titulares Inmueble::titulares() const {
-    return !e.Contexto.ConyugeVivo ? capital::Titulares{PersonaFila::declarante(), PersonaFila()} : perceptores;
+    if (e.Contexto.conyugeEnLaConjunta()) return perceptores;
+    return capital::Titulares{PersonaFila::declarante(), PersonaFila()};
 }
 
 Moneda numeroFecha(const QDate& d) { return Moneda(d.year() * 10000 + d.month() * 100 + d.day()); }

@@ -116,7 +116,7 @@ struct Inmueble {
     bool rustico() const { return tipo.startsWith(QLatin1Char('R')); }
     bool individual() const { return !e.personaSlot(slotDeclaracion).conjunta(); }
     // The holders of the line: the declarant alone in a household without a
-    // living spouse.
+    // living spouse in the joint return.
     capital::Titulares titulares() const;
 };
 

@@ -114,7 +114,7 @@ public:
         if (!e.personaSlot(slotDeclaracion).conjunta()) quien = PersonaFila::declarante();
         if (quien == Persona::Declarante) codigoTitular = 2;
         else if (quien == Persona::Conyuge) codigoTitular = 3;
-        else if (quien.vacia()) codigoTitular = e.Contexto.ConyugeVivo ? 4 : 2;
+        else if (quien.vacia()) codigoTitular = e.Contexto.conyugeEnLaConjunta() ? 4 : 2;
         else if (quien.digito() >= 1) codigoTitular = quien.digito() + 3;
     }
 

@@ -117,7 +117,7 @@ std::vector<ParteDeTitular> partesDeTitulares(const FilaDeduccion& f) {
     case capital::Titulares::Par::Declarante: return {{declarante}};
     case capital::Titulares::Par::Conyuge: return {{PersonaFila::conyuge().letra()}};
     case capital::Titulares::Par::Ambos:
-        if (!f.e.Contexto.ConyugeVivo) return {{declarante}};
+        if (!f.e.Contexto.conyugeEnLaConjunta()) return {{declarante}};
         return {{declarante, 0.5}, {PersonaFila::conyuge().letra(), 0.5}};
     case capital::Titulares::Par::Otro: break;
     }

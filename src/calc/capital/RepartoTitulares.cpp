@@ -19,8 +19,9 @@ int posicionMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular, cons
 }
 
 // Nobody named is the declarant, and the spouse beside him while alive; an
-// individual return takes the whole row for its filer; a single holder is
-// the first. Answers how many holders there are.
+// individual return takes the whole row for its filer, and the joint return
+// of a registered couple the declarant's part of it (his partner is none of
+// it); a single holder is the first. Answers how many holders there are.
 int normalizarTitulares(const EstadoCalculo& e, int slot, PersonaFila& titular1, PersonaFila& titular2) {
     if (titular1.vacia() && titular2.vacia()) {
         titular1 = PersonaFila::declarante();
@@ -30,6 +31,9 @@ int normalizarTitulares(const EstadoCalculo& e, int slot, PersonaFila& titular1,
     if (!persona.conjunta()) {
         titular1 = PersonaFila::de(persona);
         titular2 = PersonaFila();
+    } else if (e.Contexto.parejaDeHecho()) {
+        for (PersonaFila* t : {&titular1, &titular2})
+            if (*t == Persona::Conyuge) *t = PersonaFila();
     }
     if (titular1.vacia() && !titular2.vacia()) std::swap(titular1, titular2);
     return !titular1.vacia() + !titular2.vacia();

@@ -21,19 +21,23 @@ ContextoCalculo::~ContextoCalculo() = default;
 namespace {
 
 // A holder whose share the joint return leaves out: a spouse who died in
-// the year (arts. 13 and 14.4 LIRPF) and a member with a return of her own
-// who is no part of the family unit (art. 82 LIRPF).
+// the year (arts. 13 and 14.4 LIRPF), the declarant's registered partner and
+// a member with a return of her own who is no part of the family unit (art.
+// 82 LIRPF).
 bool fueraDeLaConjunta(const EstadoCalculo& e, const QString& letra) {
-    if (letra == LetraTitular(TitularDeclaracion::conyuge())) return e.Contexto.FallecimientoConyuge.isValid();
+    if (letra == LetraTitular(TitularDeclaracion::conyuge()))
+        return e.Contexto.FallecimientoConyuge.isValid() || e.Contexto.parejaDeHecho();
     return letra.size() == 1 && letra.at(0).isDigit() && e.MiembrosFueraDeLaUnidad.contains(letra);
 }
 
 // The joint return's part of a row: a row of one of them and somebody of the
 // unit is half the other's; a row of nobody ("." twice) stays whole, as in
-// the individual returns.
+// the individual returns, but the declarant's half of a registered couple's.
 double parteDeLaUnidad(const EstadoCalculo& e, const QString& a, const QString& b) {
     const bool fueraA = fueraDeLaConjunta(e, a);
     const bool fueraB = fueraDeLaConjunta(e, b);
+    const QString nadie = QStringLiteral(".");
+    if (a == nadie && b == nadie && e.Contexto.parejaDeHecho()) return 0.5;
     if (!fueraA && !fueraB) return 1.0;
     if (fueraA && fueraB) return 0.0;
     return (fueraA ? b : a) == QLatin1String(".") ? 0.0 : 0.5;
@@ -43,7 +47,9 @@ double parteDeLaUnidad(const EstadoCalculo& e, const QString& a, const QString& 
 
 double CoeficientePerceptor(const EstadoCalculo& e, const QString& letra1, const QString& letra2, int slot) {
     const bool conjunta = e.ClasesDeclaracion[slot] == ClaseDeclaracion::Conjunta;
-    if (conjunta && !e.Contexto.FallecimientoConyuge.isValid() && e.MiembrosFueraDeLaUnidad.isEmpty()) return 1.0;
+    if (conjunta && !e.Contexto.FallecimientoConyuge.isValid() && !e.Contexto.parejaDeHecho() &&
+        e.MiembrosFueraDeLaUnidad.isEmpty())
+        return 1.0;
     const QString a = LetraPerceptor(letra1);
     // A second holder who is the first again holds nothing more: the row is
     // the first's alone.

@@ -95,6 +95,13 @@ struct ContextoContribuyente {
     // return (art. 82.1 LIRPF), and what the law shares among the taxpayers
     // with the right is the declarant's alone.
     bool conyugeNoContribuyente() const { return ConyugeVivo && ConyugeNoContribuyente; }
+    // The declarant's registered partner («P-Pareja de hecho») typed as the
+    // spouse: only one of the two may form a family unit with the children
+    // (art. 82.1.2ª LIRPF), the declarant; she files her own return, and the
+    // joint return holds the declarant and the children alone.
+    bool parejaDeHecho() const { return ConyugeVivo && EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho; }
+    // A living spouse who is a member of the joint return (art. 82.1.1ª LIRPF).
+    bool conyugeEnLaConjunta() const { return ConyugeVivo && !parejaDeHecho(); }
 };
 
 }  // namespace vex::calc

@@ -801,10 +801,26 @@ struct EstadoCalculo {
     const TitularDeclaracion& personaSlot(int slot) const { return PersonasDeclaracion[slot]; }
     bool esConjunta(int slot) const { return ClasesDeclaracion[slot] == ClaseDeclaracion::Conjunta; }
     // Whether the slot is the own return of a member who is no part of the
-    // family unit (MiembrosFueraDeLaUnidad).
+    // family unit (MiembrosFueraDeLaUnidad), or of the declarant's registered
+    // partner (ContextoContribuyente::parejaDeHecho).
     bool fueraDeLaUnidad(int slot) const {
+        if (personaSlot(slot) == Persona::Conyuge) return Contexto.parejaDeHecho();
         return personaSlot(slot) == Persona::Miembro && MiembrosFueraDeLaUnidad.contains(QString::number(personaSlot(slot).digito()));
     }
+    // The joint return of a declarant whose registered partner is typed as
+    // the spouse (ContextoContribuyente::parejaDeHecho): of the couple it
+    // holds him alone, and of a member of both it takes what his own return
+    // takes, the other half being hers (art. 61.1ª LIRPF).
+    bool conjuntaDeLaPareja(int slot) const { return esConjunta(slot) && Contexto.parejaDeHecho(); }
+    // Whose share of the family data (the minimums of arts. 58 to 61, the
+    // deductions of art. 81 bis LIRPF and the communities') the slot takes:
+    // its person's, the declarant's in the joint return of a registered
+    // couple; and whether it takes them as a joint return of a married
+    // couple or a parent alone does, every member of the unit whole.
+    TitularDeclaracion personaFamiliar(int slot) const {
+        return conjuntaDeLaPareja(slot) ? TitularDeclaracion::declarante() : personaSlot(slot);
+    }
+    bool familiaConjunta(int slot) const { return esConjunta(slot) && !Contexto.parejaDeHecho(); }
     // The community of the slot's wealth-tax scale: box 655 when above 0,
     // else box 409 (the personal situation leaves 99 in box 655, which is no
     // community, to ask for the state's rules).

@@ -1,8 +1,10 @@
 #include "calc/common/FilaMiembro.h"
 
+#include "calc/common/ContextoContribuyente.h"
 #include "calc/common/EjercicioFiscal.h"
 #include "calc/common/Fila.h"
 #include "calc/common/ParadasCalculo.h"
+#include "calc/common/Persona.h"
 
 namespace vex::calc {
 
@@ -40,6 +42,12 @@ bool HijoDeLaUnidadFamiliar(const Fila& f) {
         edad = dia.year() - nacimiento.year() - (antesDelCumpleanos ? 1 : 0);
     }
     return edad < kMayoriaDeEdad || f.primeraLetra(QStringLiteral("OtrasFiliaciones")) == QLatin1String(kLetraHijoIncapacitado);
+}
+
+bool HijoDeLaUnidadFamiliar(const Fila& f, const ContextoContribuyente& k) {
+    const PersonaFila filiacion = PersonaFila::deTexto(f.texto(QStringLiteral("Perceptor")));
+    if (k.parejaDeHecho() && filiacion == Persona::Conyuge) return false;
+    return HijoDeLaUnidadFamiliar(f);
 }
 
 }  // namespace vex::calc

@@ -8,6 +8,7 @@
 namespace vex::calc {
 
 class Fila;
+struct ContextoContribuyente;
 
 // A date of the member row; an invalid date when blank. A text that is no
 // date stops the code, naming the member and the field (FechaDeFila).
@@ -28,5 +29,10 @@ bool EnTutelaOAcogimiento(const Fila& f);
 // in guardianship or fostered (OtrasFiliaciones "1": the article gives the
 // guardian no unit), an ascendant, a grandchild.
 bool HijoDeLaUnidadFamiliar(const Fila& f);
+// The same for the unit of the code's declarant: where his registered
+// partner is typed as the spouse (ContextoContribuyente::parejaDeHecho), the
+// unit is his and his children's (art. 82.1.2ª LIRPF), and a child of hers
+// alone («Filiación» «C-Cónyuge») is none of it.
+bool HijoDeLaUnidadFamiliar(const Fila& f, const ContextoContribuyente& k);
 
 }  // namespace vex::calc

@@ -62,15 +62,14 @@ namespace {
 class EtapaMinimoDescendiente {
 public:
     EtapaMinimoDescendiente(EstadoCalculo& estado, const Fila& fila, int s, int edadMiembro, Comunidad comunidadSlot,
-                            int discapacidadMiembro, EstadoCivil estadoCivilDeclarante, int modoMiembro,
-                            bool hijoMiembro, const QDate& nacimientoMiembro)
+                            int discapacidadMiembro, int modoMiembro, bool hijoMiembro,
+                            const QDate& nacimientoMiembro)
         : e(estado),
           f(fila),
           slot(s),
           edad(edadMiembro),
           comunidad(comunidadSlot),
           discapacidad(discapacidadMiembro),
-          estadoCivil(estadoCivilDeclarante),
           modo(modoMiembro),
           hijo(hijoMiembro),
           nacimiento(nacimientoMiembro),
@@ -146,9 +145,9 @@ private:
         }
     }
 
-    // 7. One spouse's half.
+    // 7. One parent's half.
     void mitadDeUnConyuge() {
-        if (modo == 1 && estadoCivil != EstadoCivil::ParejaDeHecho) {
+        if (modo == 1) {
             importeEstatal = Moneda(importeEstatal * 0.5);
             menor3Estatal = Moneda(menor3Estatal * 0.5);
             menor3Regional = Moneda(menor3Regional * 0.5);
@@ -171,7 +170,7 @@ private:
     // The share of the descendant's minimum the slot takes, as steps 7 and 9
     // divide it.
     double cuotaMinimo() const {
-        double cuota = modo == 1 && estadoCivil != EstadoCivil::ParejaDeHecho ? 0.5 : 1.0;
+        double cuota = modo == 1 ? 0.5 : 1.0;
         if (convivencia > 0) cuota /= convivencia;
         return cuota;
     }
@@ -221,8 +220,7 @@ private:
         // being no taxpayer (the community's own rule).
         const bool deAmbosSinElOtro = modo == 2 && !e.esConjunta(slot) && cx.conyugeNoContribuyente() &&
                                       LetraPerceptor(f.texto(QStringLiteral("Perceptor"))) == QLatin1String(".");
-        const bool mitadDeAmbos =
-            convivencia <= 1 && (modo == 1 || deAmbosSinElOtro) && estadoCivil != EstadoCivil::ParejaDeHecho;
+        const bool mitadDeAmbos = convivencia <= 1 && (modo == 1 || deAmbosSinElOtro);
         if (convivencia > 1 || mitadDeAmbos) importe = Moneda(importe * 0.5);
         if (discapacidad > 32) importe = importe + importe;
         t(1644, slot) += importe;
@@ -237,7 +235,6 @@ private:
     const int edad;
     const Comunidad comunidad;
     const int discapacidad;
-    const EstadoCivil estadoCivil;
     const int modo;
     const bool hijo;
     const QDate nacimiento;
@@ -254,8 +251,8 @@ private:
 }  // namespace
 
 void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, Comunidad comunidad,
-                        int discapacidad, EstadoCivil estadoCivil, int modo, bool hijo, const QDate& nacimiento) {
-    EtapaMinimoDescendiente(e, f, slot, edad, comunidad, discapacidad, estadoCivil, modo, hijo, nacimiento).calcular();
+                        int discapacidad, int modo, bool hijo, const QDate& nacimiento) {
+    EtapaMinimoDescendiente(e, f, slot, edad, comunidad, discapacidad, modo, hijo, nacimiento).calcular();
 }
 
 }  // namespace vex::calc

@@ -73,8 +73,8 @@ public:
     EtapaFamiliaNumerosa(EstadoCalculo& estado, int slot, const DatosPersona& datos, VisitaFamilia& visita,
                          const Fila& fila)
         : EtapaFamilia(estado, slot, datos, visita, fila),
-          conjunta(e.esConjunta(s)),
-          persona(e.personaSlot(s)),
+          conjunta(e.familiaConjunta(s)),
+          persona(e.personaFamiliar(s)),
           nifD(cx.NifDeclaranteCalculo.trimmed()),
           nifC(cx.NifConyugeCalculo.trimmed()),
           ec(cx.EstadoCivilDeclarante),

@@ -74,7 +74,7 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot) {
     const int edad = EjercicioFiscal - hijo.llegada().year();
     TablaCasillas& t = e.Casillas;
     const DeduccionesFamilia& d = e.Constantes.importes->familia.deducciones;
-    const TitularDeclaracion persona = e.personaSlot(slot);
+    const TitularDeclaracion persona = e.personaFamiliar(slot);
     const PersonaFila aplica = PersonaFila::deLetra(f.primeraLetra(QStringLiteral("AplicaMaternidad")));
     const bool aplicaSlot = persona.conjunta() || (persona == Persona::Declarante && aplica == Persona::Declarante) ||
                             (persona == Persona::Conyuge && aplica == Persona::Conyuge);

@@ -150,7 +150,7 @@ public:
         // her own count as her typed figure does, in the joint return too.
         conRentasBajas_ = !(familia::rentasPropias(e, f) > rentasMaximas);
         excluido_ = presentaConMasDelLimite() || !conRentasBajas_;
-        deLaUnidad_ = HijoDeLaUnidadFamiliar(f);
+        deLaUnidad_ = HijoDeLaUnidadFamiliar(f, e.Contexto);
         conv_ = familia::convivenciaParaElMinimo(e, f);
         conyugeVivo_ = e.Contexto.ConyugeVivo;
         conyugeFallecido_ = e.Contexto.FallecimientoConyuge.isValid();
@@ -179,8 +179,9 @@ public:
             comunidad_ = e_.ComunidadDeclaracion(s);
             if (comunidad_ == Comunidad::Ninguna) t_(137, s) = 1;
             const bool conjunta = e_.esConjunta(s);
-            if (conjunta) conjuntaSlot(s);
-            else individual(s);
+            if (e_.conjuntaDeLaPareja(s)) conjuntaDeLaPareja(s);
+            else if (conjunta) conjuntaSlot(s);
+            else individual(s, e_.PersonasDeclaracion[s]);
             cola(s, conjunta);
         }
     }
@@ -192,6 +193,49 @@ private:
     bool presentaConMasDelLimite() const {
         if (!(f_.primeraLetra(QStringLiteral("ImprimeRenta")) > QLatin1String("0"))) return false;
         return familia::rentasPropias(e_, f_) > fam_.rentasDeclaracionPropia;
+    }
+
+    // A'. The joint return of a declarant whose registered partner is typed
+    // as the spouse holds him and his children alone (art. 82.1.2ª LIRPF): a
+    // member of hers alone gives it nothing; of a member of both it takes
+    // what his own return takes, both parents having the right to the
+    // minimum, prorated "por partes iguales" (art. 61.1ª LIRPF) though he
+    // files jointly with the children, with what a member of the unit counts
+    // as one of its taxpayers; a member of his alone, and a child of the unit
+    // filing with him with income above 1.800, it takes whole.
+    void conjuntaDeLaPareja(int s) {
+        if (titular_ == PersonaFila::conyuge()) return;
+        if (!titular_.vacia() || minimoEnteroDeLaPareja()) {
+            conjuntaSlot(s);
+            return;
+        }
+        individual(s, TitularDeclaracion::declarante());
+        if (!deLaUnidad_ || !descendiente_ || (disc_ < 33 && edad_ > 24)) return;
+        contribuyenteConDiscapacidad(s);
+        nifConRentas(s);
+    }
+
+    // A descendant who files a return "con rentas superiores a 1.800 euros"
+    // gives the minimum to nobody else (art. 61.2ª LIRPF): a child of a
+    // registered couple's unit whose income is above it gives it whole to
+    // the joint return of the parent he files with, and none to the other
+    // parent's own when that joint return is the one chosen.
+    bool minimoEnteroDeLaPareja() const {
+        return e_.Contexto.parejaDeHecho() && titular_.vacia() && descendiente_ && deLaUnidad_ &&
+               familia::rentasPropias(e_, f_) > fam_.rentasDeclaracionPropia;
+    }
+
+    // A member of the unit with a disability is one of the joint return's
+    // taxpayers with a disability.
+    void contribuyenteConDiscapacidad(int s) {
+        if (disc_ < 33 || !(edad_ < 18 || disc_ == 99)) return;
+        if (!fallecido_ && f_.primeraLetra(QStringLiteral("Parentesco")) == QLatin1String("H")) t_(427, s) += 1;
+        t_(127, s) += 1;
+    }
+
+    // The NIF of a minor of the unit with income, in the joint return of a couple.
+    void nifConRentas(int s) {
+        if (conyugeVivo_ && !f_.enBlanco(QStringLiteral("NIF")) && rentas_ > 0 && edad_ < 18) guardarNif(t_, f_, s);
     }
 
     // A. The joint return takes every member of the family unit whole; one
@@ -210,20 +254,16 @@ private:
                 if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
                 if (disc_ > 32) {
                     contarDiscapacidad(s, true);
-                    if (edad_ < 18 || disc_ == 99) {
-                        if (!fallecido_ && f_.primeraLetra(QStringLiteral("Parentesco")) == QLatin1String("H"))
-                            t_(427, s) += 1;
-                        t_(127, s) += 1;
-                    }
+                    contribuyenteConDiscapacidad(s);
                 }
                 // Filing jointly a member of the unit meets every test of
                 // art. 58 LIRPF but the own return's 1.800 of art. 61.2ª.
                 if (conRentasBajas_) {
                     t_(184, s) += 1;
-                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_,
+                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_,
                                        mitadConConyugeFallecido() ? 1 : 2, hijo_, nacimiento_);
                 }
-                if (conyugeVivo_ && !f_.enBlanco(QStringLiteral("NIF")) && rentas_ > 0 && edad_ < 18) guardarNif(t_, f_, s);
+                nifConRentas(s);
             }
             partidas(s, 1);
             if (comunidad_ == Comunidad::Cataluna) {
@@ -256,9 +296,9 @@ private:
         if (disc_ > 64 || edad_ > 74) t_(1125, s) += conv_ > 0 ? 1 : 2;
     }
 
-    // B. An individual return takes a member by its holder.
-    void individual(int s) {
-        const TitularDeclaracion persona = e_.PersonasDeclaracion[s];
+    // B. An individual return takes a member by its holder (the return of
+    // `persona`).
+    void individual(int s, const TitularDeclaracion& persona) {
         const double cuota = cuotaIndividual(persona);
         if (descendiente_ && !excluido_) descendienteIndividual(s, persona, cuota);
         else if (!descendiente_ && !excluido_ && (edad_ >= 65 || disc_ > 32)) {
@@ -290,6 +330,8 @@ private:
     // names nobody; a member's own return takes none.
     double cuotaIndividual(const TitularDeclaracion& persona) const {
         if (persona == Persona::Miembro) return 0;
+        if (persona == Persona::Conyuge && minimoEnteroDeLaPareja() && entorno_.modalidad == Modalidad::Conjunta)
+            return 0;
         if (familia::nombraA(titular_, persona)) return 1;
         if (!titular_.vacia()) return 0;
         return compartidoConElConyuge(persona) ? 0.5 : 1;
@@ -393,13 +435,13 @@ private:
             if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
             if (cuota == 1) {
                 if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
-                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2, hijo_, nacimiento_);
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, 2, hijo_, nacimiento_);
                 t_(184, s) += 1;
                 if (disc_ >= 65) t_(1125, s) += 2;
             } else if (cuota == 0.5) {
                 if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
                 if (const double minimo = cuotaMinimos(persona, cuota); minimo > 0)
-                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, minimo == 1 ? 2 : 1, hijo_,
+                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, minimo == 1 ? 2 : 1, hijo_,
                                        nacimiento_);
                 t_(184, s) += 1;
                 if (disc_ >= 65) t_(1125, s) += 1;

@@ -80,12 +80,12 @@ void RegistrarMiembro(EstadoCalculo& e, const Fila& miembro, int slot, int edad,
 void RegistrarOtroProgenitor(int slot, const QString& nif, qint64 contador, const QString& nombre);
 
 // The descendant minimum of one slot: `modo` 2 the slot takes the
-// descendant whole, 1 one spouse's half; `hijo` the member is a son or
-// daughter (claseParentesco); `nacimiento` (the member's birth date, read
-// once by the member reader) is kept with it.
+// descendant whole, 1 one parent's half (married or not, art. 61.1ª
+// LIRPF); `hijo` the member is a son or daughter (claseParentesco);
+// `nacimiento` (the member's birth date, read once by the member reader) is
+// kept with it.
 void MinimoDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int edad, Comunidad comunidad,
-                        int discapacidad, EstadoCivil estadoCivil, int modo, bool hijo,
-                        const QDate& nacimiento = QDate());
+                        int discapacidad, int modo, bool hijo, const QDate& nacimiento = QDate());
 
 // What the family items of a descendant read besides the row.
 struct DatosPartidas {

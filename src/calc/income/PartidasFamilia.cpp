@@ -25,6 +25,8 @@ public:
         conyugeVivo_ = e.Contexto.ConyugeVivo;
         conjunta_ = e.esConjunta(slot);
         persona_ = e.personaSlot(slot);
+        personaFamiliar_ = e.personaFamiliar(slot);
+        mitadDeLaPareja_ = !e.familiaConjunta(slot) && conyugeVivo_;
         familiaNumerosa_ = e.Contexto.CategoriaFamiliaNumerosaCalculo > 0;
     }
 
@@ -61,7 +63,7 @@ public:
                     t_(2703, s_) += q;
                 } else {
                     t_(2704, s_) = 1;
-                    t_(2703, s_) += !conjunta_ && conyugeVivo_ ? Moneda(q * 0.5) : q;
+                    t_(2703, s_) += mitadDeLaPareja_ ? Moneda(q * 0.5) : q;
                 }
             }
         }
@@ -188,7 +190,7 @@ private:
                 const Moneda q = conv_ > 0 ? Moneda(1.0 / conv_) : Moneda(1);
                 if (partoMultiple && conv_ > 0) t_(2708, s_) = conv_;
                 t_(2704, s_) = 1;
-                const Moneda parte = !conjunta_ && conyugeVivo_ ? Moneda(q * 0.5) : q;
+                const Moneda parte = mitadDeLaPareja_ ? Moneda(q * 0.5) : q;
                 t_(2702, s_) += parte;
                 t_(1467, s_) += parte;
             } else {
@@ -320,7 +322,7 @@ private:
         const bool mujerD = sexoMujer(cx.SexoDeclarante);
         const bool mujerC = sexoMujer(cx.SexoConyuge);
         bool cuenta = false;
-        if (conjunta_) {
+        if (e_.familiaConjunta(s_)) {
             if (mujerD || mujerC) {
                 const PersonaFila perceptor = PersonaFila::deLetra(f_.primeraLetra(QStringLiteral("Perceptor")));
                 if (perceptor == Persona::Declarante) cuenta = e_.PersonasDeclaracion[1] == Persona::Declarante && mujerD;
@@ -328,7 +330,8 @@ private:
                 else cuenta = true;
             }
         } else {
-            cuenta = (persona_ == Persona::Declarante && mujerD) || (persona_ == Persona::Conyuge && mujerC);
+            cuenta = (personaFamiliar_ == Persona::Declarante && mujerD) ||
+                     (personaFamiliar_ == Persona::Conyuge && mujerC);
         }
         if (!cuenta) {
             if (adulto) t_(3240, s_) += 1;
@@ -639,7 +642,7 @@ private:
         if (d_.edad != 1 && d_.edad != 2) return;
         const int n = static_cast<int>(t_(1296, s_).d());
         const bool solo = conv_ == 0 && !conyugeVivo_;
-        const Moneda w = conjunta_ || !conyugeVivo_ || familia::nombraA(d_.titular, persona_) ? Moneda(1) : Moneda(0.5);
+        const Moneda w = !mitadDeLaPareja_ || familia::nombraA(d_.titular, personaFamiliar_) ? Moneda(1) : Moneda(0.5);
         const bool disc = d_.discapacidad > 32;
         if (n == 1) {
             t_(2619, s_) += solo ? Moneda(1) : Moneda(0.5);
@@ -691,6 +694,11 @@ private:
     bool conyugeVivo_ = false;
     bool conjunta_ = false;
     TitularDeclaracion persona_;
+    // Whose share of a member the slot takes (EstadoCalculo::personaFamiliar),
+    // and whether it takes half of a member of both with the other parent:
+    // a spouse's own return, and the joint return of a registered couple.
+    TitularDeclaracion personaFamiliar_;
+    bool mitadDeLaPareja_ = false;
     bool familiaNumerosa_ = false;
 };
 

@@ -66,7 +66,7 @@ public:
             ImportesPersona im = importesPersona();
             bool comun = true;
             if (e.esConjunta(s))
-                slotConjunto(s, im);
+                comun = slotConjunto(s, im);
             else
                 comun = slotIndividual(s, im);
             if (comun) parteComun(s, im);
@@ -102,6 +102,7 @@ private:
                 }
                 if (e.esConjunta(0) && persona == Persona::Conyuge) {
                     for (int s : {0, 1}) {
+                        if (s == 0 && cx.parejaDeHecho()) continue;
                         e.MiembrosDeclaracion(2, s) = PersonaFila::conyuge();
                         e.DiscapacidadesDeclaracion(2, s) = disc;
                     }
@@ -168,13 +169,17 @@ private:
         im.edadAutonomico = e75 ? ma->edad75 : ma->edad65;
     }
 
-    void slotConjunto(int s, ImportesPersona& im) {
+    // Whether the person is of the joint return: then the common part follows.
+    // A registered partner is none of it (art. 82.1.2ª LIRPF).
+    bool slotConjunto(int s, ImportesPersona& im) {
+        if (persona == Persona::Conyuge && cx.parejaDeHecho()) return false;
         C(409, s) = NumeroComunidad(d.comunidad);
-        // 5. Joint slot.
+        // 5. Joint slot. No reduction for a parent who lives with the other
+        // parent of a child of the unit (art. 84.2.4º LIRPF).
         C(62, s) = importes.reduccionConjunta.matrimonio;
         if (!conyugeVivo && sinPareja) C(62, s) = importes.reduccionConjunta.monoparental;
-        if (!conyugeVivo && estadoCivil == EstadoCivil::ParejaDeHecho) C(62, s) = Moneda();
-        if (conyugeVivo || persona != Persona::Conyuge) {
+        if (estadoCivil == EstadoCivil::ParejaDeHecho) C(62, s) = Moneda();
+        if (persona != Persona::Conyuge || cx.conyugeEnLaConjunta()) {
             if (e65) {
                 C(150, s) += 1;
                 incrementosEdad(im);
@@ -199,6 +204,7 @@ private:
             }
             if (cx.ConyugeNoContribuyente) C(1110, s) = 1;
         }
+        return true;
     }
 
     // Whether the slot is the person's own: only then does the common part follow.

@@ -71,7 +71,7 @@ private:
             sumarMiembro(persona, importeMiembro);
         } else if (!e.personaSlot(slot).conjunta()) {
             sumarMiembro(PersonaFila::de(e.personaSlot(slot)), importeMiembro);
-        } else if (e.Contexto.ConyugeVivo) {
+        } else if (e.Contexto.conyugeEnLaConjunta()) {
             const Moneda mitad = Redondear2(importeMiembro / 2.0);
             sumarMiembro(PersonaFila::declarante(), mitad);
             sumarMiembro(PersonaFila::conyuge(), importeMiembro - mitad);

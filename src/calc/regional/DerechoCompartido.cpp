@@ -55,14 +55,15 @@ bool alquilerSobreRendimientos(const TotalPersona& t, const Requisitos& r) {
 }
 
 // A spouse's own return with a living spouse: the only one whose share
-// depends on the other.
+// depends on the other; the joint return of a registered couple is the
+// declarant's own for this (EstadoCalculo::personaFamiliar).
 bool deConyugeConOtro(const EstadoCalculo& e, int slot) {
-    const TitularDeclaracion p = e.personaSlot(slot);
-    return !e.esConjunta(slot) && e.Contexto.ConyugeVivo && (p == Persona::Declarante || p == Persona::Conyuge);
+    const TitularDeclaracion p = e.personaFamiliar(slot);
+    return !e.familiaConjunta(slot) && e.Contexto.ConyugeVivo && (p == Persona::Declarante || p == Persona::Conyuge);
 }
 
 Persona personaDe(const EstadoCalculo& e, int slot) {
-    return e.personaSlot(slot) == Persona::Declarante ? Persona::Declarante : Persona::Conyuge;
+    return e.personaFamiliar(slot) == Persona::Declarante ? Persona::Declarante : Persona::Conyuge;
 }
 
 Persona otraDe(const EstadoCalculo& e, int slot) {

@@ -76,7 +76,7 @@ void CompensacionBasesNegativas::volcar() {
 void CompensacionBasesNegativas::calcular() {
     const bool conjuntaPosible = modalidad_ == Modalidad::Conjunta || modalidad_ == Modalidad::SinDefinir;
     const bool conjuntaPareja =
-        slot_ == 0 && conjuntaPosible && e_.personaSlot(slot_).conjunta() && e_.Contexto.ConyugeVivo;
+        slot_ == 0 && conjuntaPosible && e_.personaSlot(slot_).conjunta() && e_.Contexto.conyugeEnLaConjunta();
     Moneda base = t_(125, slot_) < 0 ? Moneda() : t_(125, slot_);
     int persona = 2;
 

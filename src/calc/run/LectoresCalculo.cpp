@@ -159,6 +159,8 @@ void identificacionDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.FormaPagoDeclarante = 4;
     fraccionamiento(c, k.FraccionaPagoDeclarante, k.FormaPagoDeclarante);
     k.ComunidadCalculo = ComunidadDeTexto(c.texto(QStringLiteral("ComunidadAutonoma")));
+    // Known before the household's units and communities are settled.
+    k.EstadoCivilDeclarante = LeerEstadoCivil(c.texto(QStringLiteral("EstadoCivil")));
 }
 
 // The spouse's community of residence and the joint return's (art. 72.2
@@ -171,7 +173,8 @@ void comunidadesDelHogar(EstadoCalculo& e, const Lectura& l) {
         const int n = NumeroComunidad(ComunidadDeTexto(l.conyuge.texto(QStringLiteral("ComunidadAutonoma"))));
         if (n >= 1 && n <= kComunidades) k.ComunidadConyuge = ComunidadDeNumero(n);
     }
-    const bool mayorBaseElla = e.BaseLiquidableIndividual[2] > e.BaseLiquidableIndividual[1];
+    // A registered partner is no member of the joint return.
+    const bool mayorBaseElla = e.BaseLiquidableIndividual[2] > e.BaseLiquidableIndividual[1] && !k.parejaDeHecho();
     k.ComunidadConjunta = mayorBaseElla ? k.ComunidadConyuge : k.ComunidadCalculo;
     if (k.ComunidadConyuge == k.ComunidadCalculo) return;
     const auto dos = [](Comunidad c) { return QStringLiteral("%1").arg(NumeroComunidad(c), 2, 10, QLatin1Char('0')); };
@@ -194,7 +197,7 @@ Modalidad modalidadDeLosHijos(ContextoCalculo& ctx, const QString& codigo) {
     const QString sql = QStringLiteral(
         "SELECT \"FechaNacimiento\", CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\", "
         "\"Discapacidad\", \"FechaFallecimiento\", \"NifOtroPadre\", \"ApeNomOtroPadre\", \"NifGuarderia\", "
-        "\"RentasAnuales\", \"ImprimeRenta\", \"Contador\", \"Parentesco\", \"OtrasFiliaciones\" "
+        "\"RentasAnuales\", \"ImprimeRenta\", \"Contador\", \"Parentesco\", \"OtrasFiliaciones\", \"Perceptor\" "
         "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND letra_valor(\"Parentesco\") = 'H' ORDER BY \"Contador\"");
     ConReintentoCalculo(QString(), QStringLiteral("Procedimiento de hijos sin cónyuge"), QString(), [&] {
         modalidad = Modalidad::Individual;
@@ -207,7 +210,7 @@ Modalidad modalidadDeLosHijos(ContextoCalculo& ctx, const QString& codigo) {
             const QString fecha = f.texto(QStringLiteral("FechaNacimiento"));
             if (f.enBlanco(QStringLiteral("FechaNacimiento")) || fecha.startsWith(QStringLiteral("00"))) continue;
             if (f.entero(QStringLiteral("AñoNacimiento")) > EjercicioFiscal) continue;  // not yet born in the year
-            if (!HijoDeLaUnidadFamiliar(f)) {
+            if (!HijoDeLaUnidadFamiliar(f, e.Contexto)) {
                 modalidad = Modalidad::HijosMayores;
             } else {
                 modalidad = Modalidad::SinDefinir;
@@ -310,6 +313,54 @@ bool conyugeNoContribuyente(ContextoCalculo& ctx, const Lectura& l, Modalidad& m
     return true;
 }
 
+// A declarant whose registered partner is typed as the spouse forms a family
+// unit with his children alone, and she files her own return (art. 82.1.2ª
+// LIRPF): without a child of that unit there is no joint return. The pass is
+// individual, and "I" is stored over a joint or blank choice, which the
+// warning says (true then).
+bool parejaSinHijosDeLaUnidad(ContextoCalculo& ctx, const Lectura& l, Modalidad& modalidad, const QString& codigo) {
+    if (!ctx.estado.Contexto.parejaDeHecho() || modalidad == Modalidad::Individual) return false;
+    const QString tributacion = l.contribuyente.texto(QStringLiteral("TributacionIRPF"));
+    if (ModalidadDeTributacion(tributacion) == Modalidad::Individual) return false;
+    if (modalidadDeLosHijos(ctx, codigo) == Modalidad::SinDefinir) return false;
+    modalidad = Modalidad::Individual;
+    ctx.estado.avisar(
+        QStringLiteral("ATENCIÓN - El estado civil es «%1» y la pareja figura como cónyuge: solo uno de los dos "
+                       "forma unidad familiar con los hijos (art. 82.1.2ª LIRPF; Manual práctico de Renta 2024, "
+                       "Parte 1, p. 159), y no hay hijos menores de edad ni hijos mayores de edad incapacitados "
+                       "judicialmente que la formen con el contribuyente: sin unidad familiar no hay declaración "
+                       "conjunta, así que se calculan las declaraciones individuales de ambos y %2 queda en "
+                       "«I-Individual».")
+            .arg(l.contribuyente.texto(QStringLiteral("EstadoCivil")).trimmed(),
+                 CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF"))));
+    return true;
+}
+
+// What the law gives married spouses alone: the deduction for a spouse with
+// a disability (art. 81 bis.1.d LIRPF, "cónyuge no separado legalmente") and
+// the compensation of the spouses' results (art. 97.6 LIRPF, "contribuyente
+// casado y no separado legalmente"). A registered partner typed as the spouse
+// has neither: the marks are left out, which the warning says.
+void sinDerechosDeCasados(EstadoCalculo& e) {
+    ContextoContribuyente& k = e.Contexto;
+    if (!k.parejaDeHecho()) return;
+    QStringList omitidos;
+    if (k.DedConyugeDiscapaDeclarante == kSi || k.DedConyugeDiscapaConyuge == kSi)
+        omitidos << QStringLiteral("la deducción por cónyuge con discapacidad (art. 81 bis.1.d LIRPF)");
+    if (k.CompensacionConyugesCalculo)
+        omitidos << QStringLiteral("%1 (art. 97.6 LIRPF)")
+                        .arg(CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("CompensacionConyuges")));
+    k.DedConyugeDiscapaDeclarante.clear();
+    k.DedConyugeDiscapaConyuge.clear();
+    k.CompensacionConyugesCalculo = false;
+    if (omitidos.isEmpty()) return;
+    e.avisar(QStringLiteral("ATENCIÓN - El estado civil es «P-Pareja de hecho»: %1 %2 de los cónyuges casados y no "
+                            "separados legalmente, y no se aplica%3 a la pareja.")
+                 .arg(omitidos.join(QStringLiteral(" y ")),
+                      omitidos.size() > 1 ? QStringLiteral("son") : QStringLiteral("es"),
+                      omitidos.size() > 1 ? QStringLiteral("n") : QString()));
+}
+
 // Joint taxation chosen where the spouse takes no part and no child makes a
 // household: the pass is individual and "I" is stored over the choice, which
 // the warnings say, naming both fields.
@@ -372,7 +423,7 @@ void patrimonioDeclarante(ContextoContribuyente& k, const Fila& c, QString& norm
     }
 }
 
-// Disability, direct debit, civil status, large family and sex of the declarant.
+// Disability, direct debit, large family and sex of the declarant.
 void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DiscapacidadDeclarante = static_cast<int>(c.entero(QStringLiteral("Discapacidad")));
     k.AyudaTercerasDeclarante = c.si(QStringLiteral("AyudaTercerasPersonas"));
@@ -381,7 +432,6 @@ void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DomiciliacionDeclarante = domiciliacion.codigo(1);
     k.Domiciliacion2Declarante = domiciliacion.codigoSegundo();
     k.SinCuentaDeclarante = domiciliacion.sinCuenta();
-    k.EstadoCivilDeclarante = LeerEstadoCivil(c.texto(QStringLiteral("EstadoCivil")));
     k.AltoRiesgoAragon = c.si(QStringLiteral("AltoRiesgoAragon"));
     k.FechaCaducidadFamiliaNumerosa = c.texto(QStringLiteral("FechaCaducidadFamiliaNumerosa")).trimmed();
     const QDate caducidad = FechaDeFila(c, QStringLiteral("Contribuyentes"), QStringLiteral("FechaCaducidadFamiliaNumerosa"));
@@ -412,8 +462,9 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
     }
     identificacionDeclarante(k, c);
     comunidadesDelHogar(e, l);
-    const bool individualAvisada =
-        unidadTrasUnFallecimiento(ctx, l, modalidad, codigo) || conyugeNoContribuyente(ctx, l, modalidad);
+    const bool individualAvisada = unidadTrasUnFallecimiento(ctx, l, modalidad, codigo) ||
+                                   conyugeNoContribuyente(ctx, l, modalidad) ||
+                                   parejaSinHijosDeLaUnidad(ctx, l, modalidad, codigo);
     modalidadDelRegistro(ctx, l, modalidad, individualAvisada);
     k.EdadConyuge = 0;
     if (!paso(ctx, titulo, QStringLiteral("Resultados"), [&] { BorrarResultadosCodigo(ctx, codigo); })) {
@@ -422,6 +473,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
     }
     k.ForzarPatrimonioDeclarante = c.si(QStringLiteral("ForzarImprimirPatrimonio")) ? 1 : 0;
     k.CompensacionConyugesCalculo = c.si(QStringLiteral("CompensacionConyuges"));
+    sinDerechosDeCasados(e);
     const QString cumpleanos = periodoImpositivo(k, c, e.Constantes.importes->autonomicos.illesBalears.finPeriodoCorto);
     const QDate nacimiento = c.fecha(QStringLiteral("FechaNacimiento"));
     QString normativa = kSi;
@@ -572,7 +624,7 @@ bool fallecimientoDelMiembro(EstadoCalculo& e, const Fila& f, int& fallecido) {
 // A member of the family unit is a member of its joint return; one who is
 // none of it is not, and her rows and reductions are her own return's alone.
 void anotarEnLaConjunta(EstadoCalculo& e, const Fila& f, const QString& marcador, int digito, int discapacidad) {
-    const bool deLaUnidad = HijoDeLaUnidadFamiliar(f);
+    const bool deLaUnidad = HijoDeLaUnidadFamiliar(f, e.Contexto);
     if (!deLaUnidad) e.MiembrosFueraDeLaUnidad += marcador;
     for (int m = 1; m <= 7 && (deLaUnidad || !e.esConjunta(0)); ++m)
         if (e.MiembrosDeclaracion(m, 0).vacia()) {

@@ -116,7 +116,7 @@ bool lineaAjena(const TablaCasillas& t, const LineaPension& l, int slot, Moneda 
 // Person code of a general-scheme or dependency line: by the member in the
 // joint return of a couple, 2 in any other return.
 Moneda codigoLineaGeneral(const EstadoCalculo& e, int slot, Modalidad modalidad, const PersonaFila& miembro) {
-    const bool conjuntaPareja = slot == 0 && e.Contexto.ConyugeVivo && e.personaSlot(slot).conjunta() &&
+    const bool conjuntaPareja = slot == 0 && e.Contexto.conyugeEnLaConjunta() && e.personaSlot(slot).conjunta() &&
                                 (modalidad == Modalidad::Conjunta || modalidad == Modalidad::SinDefinir);
     if (!conjuntaPareja) return 2;
     if (miembro == Persona::Conyuge) return 3;

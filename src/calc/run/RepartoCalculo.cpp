@@ -456,7 +456,7 @@ void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QSt
                        clave[0] <= QLatin1Char('4')) {
                 detalleConjunta = std::min(clave[0].digitValue() + 4, 6);
                 trabajador(e.SlotDetalleConjunta(detalleConjunta), k, 0, PersonaFila::miembro(detalleConjunta));
-            } else if (e.Contexto.ConyugeVivo) {
+            } else if (e.Contexto.conyugeEnLaConjunta()) {
                 trabajador(0, k / 2, 0, PersonaFila::declarante(), EstadoCalculo::Mitad::Primera);
                 detalleConjunta = 4;
                 trabajador(e.SlotDetalleConjunta(4), k / 2, 0, PersonaFila::conyuge(), EstadoCalculo::Mitad::Segunda);
@@ -505,7 +505,8 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
             trabajador(k, dt9, vitalicias, titular, mitadSlot);
         };
         const TitularDeclaracion persona = e.personaSlot(s);
-        const bool conjuntaViva = s == 0 && persona.conjunta() && conjuntaPosible(modalidad) && e.Contexto.ConyugeVivo;
+        const bool conjuntaViva =
+            s == 0 && persona.conjunta() && conjuntaPosible(modalidad) && e.Contexto.conyugeEnLaConjunta();
         bool hecho = false;
         if (!conjuntaViva) {
             if (persona == Persona::Declarante) {

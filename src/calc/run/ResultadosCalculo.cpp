@@ -307,13 +307,14 @@ void grabarFila(ContextoCalculo& ctx, const QString& codigo, int s) {
     if (persona.conjunta()) {
         if (e.PersonasDeclaracion[s + 1] == Persona::Declarante)
             rs.establecer(QStringLiteral("Cantidad2"), bloque(s + 1));
-        if (e.PersonasDeclaracion[s + 2] == Persona::Conyuge)
+        // A registered partner is no member of the joint return either.
+        if (e.PersonasDeclaracion[s + 2] == Persona::Conyuge && !e.fueraDeLaUnidad(s + 2))
             rs.establecer(QStringLiteral("Cantidad3"), bloque(s + 2));
         // The members carried in the joint row: the first two member
         // slots after the joint, declarant's and spouse's (a deceased
         // spouse's own slot is not taken for a member's), of the family
         // unit: one who is none of it is no member of the joint return.
-        const bool vivo = e.Contexto.ConyugeVivo;
+        const bool vivo = e.Contexto.conyugeEnLaConjunta();
         int n = 0;
         for (int m = s + (vivo ? 3 : 2); m <= s + 4 && m < NumeroSlots && n < 2; ++m) {
             if (e.PersonasDeclaracion[m] != Persona::Miembro) continue;

@@ -47,7 +47,7 @@ public:
           repartidos_(repartidos) {
         conjunta_ = slot == 0 && (modalidad == Modalidad::Conjunta || modalidad == Modalidad::SinDefinir) &&
                     e_.personaSlot(slot).conjunta();
-        conyugeVivo_ = e_.Contexto.ConyugeVivo;
+        conyugeEnLaConjunta_ = e_.Contexto.conyugeEnLaConjunta();
     }
 
     void grupo(const Grupo& g);
@@ -80,7 +80,7 @@ private:
     QString codigo_;
     int repartidos_;
     bool conjunta_ = false;
-    bool conyugeVivo_ = false;
+    bool conyugeEnLaConjunta_ = false;
     const Grupo* g_ = nullptr;
 };
 
@@ -140,7 +140,7 @@ void Detalle::grupo(const Grupo& g) {
             const FilaPendiente& fila = tabla(f, slot_);
             if (fila.Marca != kAsterisco) break;
             if (fila.Tipo != tipo) continue;
-            const int l = colocar(conjunta_ && conyugeVivo_ ? fila.Perceptor : PersonaFila::declarante());
+            const int l = colocar(conjunta_ && conyugeEnLaConjunta_ ? fila.Perceptor : PersonaFila::declarante());
             t_(b + a.desplazamiento, l) = fila.Importe;
             t_(b + a.desplazamiento + 1, l) = fila.Importe - fila.Pendiente;
             if (a.conPendiente) t_(b + a.desplazamiento + 2, l) = fila.Pendiente;
@@ -153,7 +153,7 @@ void Detalle::grupo(const Grupo& g) {
         const TotalPersona& d = e_.TotalesPersona[1];
         const TotalPersona& c = e_.TotalesPersona[2];
         if (g.casillaAno == 129) {
-            if (!(conjunta_ && conyugeVivo_)) {
+            if (!(conjunta_ && conyugeEnLaConjunta_)) {
                 esteAno(PersonaFila::declarante(), saldo);
             } else {
                 const FilaImporteClave& k1 = e_.ListaImportesClave(1, slot_);
@@ -179,7 +179,7 @@ void Detalle::grupo(const Grupo& g) {
                 porSaldos(QStringLiteral("I"), proporcional, t_(1807, slot_), t_(1090, slot_));
             }
         } else {
-            if (!(conjunta_ && conyugeVivo_)) {
+            if (!(conjunta_ && conyugeEnLaConjunta_)) {
                 esteAno(PersonaFila::declarante(), saldo);
             } else {
                 const bool proporcional =

@@ -213,7 +213,9 @@ public:
     void generar(int primera, int ultima) {
         for (int j = primera; j <= ultima; ++j) {
             if (j == 1) indicarTributacion();
-            if (j == 2 && (d_.valores.HayConyuge == 0 || d_.esMiembro())) continue;
+            // The spouse's identification: none of a member, nor of a
+            // registered partner, who is no spouse.
+            if (j == 2 && (d_.valores.HayConyuge == 0 || d_.esMiembro() || d_.valores.ParejaDeHecho)) continue;
             if (indice_ == 0) leerCuentas();
             if (j == kPaginaInmuebles && d_.esConjunta()) d_.inmuebleDeLaConjunta(b_.casillas);
             for (int k = 0;; ++k) {

@@ -15,8 +15,8 @@ namespace {
 class Descendientes : public FamiliaPrueba {
 protected:
     void minimo(const Fila& f, int edad, int slot = 0, int modo = 2, int discapacidad = 0) {
-        MinimoDescendiente(e, f, slot, edad, e.Contexto.ComunidadCalculo, discapacidad, e.Contexto.EstadoCivilDeclarante,
-                           modo, familia::claseParentesco(f).hijo);
+        MinimoDescendiente(e, f, slot, edad, e.Contexto.ComunidadCalculo, discapacidad, modo,
+                           familia::claseParentesco(f).hijo);
     }
 };
 
@@ -41,18 +41,19 @@ TEST_F(Descendientes, TresHijosEnMadrid) {
     EXPECT_EQ(c(143, 0), Moneda(3));
 }
 
-// One spouse's half: the state amounts halved, the regional one halved and
-// rounded to cents (2575.85 / 2 = 1287.925 -> 1287.93); a registered partner
-// takes the whole.
+// One parent's half: the state amounts halved, the regional one halved and
+// rounded to cents (2575.85 / 2 = 1287.925 -> 1287.93); a registered
+// partner's half too, "cuando varios contribuyentes (por ejemplo, ambos
+// padres) tengan derecho" (Manual práctico de Renta 2024, Parte 1, p. 1193
+// b), married or not.
 TEST_F(Descendientes, MitadDeUnConyuge) {
-    reiniciar(Comunidad::Madrid);
-    minimo(miembro({{"FechaNacimiento", QStringLiteral("2023-01-01")}}), 1, 1, 1);
-    EXPECT_EQ(c(60, 1), Moneda(1200 + 1400));
-    EXPECT_EQ(c(1723, 1), Moneda(1287.93 + 1502.58));
-    reiniciar(Comunidad::Madrid);
-    e.Contexto.EstadoCivilDeclarante = EstadoCivil::ParejaDeHecho;
-    minimo(miembro({{"FechaNacimiento", QStringLiteral("2023-01-01")}}), 1, 1, 1);
-    EXPECT_EQ(c(60, 1), Moneda(2400 + 2800));
+    for (const EstadoCivil estado : {EstadoCivil::Casado, EstadoCivil::ParejaDeHecho}) {
+        reiniciar(Comunidad::Madrid);
+        e.Contexto.EstadoCivilDeclarante = estado;
+        minimo(miembro({{"FechaNacimiento", QStringLiteral("2023-01-01")}}), 1, 1, 1);
+        EXPECT_EQ(c(60, 1), Moneda(1200 + 1400));
+        EXPECT_EQ(c(1723, 1), Moneda(1287.93 + 1502.58));
+    }
 }
 
 // A child deceased in the year takes 2400 whatever its order, and the next

@@ -256,7 +256,11 @@ private:
             if (c(147) == 0) c(147) = c(1140);
             c(147) = Redondear2(c(147) * a.importeDiscapacidad);
             if (c(148) == 0) {
-                const bool compartida = estadoCivil == EstadoCivil::ParejaDeHecho || (estadoCivil == EstadoCivil::Divorciado && c(3350) == 1);
+                // Shared with the other parent outside the code; a registered
+                // partner typed as the spouse has her half in her own return,
+                // and box 1139 counts this return's.
+                const bool compartida = (estadoCivil == EstadoCivil::ParejaDeHecho && !k.parejaDeHecho()) ||
+                                        (estadoCivil == EstadoCivil::Divorciado && c(3350) == 1);
                 c(148) = Redondear2(c(1139) * (compartida ? a.importeDiscapacidadCompartida : a.importeDiscapacidad));
             }
             // The taxpayer's disability excludes the other deductions "respecto

@@ -113,7 +113,7 @@ private:
         const Moneda miembros = F("FamiliaLeon");
         if (!(miembros > 0)) return;
         const Moneda importe = familia(f, x, miembros);
-        if (f.esConjunta() && conyugeVivo) {
+        if (f.esConjunta() && k.conyugeEnLaConjunta()) {
             f.poner(2589, 1);
         } else {
             f.poner(2590, 1);

@@ -322,9 +322,8 @@ public:
           m(l.importes().madrid),
           k(l.contribuyente()),
           conjunta(l.persona().conjunta()),
-          soltero(k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho),
-          basesHogar(l.totales(1).BaseImponibleDeclaracion() + l.totales(2).BaseImponibleDeclaracion() +
-                     RentasDescendientesDeLaUnidad(l.estado(), l.slot())),
+          soltero(k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho && !k.parejaDeHecho()),
+          basesHogar(basesDeLaUnidad()),
           hogar(conjunta ? c(190) : basesHogar),
           miembros(c(182).d()),
           y(c(190)) {}
@@ -349,6 +348,17 @@ public:
     }
 
 private:
+    // The bases of the family unit an individual return belongs to: both
+    // spouses' and the children's of the unit; of a couple not married, the
+    // unit each of them would form with the children (art. 82.1.2ª LIRPF):
+    // the taxpayer's own and the children's.
+    Moneda basesDeLaUnidad() const {
+        const Moneda declarante = l.totales(1).BaseImponibleDeclaracion();
+        const Moneda conyuge = l.totales(2).BaseImponibleDeclaracion();
+        const Moneda hijos = RentasDescendientesDeLaUnidad(l.estado(), l.slot());
+        if (!k.parejaDeHecho()) return declarante + conyuge + hijos;
+        return (l.persona() == Persona::Conyuge ? conyuge : declarante) + hijos;
+    }
     Moneda limiteHogar(double n) const { return Moneda(m.rentaPorMiembro * n); }
     bool soloPorMenorDeTres() {
         const int discapacidad = m.discapacidadCuidado;
@@ -624,6 +634,9 @@ private:
     const DeduccionesMadrid& m;
     const ContextoContribuyente& k;
     const bool conjunta;
+    // A registered partner whose other parent is outside the code: the
+    // children's amounts are shared with him (his half is not in the family
+    // data, as a partner typed as the spouse's is).
     const bool soltero;
     // The bases of the family unit: the spouses' own returns' and the
     // unit's children's own, whether they file or not (p. 366).
