@@ -193,7 +193,7 @@ TEST(ParejaDeHecho, UnidadDelDeclaranteConLosHijos) {
 // "se prorrateará por partes iguales en la declaración de cada uno de ellos":
 // 300 each (were 150). Her disability of 40 % and no income (Madrid's twin):
 // the deduction for a disabled spouse is a married one's (art. 81 bis.1.d
-// LIRPF, "cónyuge no separado legalmente"; Parte 1, p. 1511): none for a
+// LIRPF, "cónyuge no separado legalmente"; Parte 1, p. 1509): none for a
 // partner (was 1.200), 1.200 for a wife.
 TEST(ParejaDeHecho, DerechosDeLosPadresYDeLosCasados) {
     const struct Caso {
