@@ -42,9 +42,10 @@ struct HogarFilas {
     void salario(double ingresos) {
         fila("Rendimientos Trabajo", {{q("Perceptor"), q("D-Declarante")}, {q("Ingresos"), importe(ingresos)}});
     }
-    // A married couple with salaries of 40.000 and 20.000.
-    void parejaConSalarios() {
-        contribuyente("C-Casado");
+    // A married couple with salaries of 40.000 and 20.000 (or a couple of
+    // `estadoCivil`, the partner typed as «Cónyuge»).
+    void parejaConSalarios(const char* estadoCivil = "C-Casado") {
+        contribuyente(estadoCivil);
         conyuge();
         salario(40000);
         fila("Rendimientos Trabajo", {{q("Perceptor"), q("C-Cónyuge")}, {q("Ingresos"), importe(20000)}});
@@ -315,6 +316,18 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
          },
          1,
          {paradaHijoFuera.arg(q("2"))},
+         {{"__", 3, ""}}},
+        // A declarant of «P-Pareja de hecho» forms the unit with his own
+        // children alone (p. 159): the only son, his partner's («Filiación»
+        // «C-Cónyuge»), is outside it, so the row may not be the unit's.
+        {"fila del único hijo, solo de la pareja de hecho",
+         [](HogarFilas& x) {
+             x.parejaConSalarios("P-Pareja de hecho");
+             x.hijo("2014-04-04", {{q("Perceptor"), q("C-Cónyuge")}});
+             x.salarioDe("1-Hijo");
+         },
+         1,
+         {paradaHijoFuera.arg(q("1"))},
          {{"__", 3, ""}}},
         {"fila del único hijo, en acogimiento",
          [](HogarFilas& x) {

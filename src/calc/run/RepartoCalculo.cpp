@@ -119,23 +119,24 @@ enum class TitularSinMiembro {
 // the code files under. It is the family unit's when every child who could
 // hold it is of the unit (art. 82 LIRPF), as the only child under age: the
 // joint return counts it whole. When one of them is not (an adult without
-// the court measure, a fostered child), or no child could hold it, the
+// the court measure, a fostered child, a child of an unmarried partner
+// alone), or no child could hold it, the
 // calculation cannot know whether the joint return is to tax it, nor whose
 // minimum it tests (art. 58 LIRPF): the code stops.
-TitularSinMiembro titularSinMiembro(const Fila& fila, const QString& tabla, const QString& columna,
-                                    const QString& letra) {
+TitularSinMiembro titularSinMiembro(const ContextoContribuyente& k, const Fila& fila, const QString& tabla,
+                                    const QString& columna, const QString& letra) {
     if (PersonaFila::deLetra(letra) != Persona::Miembro) return TitularSinMiembro::Ausente;
     const QString eleccion = presentarRentaDe(letra);
     if (eleccion.isEmpty()) return TitularSinMiembro::Ausente;
     const std::vector<Fila> miembros = FilasDeLaPantallaDelCodigo(QStringLiteral("MiembrosUF"));
     const auto presenta = [&](const Fila& m) { return m.primeraLetra(QStringLiteral("ImprimeRenta")) == letra; };
     if (const auto suya = std::find_if(miembros.begin(), miembros.end(), presenta); suya != miembros.end()) {
-        if (!HijoDeLaUnidadFamiliar(*suya)) detenerFueraSinCalcular(fila, tabla, columna, letra);
+        if (!HijoDeLaUnidadFamiliar(*suya, k)) detenerFueraSinCalcular(fila, tabla, columna, letra);
         return TitularSinMiembro::Ausente;
     }
     const bool hayHijos = std::any_of(miembros.begin(), miembros.end(), puedeSerTitular);
-    const bool todosDeLaUnidad = std::all_of(miembros.begin(), miembros.end(),
-                                             [](const Fila& m) { return !puedeSerTitular(m) || HijoDeLaUnidadFamiliar(m); });
+    const auto deLaUnidad = [&](const Fila& m) { return !puedeSerTitular(m) || HijoDeLaUnidadFamiliar(m, k); };
+    const bool todosDeLaUnidad = std::all_of(miembros.begin(), miembros.end(), deLaUnidad);
     if (hayHijos && todosDeLaUnidad) return TitularSinMiembro::HijoDeLaUnidad;
     detenerSinTitular(fila, tabla, columna, eleccion, hayHijos);
 }
@@ -285,7 +286,7 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
     }
     std::array<TitularSinMiembro, 2> sinMiembro{};
     for (qsizetype i = 0; i < columnas_.size(); ++i)
-        if (titulares[i] == Titular::Ausente) sinMiembro[i] = titularSinMiembro(fila, tabla_, columnas_[i], letras[i]);
+        if (titulares[i] == Titular::Ausente) sinMiembro[i] = titularSinMiembro(e.Contexto, fila, tabla_, columnas_[i], letras[i]);
     for (qsizetype i = 0; i < columnas_.size(); ++i) {
         if (titulares[i] == Titular::Presente) avisarFueraDeLaUnidad(e, fila, columnas_[i], letras[i]);
         if (titulares[i] != Titular::Ausente && titulares[i] != Titular::Desconocido) continue;
