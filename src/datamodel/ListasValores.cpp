@@ -3,6 +3,8 @@
 #include "datamodel/TiposInmueble.h"
 #include "platform/ServicioMensajes.h"
 
+#include <QHash>
+
 namespace vex {
 
 namespace {
@@ -84,14 +86,26 @@ const Lista kListas[] = {
     {"TIPOGASTOEDUCATIVO", " |0|Escolaridad|1|Enseñanza de idiomas|2|Adquisición de vestuario de uso exclusivo escolar|3|Escolaridad en el primer ciclo de Educación Infantil|4"},
 };
 
+// The lists by their name in upper case (the first of a name, as they are
+// tested): the screens and the calculation ask for lists all along, and
+// comparing every name upper-cased each time was most of the cost.
+const QHash<QString, const Lista*>& listasPorNombre() {
+    static const QHash<QString, const Lista*> porNombre = [] {
+        QHash<QString, const Lista*> h;
+        for (const Lista& l : kListas)
+            if (const QString clave = QString::fromLatin1(l.nombre).toUpper(); !h.contains(clave)) h.insert(clave, &l);
+        return h;
+    }();
+    return porNombre;
+}
+
 }  // namespace
 
 QString ListaValores(const QString& nombre) {
     const QString buscado = nombre.toUpper();
-    for (const Lista& l : kListas) {
-        if (QString::fromLatin1(l.nombre).toUpper() != buscado) continue;
-        if (!l.texto) return l.regla();
-        return QString::fromUtf8(l.texto);
+    if (const Lista* l = listasPorNombre().value(buscado)) {
+        if (!l->texto) return l->regla();
+        return QString::fromUtf8(l->texto);
     }
     avisar(QStringLiteral("No se han encontrado los elementos de la lista ") + buscado,
            QStringLiteral("Información"));

@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <span>
+#include <utility>
 
 namespace vex {
 
@@ -542,24 +543,40 @@ void reglaDeLista(ColumnaDeLista& c) {
     if (nombre == QLatin1String("PAGOFRAC")) c.admitidos.insert(QStringLiteral("1"));
 }
 
+// The rule and values of `c`, worked out once for the fields that share its
+// list and key length (a yes or no is on scores of screens).
+using ReglasHechas = QHash<std::pair<QString, int>, ColumnaDeLista>;
+void reglaCompartida(ColumnaDeLista& c, ReglasHechas& hechas) {
+    const std::pair<QString, int> clave(c.lista, c.clave);
+    if (const auto it = hechas.constFind(clave); it != hechas.constEnd()) {
+        c.regla = it->regla;
+        c.admitidos = it->admitidos;
+        return;
+    }
+    reglaDeLista(c);
+    hechas.insert(clave, c);
+}
+
 // Every list field of the screens, with its list, key length and rule: by
 // table (in lower case; the regional tables are one) and column (in lower
 // case).
 const QHash<QString, QHash<QString, ColumnaDeLista>>& listasPorTabla() {
     static const QHash<QString, QHash<QString, ColumnaDeLista>> porTabla = [] {
         QHash<QString, QHash<QString, ColumnaDeLista>> h;
+        ReglasHechas reglas;
         for (const PantallaCatalogo& p : catalogo()) {
             if (p.tabla.isEmpty()) continue;
             QHash<QString, ColumnaDeLista>& columnas = h[p.tabla.toLower()];
             for (const EntradaCatalogo& e : p.entradas) {
+                if (!e.formato.startsWith(u'L')) continue;  // most fields are none: skip them before lowering
                 const QString columna = e.columna.trimmed().toLower();
-                if (!e.formato.startsWith(u'L') || columna.isEmpty()) continue;
+                if (columna.isEmpty()) continue;
                 ColumnaDeLista c;
                 c.columna = columna;
                 c.lista = e.nombreLista.trimmed();
                 // "LA1": the third character is the key length.
                 if (e.formato.size() > 2 && e.formato.at(2).isDigit()) c.clave = e.formato.at(2).digitValue();
-                reglaDeLista(c);
+                reglaCompartida(c, reglas);
                 columnas.insert(columna, c);
             }
         }

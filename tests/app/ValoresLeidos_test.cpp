@@ -84,6 +84,13 @@ TEST(ValoresLeidos, ImportesEnTextoTitularesDesconocidosYDemasiadosRendimientos)
             "pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» tiene «Z-Nadie», que "
             "no es ninguno de los valores de su lista: elija uno de los de su lista en esa pantalla.")},
          ""},
+        // The same after a row of a value of its list, which the check
+        // remembers: the other value is still looked at.
+        {"titular fuera de su lista tras uno de ella", {{"D-Declarante", importe(30000)}, {"Z-Nadie", importe(30000)}}, 1,
+         {q("V1: En el trabajo sin entidad pagadora (el segundo de los 2 que se nombran así, en el orden de la "
+            "pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» tiene «Z-Nadie», que "
+            "no es ninguno de los valores de su lista: elija uno de los de su lista en esa pantalla.")},
+         ""},
         // Six employment incomes: all six are summed (6 x 5000) and the user
         // is told to group them; the warning of the unknown holder before
         // them stays.

@@ -45,8 +45,8 @@ bool HijoDeLaUnidadFamiliar(const Fila& f) {
 }
 
 bool HijoDeLaUnidadFamiliar(const Fila& f, const ContextoContribuyente& k) {
-    const PersonaFila filiacion = PersonaFila::deTexto(f.texto(QStringLiteral("Perceptor")));
-    if (k.parejaDeHecho() && filiacion == Persona::Conyuge) return false;
+    // Every member row is tested here: the filiation is read only for a partner's.
+    if (k.parejaDeHecho() && PersonaFila::deTexto(f.texto(QStringLiteral("Perceptor"))) == Persona::Conyuge) return false;
     return HijoDeLaUnidadFamiliar(f);
 }
 

@@ -12,6 +12,7 @@
 #include "datamodel/ImportesFueraDeRango.h"
 #include "db/FilaLeida.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -103,6 +104,18 @@ const ValorAdmitido* reglaDe(const std::vector<ValorAdmitido>& reglas, const QSt
     return nullptr;
 }
 
+// The stored texts of a list column already found in its list.
+bool enLaLista(const std::vector<QByteArray>& vistos, QByteArrayView texto) {
+    return std::find(vistos.cbegin(), vistos.cend(), texto) != vistos.cend();
+}
+
+// A list has a few dozen values at most: past that many texts, a column's
+// odd ones are looked up each time.
+void recordarEnLaLista(std::vector<QByteArray>& vistos, QByteArrayView texto) {
+    constexpr std::size_t kRecordados = 32;
+    if (vistos.size() < kRecordados) vistos.push_back(texto.toByteArray());
+}
+
 }  // namespace
 
 RevisionValores::RevisionValores(QString tabla) : tabla_(std::move(tabla)) {}
@@ -171,9 +184,9 @@ void RevisionValores::operator()(const Fila& fila, quint64 codigo) {
     revisar(fila, d);
 }
 
-void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
+void RevisionValores::revisar(const Fila& fila, Disposicion& d) {
     const db::FilaLeida& f = fila.leida();
-    for (const Columna& c : d.columnas) {
+    for (Columna& c : d.columnas) {
         const db::FilaLeida::Almacenado a = f.almacenado(c.posicion);
         if (a.clase == ClaseValor::Nulo) continue;
         const auto detener = [&](const QString& problema, const QString& queHacer = {}) {
@@ -245,8 +258,14 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
             break;
         }
         case Columna::Tipo::Lista: {
-            const QString valor = a.clase == ClaseValor::Texto ? QString::fromUtf8(a.bytes) : fila.texto(f.nombre(c.posicion));
+            // Whether a stored text is in the list depends on the text alone,
+            // and the same few fill a column row after row: one found there
+            // is not converted and looked up again.
+            const bool texto = a.clase == ClaseValor::Texto;
+            if (texto && enLaLista(c.enSuLista, a.bytes)) break;
+            const QString valor = texto ? QString::fromUtf8(a.bytes) : fila.texto(f.nombre(c.posicion));
             if (!EnSuLista(*c.lista, valor)) detener(ProblemaFueraDeLista(valor), ElegirDeLaLista());
+            if (texto) recordarEnLaLista(c.enSuLista, a.bytes);
             break;
         }
         }

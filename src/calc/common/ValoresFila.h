@@ -37,6 +37,7 @@
 
 #include "datamodel/ValoresAdmitidos.h"
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 
@@ -65,6 +66,7 @@ private:
         const LimiteDocumento* limite = nullptr;  // Documento: the document's bound
         int clase = -1;               // Documento: the column of the row's kind (-1 none)
         const ColumnaDeLista* lista = nullptr;  // Lista: its field
+        std::vector<QByteArray> enSuLista{};    // Lista: stored texts found in its list
     };
     // Where the columns of the rows of one query lie, and which of its rows
     // the code has had looked at.
@@ -75,7 +77,7 @@ private:
         QSet<qint64> vistas;
     };
     Disposicion& disposicion(const db::FilaLeida& f);
-    void revisar(const Fila& fila, const Disposicion& d) const;
+    void revisar(const Fila& fila, Disposicion& d);
 
     QString tabla_;
     quint64 codigo_ = 0;
