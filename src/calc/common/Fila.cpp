@@ -29,6 +29,12 @@ bool deEntero(const QString& tipo) {
            tipo == QLatin1String("COUNTER") || tipo.isEmpty();
 }
 
+// The columns whose stored text reads as blank exactly when it is blank:
+// the text types, and a date, whose text is read as a date or else kept as
+// the text (never blank), and a blank one as no date. Looking at the text
+// spares formatting a date only to find it is not blank.
+bool blancoComoSeGuarda(const QString& tipo) { return deTexto(tipo) || tipo == QLatin1String("DATE"); }
+
 // Only the blanks that trimming removes, in ASCII: 1 yes, 0 no, -1 not ASCII.
 int blancosAscii(QByteArrayView b) {
     for (const char c : b) {
@@ -246,7 +252,7 @@ bool Fila::enBlanco(const QString& columna) const {
     if (s.leida >= 0) {
         const Almacenado a = leida_.almacenado(s.leida);
         if (a.clase == Clase::Nulo) return true;
-        if (a.clase == Clase::Texto && deTexto(leida_.tipo(s.leida))) {
+        if (a.clase == Clase::Texto && blancoComoSeGuarda(leida_.tipo(s.leida))) {
             const int blancos = blancosAscii(a.bytes);
             if (blancos >= 0) return blancos == 1;
         }

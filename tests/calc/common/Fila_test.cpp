@@ -71,6 +71,13 @@ TEST(Fila, LeidaComoSeGuardaYConvertidaValorAValorDicenLoMismo) {
         bd.ejecutar("INSERT INTO \"F\" (\"Texto\", \"Importe\", \"Fecha\", \"Numero\", \"Factor\", \"Marca\") "
                     "VALUES (?, ?, ?, ?, ?, ?)",
                     f);
+    // Texts as another program may leave them in a date, a number and an
+    // amount, written past the conversion of what is stored: blanks (a blank
+    // date is none, a blank number 0), a text that is no date, a date after
+    // a blank.
+    for (const char* texto : {" \t ", "\xc2\xa0", "abc", " 2024-01-02"})
+        bd.ejecutar(QStringLiteral("INSERT INTO \"F\" (\"Fecha\", \"Numero\", \"Importe\") VALUES ('%1', '%1', '%1')")
+                        .arg(QString::fromUtf8(texto)));
     const QString sql = "SELECT *, CAST(substr(\"Fecha\", 1, 4) AS INTEGER) AS \"AñoNacimiento\", "
                         "\"Texto\" AS \"Copia\" FROM \"F\" ORDER BY \"Contador\"";
     db::Recordset rs = db::abrirDynaset(bd, sql);
