@@ -188,6 +188,18 @@ bool progenitorConOtroActivo(const EstadoCalculo& e, Persona persona, const Requ
     return ConActividad(e, otra) || hijoSoloDe(e, persona, r);
 }
 
+// Whether `cumple` holds for the slot's taxpayers: the person of the
+// declarant's or the spouse's own return; in a joint return the declarant or
+// the living spouse. None for any other return.
+template <typename Cumple>
+std::optional<bool> deAlgunoDeLaDeclaracion(const EstadoCalculo& e, int slot, const Cumple& cumple) {
+    if (e.esConjunta(slot))
+        return cumple(Persona::Declarante) || (e.Contexto.ConyugeVivo && cumple(Persona::Conyuge));
+    const TitularDeclaracion& p = e.personaSlot(slot);
+    if (p == Persona::Declarante || p == Persona::Conyuge) return cumple(*p.persona());
+    return std::nullopt;
+}
+
 }  // namespace
 
 // One carries on an activity by the activity itself, not by its yield: a
@@ -196,6 +208,10 @@ bool ConActividad(const EstadoCalculo& e, Persona persona) {
     return algunaEntradaDe(e, persona, [&](int m, int s) {
         return e.IngresosTrabajoMiembro(m, s) > 0 || e.ConActividadMiembro(m, s);
     });
+}
+
+std::optional<bool> ConActividadEnLaDeclaracion(const EstadoCalculo& e, int slot) {
+    return deAlgunoDeLaDeclaracion(e, slot, [&](Persona p) { return ConActividad(e, p); });
 }
 
 // A spouse marked as no taxpayer files no return, so takes no share of what
@@ -208,12 +224,7 @@ bool EsDeclarante(const EstadoCalculo& e, Persona persona, const RequisitosDerec
 
 bool CumplenAmbosProgenitores(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
     if (!r.ambosProgenitoresConActividad) return true;
-    const TitularDeclaracion& p = e.personaSlot(slot);
-    if (e.esConjunta(slot))
-        return progenitorConOtroActivo(e, Persona::Declarante, r) ||
-               (e.Contexto.ConyugeVivo && progenitorConOtroActivo(e, Persona::Conyuge, r));
-    if (p == Persona::Declarante || p == Persona::Conyuge) return progenitorConOtroActivo(e, personaDe(e, slot), r);
-    return true;
+    return deAlgunoDeLaDeclaracion(e, slot, [&](Persona p) { return progenitorConOtroActivo(e, p, r); }).value_or(true);
 }
 
 bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {

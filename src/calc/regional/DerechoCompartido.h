@@ -54,6 +54,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vex::calc::autonomicas {
@@ -78,6 +79,11 @@ bool DentroDeBasesDeLosConyuges(const LiquidacionAutonomica& l, const Requisitos
 // code: income from work, or a row of an economic activity whatever its
 // yield (what stands for the registration the program does not keep).
 bool ConActividad(const EstadoCalculo& e, Persona persona);
+// Whether the slot's taxpayers work (ConActividad): the person of the
+// declarant's or the spouse's own return; in a joint return the declarant or
+// the living spouse. None for any other return (a member's own), which each
+// deduction takes as its law reads.
+std::optional<bool> ConActividadEnLaDeclaracion(const EstadoCalculo& e, int slot);
 
 // Whether `persona` files a return: not the spouse marked as no taxpayer,
 // nor one with no income to declare where the requirements say so.

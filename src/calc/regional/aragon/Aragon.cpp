@@ -531,22 +531,17 @@ private:
         return mayores;
     }
 
-    // The person of 70 or more "debe necesariamente obtener algún
-    // rendimiento que provenga de los rendimientos del trabajo y/o de las
-    // actividades económicas" (art. 110-14 DLeg 1/2005): income from work
-    // or an activity whatever it yields, which a loss of the one does not
-    // take from the other.
-    bool conRendimientosTrabajoOActividad() const {
-        const std::optional<Persona> p = l.persona().persona();
-        return p && (*p == Persona::Declarante || *p == Persona::Conyuge) && ConActividad(l.estado(), *p);
-    }
-
     // Box 2018: the joint return gathers the spouses' individual amounts.
     void mayorCuidado() {
         const int repeticion = l.estado().PeticionesRepeticion.Bandera1;
         if (pasa(c(190), a.rentaMunicipiosPequenos) || repeticion == 0) {
             if (!l.esConjunta()) {
-                if (!conRendimientosTrabajoOActividad()) c(2018) = Moneda();
+                // The person of 70 or more "debe necesariamente obtener algún
+                // rendimiento que provenga de los rendimientos del trabajo y/o
+                // de las actividades económicas" (art. 110-14 DLeg 1/2005):
+                // income from work or an activity whatever it yields, which a
+                // loss of the one does not take from the other.
+                if (!ConActividadEnLaDeclaracion(l.estado(), l.slot()).value_or(false)) c(2018) = Moneda();
             } else {
                 if (repeticion == -1) c(2018) = Moneda();
                 if (l.totales(1).ImporteAutonomicoIndividual() > 0) c(2018) += a.importeMayorCuidado;

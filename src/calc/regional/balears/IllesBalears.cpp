@@ -356,7 +356,10 @@ public:
         l_.limitar(1071, b_.baseMaximaTercerSector);
         c(1071) = Redondear2(c(1071) * b_.porcentajeTercerSector);
         acogimiento();
-        if (!conActividad()) c(1072) = Moneda();
+        // The descendants under six ask that "los contribuyentes desarrollen
+        // actividades por cuenta ajena o por cuenta propia" (art. 6 bis DLeg
+        // 1/2014), whatever they yield.
+        if (!ConActividadEnLaDeclaracion(l_.estado(), l_.slot()).value_or(false)) c(1072) = Moneda();
         if (!l_.esConjunta()) c(221) = b_.minimoExentoPatrimonio;
     }
 
@@ -602,18 +605,6 @@ private:
         } else {
             c(3189) = std::min(std::max(c(3187) - c(3188), Moneda()), tope);
         }
-    }
-
-    // The descendants under six ask that "los contribuyentes desarrollen
-    // actividades por cuenta ajena o por cuenta propia" (art. 6 bis DLeg
-    // 1/2014), whatever they yield: the person of an own return, either
-    // spouse in a joint one.
-    bool conActividad() const {
-        const EstadoCalculo& e = l_.estado();
-        const TitularDeclaracion p = l_.persona();
-        if (l_.esConjunta())
-            return ConActividad(e, Persona::Declarante) || (k_.ConyugeVivo && ConActividad(e, Persona::Conyuge));
-        return (p == Persona::Declarante || p == Persona::Conyuge) && ConActividad(e, *p.persona());
     }
 
     // Foster descendants: the young, the disabled, box 21, a large family or

@@ -195,11 +195,7 @@ bool ayudaDomesticaConDerecho(const LiquidacionAutonomica& l) {
     const ContextoContribuyente& k = l.contribuyente();
     const int edad = l.importes().cantabria.edadAyudaDomestica;
     if (k.EdadDeclarante >= edad || (k.ConyugeVivo && k.EdadConyuge >= edad)) return true;
-    const EstadoCalculo& e = l.estado();
-    const TitularDeclaracion p = l.persona();
-    if (l.esConjunta())
-        return ConActividad(e, Persona::Declarante) || (k.ConyugeVivo && ConActividad(e, Persona::Conyuge));
-    return (p == Persona::Declarante || p == Persona::Conyuge) && ConActividad(e, *p.persona());
+    return ConActividadEnLaDeclaracion(l.estado(), l.slot()).value_or(false);
 }
 
 // CalcularAutonomiasGeneral after the clearing.

@@ -494,13 +494,7 @@ Moneda topeGuarderiaDe(const LiquidacionAutonomica& l, const DeduccionesRioja& a
 // parent's own return; in a joint return the declarant or the spouse.
 // Whether a couple must both carry on one the law leaves unsaid.
 bool solicitanteConActividad(const LiquidacionAutonomica& l) {
-    const EstadoCalculo& e = l.estado();
-    const TitularDeclaracion p = l.persona();
-    if (l.esConjunta())
-        return ConActividad(e, Persona::Declarante) ||
-               (conyugeVivo(l.contribuyente()) && ConActividad(e, Persona::Conyuge));
-    if (p == Persona::Declarante || p == Persona::Conyuge) return ConActividad(e, *p.persona());
-    return true;
+    return ConActividadEnLaDeclaracion(l.estado(), l.slot()).value_or(true);
 }
 
 // The final rules, in the preliminary step after the common block.
