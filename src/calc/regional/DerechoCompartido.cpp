@@ -236,9 +236,8 @@ bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerec
     if (r.ambosProgenitoresConActividad && !progenitorConOtroActivo(e, persona, r)) return false;
     const TotalPersona& t = e.TotalesPersona[declarante ? 1 : 2];
     const int edad = declarante ? k.EdadDeclarante : k.EdadConyuge;
-    const int discapacidad = declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
 
-    if (conCondicionPersonal(r) && !condicionPersonal(k, edad, discapacidad, r)) return false;
+    if (!CumpleCondicionPersonal(e, persona, r)) return false;
     if (r.baseMaxima) {
         const Moneda maxima = r.baseMaximaJoven && r.edadMenorDe > 0 && edad < r.edadMenorDe ? *r.baseMaximaJoven
                                                                                               : *r.baseMaxima;
