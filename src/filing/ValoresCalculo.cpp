@@ -25,8 +25,7 @@ ValoresCalculo ValoresCalculo::desde(const calc::ResultadoCodigo& codigo) {
 }
 
 bool ValoresCalculo::fueraDeLaUnidad(const calc::TitularDeclaracion& t) const {
-    if (t == calc::Persona::Conyuge) return ParejaDeHecho;
-    return t == calc::Persona::Miembro && MiembrosFueraDeLaUnidad.contains(QString::number(t.digito()));
+    return calc::FueraDeLaUnidad(t, ParejaDeHecho, MiembrosFueraDeLaUnidad);
 }
 
 ValoresCalculo ValoresCalculo::paraLaDeclaracion(const calc::TitularDeclaracion& t) const {

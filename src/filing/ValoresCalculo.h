@@ -40,7 +40,7 @@ struct ValoresCalculo {
     bool ParejaDeHecho = false;
 
     // Whether `t` is the own return of a member who is no part of the unit,
-    // or of the registered partner.
+    // or of the registered partner (calc::FueraDeLaUnidad).
     bool fueraDeLaUnidad(const calc::TitularDeclaracion& t) const;
     // The values a document of `t`'s return is written with: the joint
     // return of a registered couple has no spouse in it.

@@ -802,10 +802,9 @@ struct EstadoCalculo {
     bool esConjunta(int slot) const { return ClasesDeclaracion[slot] == ClaseDeclaracion::Conjunta; }
     // Whether the slot is the own return of a member who is no part of the
     // family unit (MiembrosFueraDeLaUnidad), or of the declarant's registered
-    // partner (ContextoContribuyente::parejaDeHecho).
+    // partner (ContextoContribuyente::parejaDeHecho): FueraDeLaUnidad.
     bool fueraDeLaUnidad(int slot) const {
-        if (personaSlot(slot) == Persona::Conyuge) return Contexto.parejaDeHecho();
-        return personaSlot(slot) == Persona::Miembro && MiembrosFueraDeLaUnidad.contains(QString::number(personaSlot(slot).digito()));
+        return FueraDeLaUnidad(personaSlot(slot), Contexto.parejaDeHecho(), MiembrosFueraDeLaUnidad);
     }
     // The joint return of a declarant whose registered partner is typed as
     // the spouse (ContextoContribuyente::parejaDeHecho): of the couple it

@@ -5,6 +5,11 @@
 
 namespace vex::calc {
 
+bool FueraDeLaUnidad(const TitularDeclaracion& t, bool parejaDeHecho, const QString& miembrosFuera) {
+    if (t == Persona::Conyuge) return parejaDeHecho;
+    return t == Persona::Miembro && miembrosFuera.contains(QString::number(t.digito()));
+}
+
 QString LetraTitular(const TitularDeclaracion& t) {
     if (t.conjunta()) return QString();
     switch (*t.persona()) {

@@ -106,6 +106,13 @@ QString LetraTitular(const TitularDeclaracion& t);
 // code's calculation naming it.
 TitularDeclaracion TitularDeLetra(const QString& letra);
 
+// Whether `t`'s own return is outside the family unit, which the joint return
+// holds none of and which is filed whatever the couple chose: the spouse's,
+// when she is the declarant's registered partner (`parejaDeHecho`), and a
+// member's who is no part of the unit, her digit among `miembrosFuera` (art.
+// 82 LIRPF).
+bool FueraDeLaUnidad(const TitularDeclaracion& t, bool parejaDeHecho, const QString& miembrosFuera);
+
 // The letter a holder field gives the row-share rule: its first character
 // after any leading blanks, "." (nobody) when it is blank.
 QString LetraPerceptor(const QString& titular);
