@@ -405,30 +405,6 @@ QString motivoImportes(const ElementosXML& e) {
     return {};
 }
 
-// Why the rest of the spouses' compensation ([0695], TCPP112 or TCNN112) is
-// not what the return's result ([0670], RESULTADO) leaves once the payment
-// suspended ([0693], TCPP110) is taken off it, or the refund renounced
-// ([0694], TCNN110) added to it, as the agency's dictionary defines it ("" when
-// it is, or when the document has no such rest or no RESULTADO): any other
-// rest would file another payment or refund (a hundred times the refund due).
-QString motivoCompensacion(const ElementosXML& e) {
-    const bool pago = !e.valores[RestoAIngresar].isEmpty();
-    if ((!pago && e.valores[RestoADevolver].isEmpty()) || e.valores[ResultadoLiquidacion].isEmpty()) return {};
-    const auto importe = [&](ElementoResumen i) {
-        return e.valores[i].isEmpty() ? Moneda() : importeEscrito(e.valor(i)).value_or(Moneda());
-    };
-    const ElementoResumen resto = pago ? RestoAIngresar : RestoADevolver;
-    const ElementoResumen parte = pago ? Suspendido : Renunciado;
-    const Moneda resultado = importe(ResultadoLiquidacion);
-    const Moneda debido = pago ? resultado - importe(parte) : resultado + importe(parte);
-    if (importe(resto) == debido) return {};
-    return QStringLiteral("tiene %1 en el elemento %2, y lo que queda del resultado de %3 del elemento RESULTADO %4 %5 "
-                          "del elemento %6 es %7")
-        .arg(citado(sinEspaciosXML(e.valor(resto))), elementoEnEsquema(resto), formatearImporte(resultado, 2),
-             pago ? QStringLiteral("una vez suspendido el ingreso de") : QStringLiteral("con la renuncia a cobrar"),
-             formatearImporte(importe(parte), 2), rutasResumen()[parte].last(), formatearImporte(debido, 2));
-}
-
 // The amount of element `i`; none when the document has none (an amount
 // that is none was refused before: motivoImportes).
 std::optional<Moneda> importeDe(const ElementosXML& e, ElementoResumen i) {
@@ -439,6 +415,28 @@ std::optional<Moneda> importeDe(const ElementosXML& e, ElementoResumen i) {
 // "tiene «2613.46» en el elemento RESINGDEV (Declaracion/...)".
 QString tieneEn(const ElementosXML& e, ElementoResumen i) {
     return QStringLiteral("tiene %1 en el elemento %2").arg(citado(sinEspaciosXML(e.valor(i))), elementoEnEsquema(i));
+}
+
+// Why the rest of the spouses' compensation ([0695], TCPP112 or TCNN112) is
+// not what the return's result ([0670], RESULTADO) leaves once the payment
+// suspended ([0693], TCPP110) is taken off it, or the refund renounced
+// ([0694], TCNN110) added to it, as the agency's dictionary defines it ("" when
+// it is, or when the document has no such rest or no RESULTADO): any other
+// rest would file another payment or refund (a hundred times the refund due).
+QString motivoCompensacion(const ElementosXML& e) {
+    const bool pago = !e.valores[RestoAIngresar].isEmpty();
+    if ((!pago && e.valores[RestoADevolver].isEmpty()) || e.valores[ResultadoLiquidacion].isEmpty()) return {};
+    const auto importe = [&](ElementoResumen i) { return importeDe(e, i).value_or(Moneda()); };
+    const ElementoResumen resto = pago ? RestoAIngresar : RestoADevolver;
+    const ElementoResumen parte = pago ? Suspendido : Renunciado;
+    const Moneda resultado = importe(ResultadoLiquidacion);
+    const Moneda debido = pago ? resultado - importe(parte) : resultado + importe(parte);
+    if (importe(resto) == debido) return {};
+    return tieneEn(e, resto) +
+           QStringLiteral(", y lo que queda del resultado de %1 del elemento RESULTADO %2 %3 del elemento %4 es %5")
+               .arg(formatearImporte(resultado, 2),
+                    pago ? QStringLiteral("una vez suspendido el ingreso de") : QStringLiteral("con la renuncia a cobrar"),
+                    formatearImporte(importe(parte), 2), rutasResumen()[parte].last(), formatearImporte(debido, 2));
 }
 
 // Why RESINGDEV ([0700]) is neither the return's result ([0670], RESULTADO)
