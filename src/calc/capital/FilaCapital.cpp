@@ -2,6 +2,7 @@
 
 #include "calc/common/ParadasCalculo.h"
 #include "base/FormatoEs.h"
+#include "datamodel/ImportesFueraDeRango.h"
 
 namespace vex::calc::capital {
 
@@ -11,8 +12,8 @@ Moneda importe(const Fila& fila, const QString& columna, const QString& tabla) {
     const QString t = v.toString().trimmed();
     Moneda m;
     if (t.isEmpty() || leerMoneda(t, &m)) return m;
-    DetenerPorColumna(fila, tabla, columna, QStringLiteral("tiene «%1», que no es un importe").arg(t),
-                      QStringLiteral("escriba el importe de nuevo en esa pantalla"));
+    const QString dato = QStringLiteral("importe");
+    DetenerPorColumna(fila, tabla, columna, ProblemaNoEsImporte(t, dato), EscribirDeNuevo(dato));
 }
 
 PersonaFila titularFila(const Fila& fila, const QString& columna) {

@@ -6,6 +6,7 @@
 #include "calc/common/ParadasCalculo.h"
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/DerechoCompartido.h"
+#include "datamodel/ImportesFueraDeRango.h"
 
 #include <QDate>
 
@@ -33,8 +34,7 @@ QDate fechaPrestamo(const FilaAutonomica& f) {
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd-MM-yyyy"));
     if (!fecha.isValid())
-        DetenerPorColumna(f.fila(), f.tabla(), kFechaPrestamo, QStringLiteral("tiene «%1», que no es una fecha").arg(texto),
-                          QStringLiteral("escriba la fecha de nuevo en esa pantalla"));
+        DetenerPorColumna(f.fila(), f.tabla(), kFechaPrestamo, ProblemaNoEsFecha(texto), EscribirFechaDeNuevo());
     return fecha;
 }
 
