@@ -61,6 +61,13 @@ LectorFilaGuardada LectorDeFila(const db::FilaLeida& fila) {
 
 namespace {
 
+// A stored value that the program cannot read back as what its column
+// holds, and what to do.
+struct ValorIlegible {
+    QString problema;  // "tiene «abc», que no es un importe"
+    QString queHacer;  // "escriba el importe de nuevo en esa pantalla"
+};
+
 // The first problem `problemaEn` finds among `filas` (column by column,
 // row by row), named as every message names it.
 template <typename ProblemaEn>
@@ -149,17 +156,20 @@ std::optional<ValorIlegible> fechaIlegible(const db::FilaLeida& fila, int i) {
     return ValorIlegible{ProblemaNoEsFecha(escrito), EscribirFechaDeNuevo()};
 }
 
-}  // namespace
-
-std::optional<ValorIlegible> ValorIlegibleEn(const QString& tabla, const db::FilaLeida& fila, int i) {
+// Column `i` of `fila`, a row of `tabla`, as MotivoValorIlegible tells it;
+// nullopt for what the program reads (none, an amount, a date) and for a
+// column of another kind.
+std::optional<ValorIlegible> valorIlegibleEn(const QString& tabla, const db::FilaLeida& fila, int i) {
     const QString tipo = fila.tipo(i);
     if (tipo == QLatin1String("CURRENCY")) return importeIlegible(tabla, fila, i);
     if (tipo == QLatin1String("DATE")) return fechaIlegible(fila, i);
     return std::nullopt;
 }
 
+}  // namespace
+
 QString MotivoValorIlegible(const QString& tabla, const std::vector<db::FilaLeida>& filas) {
-    return primerMotivo(tabla, filas, {}, [&](const db::FilaLeida& f, int i) { return ValorIlegibleEn(tabla, f, i); });
+    return primerMotivo(tabla, filas, {}, [&](const db::FilaLeida& f, int i) { return valorIlegibleEn(tabla, f, i); });
 }
 
 }  // namespace vex

@@ -61,21 +61,13 @@ QString ProblemaBinario(const QString& conArticulo);
 QString ProblemaNoEsFecha(const QString& escrito);
 QString EscribirFechaDeNuevo();
 
-// A stored value of an amount or date column that the program cannot read
-// back as one, and what to do.
-struct ValorIlegible {
-    QString problema;  // "tiene «abc», que no es un importe"
-    QString queHacer;  // "escriba el importe de nuevo en esa pantalla"
-};
-// Column `i` of `fila`, a row of `tabla`: an amount beyond the range, a real
-// number, binary data or a text that is no Spanish amount where an amount
-// goes; where a date goes, anything that is no date (a date kept as text
-// "31-12-2024" is one). nullopt for what the program reads (none, an
-// amount, a date) and for a column of another kind.
-std::optional<ValorIlegible> ValorIlegibleEn(const QString& tabla, const db::FilaLeida& fila, int i);
-// The first such value among `filas` (as MotivoFueraDeRango): "En <the
-// row>, <the field> tiene «abc», que no es un importe: escriba el importe de
-// nuevo en esa pantalla."; "" when none.
+// The first stored value among `filas` (as MotivoFueraDeRango) that the
+// program cannot read back as what its column holds: where an amount goes,
+// one beyond the range, a real number, binary data or a text that is no
+// Spanish amount; where a date goes, anything that is no date (a date kept
+// as text "31-12-2024" is one). "En <the row>, <the field> tiene «abc», que
+// no es un importe: escriba el importe de nuevo en esa pantalla."; "" when
+// none.
 QString MotivoValorIlegible(const QString& tabla, const std::vector<db::FilaLeida>& filas);
 
 }  // namespace vex
