@@ -261,6 +261,13 @@ QString avisoSinConjunta(bool muereElContribuyente, bool conConyuge, bool hijosD
              tributacion);
 }
 
+// The pass is individual already, or the record chose "I": the settlements
+// of an individual pass below leave such a choice as it is.
+bool individualElegida(const Lectura& l, Modalidad modalidad) {
+    return modalidad == Modalidad::Individual ||
+           ModalidadDeTributacion(l.contribuyente.texto(QStringLiteral("TributacionIRPF"))) == Modalidad::Individual;
+}
+
 // A death in the year: "los restantes miembros podrán optar por la
 // tributación conjunta, pero sin incluir las rentas del fallecido" (Manual
 // práctico de Renta 2024, Parte 1, p. 182). A declarant who died (his tax
@@ -277,10 +284,7 @@ bool unidadTrasUnFallecimiento(ContextoCalculo& ctx, const Lectura& l, Modalidad
     const QDate finPeriodo = finPeriodoImpositivo(l.contribuyente);
     const bool muereElContribuyente = finPeriodo.isValid();
     const QDate muerte = muereElContribuyente ? finPeriodo : k.FallecimientoConyuge;
-    const QString tributacion = l.contribuyente.texto(QStringLiteral("TributacionIRPF"));
-    if (!muerte.isValid() || modalidad == Modalidad::Individual ||
-        ModalidadDeTributacion(tributacion) == Modalidad::Individual)
-        return false;
+    if (!muerte.isValid() || individualElegida(l, modalidad)) return false;
     const bool hijosDeLaUnidad = modalidadDeLosHijos(ctx, codigo) == Modalidad::SinDefinir;
     if (!muereElContribuyente && hijosDeLaUnidad) return false;
     ctx.estado.PendienteClaseX.clear();
@@ -296,9 +300,8 @@ bool unidadTrasUnFallecimiento(ContextoCalculo& ctx, const Lectura& l, Modalidad
 // then). A choice of "I" is left as it is.
 bool conyugeNoContribuyente(ContextoCalculo& ctx, const Lectura& l, Modalidad& modalidad) {
     const ContextoContribuyente& k = ctx.estado.Contexto;
-    if (!k.conyugeNoContribuyente() || modalidad == Modalidad::Individual) return false;
+    if (!k.conyugeNoContribuyente() || individualElegida(l, modalidad)) return false;
     const QString tributacion = l.contribuyente.texto(QStringLiteral("TributacionIRPF"));
-    if (ModalidadDeTributacion(tributacion) == Modalidad::Individual) return false;
     modalidad = Modalidad::Individual;
     const QString campo = CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF"));
     const QString eleccion = ModalidadDeTributacion(tributacion) == Modalidad::Conjunta
@@ -319,9 +322,7 @@ bool conyugeNoContribuyente(ContextoCalculo& ctx, const Lectura& l, Modalidad& m
 // individual, and "I" is stored over a joint or blank choice, which the
 // warning says (true then).
 bool parejaSinHijosDeLaUnidad(ContextoCalculo& ctx, const Lectura& l, Modalidad& modalidad, const QString& codigo) {
-    if (!ctx.estado.Contexto.parejaDeHecho() || modalidad == Modalidad::Individual) return false;
-    const QString tributacion = l.contribuyente.texto(QStringLiteral("TributacionIRPF"));
-    if (ModalidadDeTributacion(tributacion) == Modalidad::Individual) return false;
+    if (!ctx.estado.Contexto.parejaDeHecho() || individualElegida(l, modalidad)) return false;
     if (modalidadDeLosHijos(ctx, codigo) == Modalidad::SinDefinir) return false;
     modalidad = Modalidad::Individual;
     ctx.estado.avisar(
