@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace vex::calc {
@@ -36,6 +37,13 @@ inline constexpr int SinValorArrastre = 999999;  // "no value" of ArrastresPasad
 // scratch slots 4 to 6 of the joint-return detail when a family member's own
 // return takes one of them (see SlotDetalleConjunta).
 inline constexpr int SlotsCasillas = 11;
+
+// Who has the right to a regional deduction of both spouses
+// (ImportesAutonomicos.h): its requirements, or Extremadura's, which follow
+// the other spouse's municipality.
+struct RequisitosDerecho;
+struct DerechoPorMunicipio;
+using DerechoDeAmbos = std::variant<const RequisitosDerecho*, const DerechoPorMunicipio*>;
 
 // ---------------------------------------------------------------------------
 // The box array: Moneda by box 0..3800 and slot 0..7 while a run is on.
@@ -557,20 +565,25 @@ struct EstadoCalculo {
     // The halves of amounts of both spouses (a child of both) that the family
     // stage adds to a box of a spouse's own return, by slot, each with what
     // the box takes instead when this spouse alone has the right (the whole
-    // amount, or the own half of an expense within the whole limit): the
-    // regional final stage takes that when the other spouse has no right to
-    // the deduction, and nothing when this spouse files no return
-    // (calc/regional/DerechoCompartido.h).
+    // amount, or the own half of an expense within the whole limit) and who
+    // has the right to the deduction the box is of. The regional stage of
+    // the slot makes every one whole when the other spouse has no right, and
+    // takes it away when this spouse files no return, before any rule of
+    // the community reads the box (calc/regional/DerechoCompartido.h).
     struct MitadDeAmbos {
         int casilla = 0;
         Moneda importe;
         Moneda entero;
+        DerechoDeAmbos derecho;
     };
     std::array<std::vector<MitadDeAmbos>, SlotsCasillas> MitadesDeAmbos;
     // Notes that box `casilla` of the slot took `mitad` of an amount of both
-    // spouses, and `entero` when it is whole (twice the half when omitted).
-    void anotarMitadDeAmbos(int slot, int casilla, Moneda mitad, std::optional<Moneda> entero = {}) {
-        MitadesDeAmbos[static_cast<std::size_t>(slot)].push_back({casilla, mitad, entero.value_or(mitad + mitad)});
+    // spouses, of the deduction whose right is `derecho`, and `entero` when
+    // it is whole (twice the half when omitted).
+    void anotarMitadDeAmbos(int slot, int casilla, Moneda mitad, DerechoDeAmbos derecho,
+                            std::optional<Moneda> entero = {}) {
+        MitadesDeAmbos[static_cast<std::size_t>(slot)].push_back(
+            {casilla, mitad, entero.value_or(mitad + mitad), derecho});
     }
     // Castilla-La Mancha's births and adoptions of the year, by slot: the
     // children that came on each date. Its amount goes by the children of

@@ -80,6 +80,14 @@ struct RequisitosDerecho {
     std::optional<Moneda> baseMaximaConyuges;
 };
 
+// What the other spouse must meet to share an Extremaduran deduction, by
+// the municipality of her own return: any, one below 3.000 inhabitants, and
+// one of those with a large family, which lifts the base limits (DLeg
+// 1/2018, arts. 6, 9 and 12 bis).
+struct DerechoPorMunicipio {
+    RequisitosDerecho general, pequeno, numerosaPequeno;
+};
+
 // The habitual-dwelling deduction of the transitional regime as the
 // community adjustments apply it: a general group of bases and a group of
 // taxpayers with a disability, each with a state and a regional rate.
@@ -872,13 +880,6 @@ struct DeduccionesExtremadura {
     Moneda importeEmpleado;
     double porcentajeCuidado = 0;
     Moneda maximaCuidado, maximaCuidadoCompartida;
-    // What the other spouse must meet to share a deduction, by the
-    // municipality of her own return: any, one below 3.000 inhabitants, and
-    // one of those with a large family, which lifts the base limits (DLeg
-    // 1/2018, arts. 6, 9 and 12 bis).
-    struct DerechoPorMunicipio {
-        RequisitosDerecho general, pequeno, numerosaPequeno;
-    };
     DerechoPorMunicipio derechoCuidado;    // child care (box 1798), both parents working
     double porcentajeViviendaPequena = 0;  // part of the regional quota (box 3192)
     Moneda baseMaximaInteresesJovenes;

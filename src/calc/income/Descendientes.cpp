@@ -224,7 +224,8 @@ private:
         if (convivencia > 1 || mitadDeAmbos) importe = Moneda(importe * 0.5);
         if (discapacidad > 32) importe = importe + importe;
         t(1644, slot) += importe;
-        if (mitadDeAmbos) e.anotarMitadDeAmbos(slot, 1644, importe);
+        if (mitadDeAmbos)
+            e.anotarMitadDeAmbos(slot, 1644, importe, &e.Constantes.importes->autonomicos.castillaLeon.derechoFamilia);
         t(3341, slot) = 2;
         if (t(2592, slot).esCero()) t(2592, slot) = 1;
     }

@@ -187,6 +187,10 @@ public:
     }
 
 private:
+    // Who has the right to the regional deductions, which the notes of the
+    // halves of a member of both name.
+    const ImportesAutonomicos& autonomicos() const { return e_.Constantes.importes->autonomicos; }
+
     // Art. 61.2ª LIRPF: a member who files a return of his own "con rentas
     // superiores a 1.800 euros" gives no minimum in the others' individual
     // returns.
@@ -485,13 +489,13 @@ private:
 
     // Each spouse's half of a Valencian ascendant of the couple: the
     // deduction "se prorrateará entre ellos por partes iguales" when both
-    // have the right, and the one with it takes the whole (the final stage,
-    // CompletarMitadesDeAmbos).
+    // have the right, and the one with it takes the whole (the regional
+    // stage asks the shared-right module).
     void mitadValenciana(int s) {
         const Moneda mitad(0.5 / std::max(conv_, 1));
         t_(2705, s) = 2;
         t_(1418, s) += mitad;
-        e_.anotarMitadDeAmbos(s, 1418, mitad);
+        e_.anotarMitadDeAmbos(s, 1418, mitad, &autonomicos().valencia.derechoAscendientes);
     }
 
     // B2. An ascendant (or a member with a disability): whole in the holder's
@@ -542,8 +546,10 @@ private:
                 // Extremadura gives the whole to the only parent with the
                 // right, Castilla-La Mancha to the only taxpayer sharing the
                 // member's minimum.
-                if (comunidad_ == Comunidad::Extremadura || comunidad_ == Comunidad::CastillaLaMancha)
-                    e_.anotarMitadDeAmbos(s, 1139, Moneda(0.5));
+                if (comunidad_ == Comunidad::Extremadura)
+                    e_.anotarMitadDeAmbos(s, 1139, Moneda(0.5), &autonomicos().extremadura.derechoFamiliar);
+                if (comunidad_ == Comunidad::CastillaLaMancha)
+                    e_.anotarMitadDeAmbos(s, 1139, Moneda(0.5), &autonomicos().castillaLaMancha.derechoDiscapacidad);
                 if (descendiente_) t_(1381, s) += 0.5;
             }
             if (minimo > 0) discapacidad(minimo == 0.5);
@@ -719,7 +725,8 @@ private:
                 t_(1579, s) += a_.canarias;
                 // Shared only among those with the right to it (art. 16
                 // quater DLeg 1/2009): the regional stage asks.
-                if (a_.canariasDeAmbos && conv_ == 0) e_.anotarMitadDeAmbos(s, 1579, a_.canarias);
+                if (a_.canariasDeAmbos && conv_ == 0)
+                    e_.anotarMitadDeAmbos(s, 1579, a_.canarias, &autonomicos().canarias.derechoFamiliaresDiscapacidad);
                 const Moneda parte = a_.canarias == canarias ? Moneda(1)
                                      : a_.canarias == Moneda(canarias * 0.5) ? Moneda(0.5)
                                                                               : Moneda(0.25);
@@ -953,8 +960,10 @@ void PartidasMiembroConRentas(EstadoCalculo& e, const Fila& f) {
         if (!extremadura && !asturias) continue;
         e.Casillas(1139, s) += Moneda(parte);
         if (!extremadura) continue;
-        // A member of both counts whole for the only parent with the right.
-        if (parte == 0.5) e.anotarMitadDeAmbos(s, 1139, Moneda(0.5));
+        // A member of both counts whole for the only parent with the right,
+        // in a return of this community.
+        if (parte == 0.5 && e.ComunidadDeclaracion(s) == Comunidad::Extremadura)
+            e.anotarMitadDeAmbos(s, 1139, Moneda(0.5), &e.Constantes.importes->autonomicos.extremadura.derechoFamiliar);
     }
 }
 

@@ -19,7 +19,13 @@ namespace {
 class Partidas {
 public:
     Partidas(EstadoCalculo& e, const Fila& f, int slot, const DatosPartidas& d)
-        : e_(e), t_(e.Casillas), f_(f), s_(slot), d_(d), fam_(e.Constantes.importes->familia) {
+        : e_(e),
+          t_(e.Casillas),
+          f_(f),
+          s_(slot),
+          d_(d),
+          fam_(e.Constantes.importes->familia),
+          aut_(e.Constantes.importes->autonomicos) {
         conv_ = familia::convivencia(f);
         compartido_ = conv_ > 1;
         conyugeVivo_ = e.Contexto.ConyugeVivo;
@@ -94,12 +100,14 @@ public:
 private:
     // A child of both spouses in a spouse's own return, which takes half.
     bool deAmbos() const { return conv_ == 0 && d_.cuota == 0.5; }
-    // Adds `importe` to box `casilla`; of a child of both, notes `entero`,
-    // what the box takes when this spouse alone has the right (twice the
-    // half when omitted), which the regional stage asks (CompletarMitadesDeAmbos).
-    void sumarDeAmbos(int casilla, Moneda importe, std::optional<Moneda> entero = {}) {
+    // Adds `importe` to box `casilla`, of the deduction whose right is
+    // `derecho`; of a child of both, notes `entero`, what the box takes when
+    // this spouse alone has the right (twice the half when omitted), which
+    // the regional stage asks the shared-right module.
+    void sumarDeAmbos(int casilla, const RequisitosDerecho& derecho, Moneda importe,
+                      std::optional<Moneda> entero = {}) {
         t_(casilla, s_) += importe;
-        if (deAmbos()) e_.anotarMitadDeAmbos(s_, casilla, importe, entero);
+        if (deAmbos()) e_.anotarMitadDeAmbos(s_, casilla, importe, &derecho, entero);
     }
     // e / C: an amount divided among those who share the descendant.
     Moneda entreConvivientes(Moneda importe) const {
@@ -138,7 +146,7 @@ private:
         int& hijos = e_.PartosCastillaLaMancha[static_cast<std::size_t>(s_)][fecha];
         ++hijos;
         const Moneda gana = importe(hijos) - importe(hijos - 1);
-        sumarDeAmbos(1864, Redondear2(gana * cuota), gana);
+        sumarDeAmbos(1864, aut_.castillaLaMancha.derechoNacimiento, Redondear2(gana * cuota), gana);
     }
 
     void castillaLeon() {
@@ -205,7 +213,7 @@ private:
                                                            : fam_.aragon.nacimientoDiscapacidad;
                 if (d_.altoRiesgoAragon) t_(3023, s_) = 1;
                 const Moneda aragon = Redondear2(entreConvivientes(porHijo) * cuota);
-                sumarDeAmbos(710, aragon, porHijo);
+                sumarDeAmbos(710, aut_.aragon.derechoNacimiento, aragon, porHijo);
                 e_.NacidosConDiscapacidad[static_cast<std::size_t>(s_)].push_back(
                     {static_cast<int>(std::ceil(t_(1467, s_).d())), aragon, deAmbos() ? porHijo : aragon});
             }
@@ -217,7 +225,7 @@ private:
             const bool primeros = t_(1656, s_) == 1 || t_(1656, s_) == 2;
             const Moneda porHijo =
                 primeros ? fam_.canarias.nacimientoDiscapacidad : fam_.canarias.nacimientoDiscapacidadOtros;
-            sumarDeAmbos(715, Redondear2(porHijo * cuota), porHijo);
+            sumarDeAmbos(715, aut_.canarias.derechoNacimiento, Redondear2(porHijo * cuota), porHijo);
             t_(primeros ? 2550 : 2551, s_) += cuota;
             t_(2552, s_) = 1;
         }
@@ -228,7 +236,8 @@ private:
             t_(2578, s_) = c == Comunidad::Madrid ? 2 : 1;
             // Cantabria's half of a child of both, which the regional stage
             // takes from a spouse who files no return.
-            if (c == Comunidad::Cantabria && deAmbos()) e_.anotarMitadDeAmbos(s_, 2577, Moneda(cuota));
+            if (c == Comunidad::Cantabria && deAmbos())
+                e_.anotarMitadDeAmbos(s_, 2577, Moneda(cuota), &aut_.cantabria.derechoNacimiento);
         }
     }
 
@@ -243,7 +252,8 @@ private:
         const double parte = deLosConyuges || !compartido_ ? cuota : cuota / 2;
         auto sumar784 = [&](Moneda importe) {
             t_(784, s_) += importe;
-            if (deLosConyuges && cuota == 0.5) e_.anotarMitadDeAmbos(s_, 784, importe);
+            if (deLosConyuges && cuota == 0.5)
+                e_.anotarMitadDeAmbos(s_, 784, importe, &aut_.andalucia.derechoNacimiento);
         };
         Moneda importe = fam_.andalucia.nacimiento;
         if (partoMultiple) {
@@ -274,7 +284,8 @@ private:
             const Moneda importe = Redondear2(t_(p, s_) * k.guarderia.porcentaje);
             const Moneda limite = d_.edad == 3 ? k.limiteGuarderiaTresAnos : k.guarderia.limite;
             if (d_.edad == 3) t_(p + 2, s_) = 1;
-            sumarDeAmbos(2931, std::min(importe, Moneda(limite * cuota)), std::min(importe, limite));
+            sumarDeAmbos(2931, aut_.castillaLaMancha.derechoGuarderia, std::min(importe, Moneda(limite * cuota)),
+                         std::min(importe, limite));
         } else {
             const PartidasAragon& k = fam_.aragon;
             const EstadoCivil ec = d_.estadoCivil;
@@ -288,13 +299,14 @@ private:
                 limite = d_.altoRiesgoAragon ? k.limiteGuarderiaAltoRiesgo : k.limiteGuarderia;
             }
             if (d_.altoRiesgoAragon) t_(3019, s_) = 1;
-            sumarDeAmbos(675, std::min(importe, Moneda(limite * cuota)), std::min(importe, limite));
+            sumarDeAmbos(675, aut_.aragon.derechoGuarderia, std::min(importe, Moneda(limite * cuota)),
+                         std::min(importe, limite));
         }
     }
 
     // The limit of 1.000 a child is halved with a child of both; the
     // parent who alone has the right takes his half of the expense within
-    // the whole limit (the regional stage asks, CompletarMitadesDeAmbos).
+    // the whole limit (the regional stage asks the shared-right module).
     void guarderiaMurcia(Moneda guarderias) {
         const GastoLimitado& k = fam_.murcia.guarderia;
         const double cuota = d_.cuota;
@@ -306,7 +318,8 @@ private:
                 break;
             }
         const Moneda importe = Redondear2(valor * k.porcentaje);
-        sumarDeAmbos(1509, std::min(importe, Moneda(k.limite * cuota)), std::min(importe, k.limite));
+        sumarDeAmbos(1509, aut_.murcia.derechoGuarderia, std::min(importe, Moneda(k.limite * cuota)),
+                     std::min(importe, k.limite));
     }
 
     void descendienteMurcia() {
@@ -376,7 +389,8 @@ private:
         // The child's limit is shared only among those with the right: the
         // one alone takes his half of the expense within the whole limit.
         const Moneda importe = Redondear2(gasto * g.porcentaje);
-        sumarDeAmbos(riesgo ? 669 : 783, std::min(importe, Moneda(g.limite * cuota)), std::min(importe, g.limite));
+        sumarDeAmbos(riesgo ? 669 : 783, aut_.cantabria.derechoGuarderia, std::min(importe, Moneda(g.limite * cuota)),
+                     std::min(importe, g.limite));
     }
 
     void guarderiaAsturias(Moneda guarderias) {
@@ -406,7 +420,7 @@ private:
         // The deduction of the child's whole expense, which a child of both
         // halves between the taxpayers who share it.
         const Moneda entero = std::min(Redondear2(Redondear2(guarderias) * g.porcentaje), limiteEntero);
-        sumarDeAmbos(651, std::min(importe, limite), entero);
+        sumarDeAmbos(651, aut_.asturias.derechoFamiliar, std::min(importe, limite), entero);
     }
 
     void descendienteAsturias() {
@@ -427,7 +441,7 @@ private:
             const Moneda importe = Redondear2(anual * cuota * meses / 12.0);
             if (t_(3322, s_).esCero()) t_(3322, s_) = propio ? 1 : 2;
             if (compartido_) t_(3322, s_) = 2;
-            sumarDeAmbos(3091, importe, Redondear2(anual * meses / 12.0));
+            sumarDeAmbos(3091, aut_.asturias.derechoFamiliar, importe, Redondear2(anual * meses / 12.0));
             return;
         }
         Moneda anual = k.descendiente;
@@ -439,7 +453,7 @@ private:
         }
         if (t_(3096, s_).esCero()) t_(3096, s_) = propio ? 1 : 2;
         if (compartido_) t_(3096, s_) = 2;
-        sumarDeAmbos(3091, Moneda(anual * cuota), anual);
+        sumarDeAmbos(3091, aut_.asturias.derechoFamiliar, Moneda(anual * cuota), anual);
     }
 
     void materialEscolar(Moneda m) {
@@ -506,7 +520,8 @@ private:
             // Each pays his half of a child of both; the one with the right
             // alone takes it within the child's whole limit.
             const Moneda importe = Redondear2(t_(p, s_) * k.materialEscolar.porcentaje);
-            sumarDeAmbos(3186, std::min(importe, limite), std::min(importe, k.materialEscolar.limite));
+            sumarDeAmbos(3186, aut_.andalucia.derechoGastosEducativos, std::min(importe, limite),
+                         std::min(importe, k.materialEscolar.limite));
             break;
         }
         case Comunidad::Murcia: {
@@ -566,7 +581,7 @@ private:
         if (d_.modalidad == Modalidad::Individual || !conyugeVivo_) t_(p + 1, s_) = 0;
         // The amount (not the limit) is halved between the taxpayers who
         // share the child.
-        sumarDeAmbos(417, std::min(importe, limite), std::min(enteroSinLimite, limite));
+        sumarDeAmbos(417, aut_.asturias.derechoFamiliar, std::min(importe, limite), std::min(enteroSinLimite, limite));
     }
 
     void materialBaleares(Moneda m) {
@@ -680,7 +695,7 @@ private:
         }
         // A child of both gives each spouse's own return half, which the
         // regional stage makes whole when the other has no right.
-        sumarDeAmbos(1476, std::min(importe, Redondear2(limite)));
+        sumarDeAmbos(1476, aut_.canarias.derechoGuarderia, std::min(importe, Redondear2(limite)));
     }
 
     EstadoCalculo& e_;
@@ -689,6 +704,7 @@ private:
     int s_;
     const DatosPartidas& d_;
     const ImportesFamilia& fam_;
+    const ImportesAutonomicos& aut_;
     int conv_ = 0;
     bool compartido_ = false;
     bool conyugeVivo_ = false;

@@ -273,51 +273,91 @@ bool DentroDeBasesDeLosConyuges(const LiquidacionAutonomica& l, const Requisitos
     return bases <= *r.baseMaximaConyuges;
 }
 
-const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot) {
-    return e.TotalesPersona[otraDe(e, slot) == Persona::Declarante ? 1 : 2];
+TotalPersona& TotalesDe(EstadoCalculo& e, Persona persona) {
+    return e.TotalesPersona[persona == Persona::Declarante ? 1 : 2];
 }
+
+const TotalPersona& TotalesDe(const EstadoCalculo& e, Persona persona) {
+    return e.TotalesPersona[persona == Persona::Declarante ? 1 : 2];
+}
+
+const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot) { return TotalesDe(e, otraDe(e, slot)); }
 
 int SlotDelOtroConyuge(const EstadoCalculo& e, int slot) { return slotIndividualDe(e, otraDe(e, slot)); }
 
-double ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
-    if (!deConyugeConOtro(e, slot)) return 1.0;
-    if (sinParte(e, slot, r)) return 0.0;
-    return tomaEntero(e, slot, r) ? 1.0 : 0.5;
+Moneda CasillaDelOtroConyuge(const EstadoCalculo& e, int slot, int casilla) {
+    const int otro = SlotDelOtroConyuge(e, slot);
+    return otro >= 0 ? e.Casillas(casilla, otro) : Moneda();
 }
 
-double ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r) {
-    return ParteDeAmbos(l.estado(), l.slot(), r);
+const RequisitosDerecho& RequisitosDelOtro(const EstadoCalculo& e, int slot, const DerechoPorMunicipio& derecho) {
+    if (TotalesDelOtroConyuge(e, slot).Casilla3193 != 1) return derecho.general;
+    return e.Contexto.CategoriaFamiliaNumerosaCalculo > 0 ? derecho.numerosaPequeno : derecho.pequeno;
 }
 
-double ParteIndividualDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
+ParteDeAmbos::ParteDeAmbos(const EstadoCalculo& e, int slot, Toma toma) : toma_(toma) {
     const TitularDeclaracion p = e.personaSlot(slot);
-    return p == Persona::Declarante || p == Persona::Conyuge ? ParteDeAmbos(e, slot, r) : 0.5;
+    deUnConyuge_ = p == Persona::Declarante || p == Persona::Conyuge;
+    conjunta_ = e.familiaConjunta(slot);
 }
 
-double ParteSegunElOtro(const EstadoCalculo& e, int slot, bool otroLaToma) {
-    if (!deConyugeConOtro(e, slot)) return 1.0;
-    if (sinParte(e, slot, {})) return 0.0;
-    return otroLaToma && OtroConyugeTieneDerecho(e, slot, {}) ? 0.5 : 1.0;
+ParteDeAmbos::ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& r)
+    : ParteDeAmbos(e, slot, !deConyugeConOtro(e, slot) ? Toma::SinDividir
+                            : sinParte(e, slot, r)      ? Toma::Nada
+                            : tomaEntero(e, slot, r)    ? Toma::Todo
+                                                        : Toma::Mitad) {}
+
+ParteDeAmbos::ParteDeAmbos(const EstadoCalculo& e, int slot, const DerechoDeAmbos& derecho)
+    : ParteDeAmbos(e, slot,
+                   std::holds_alternative<const RequisitosDerecho*>(derecho)
+                       ? *std::get<const RequisitosDerecho*>(derecho)
+                       : RequisitosDelOtro(e, slot, *std::get<const DerechoPorMunicipio*>(derecho))) {}
+
+ParteDeAmbos::ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r)
+    : ParteDeAmbos(l.estado(), l.slot(), r) {}
+
+ParteDeAmbos::ParteDeAmbos(const FilaAutonomica& f, const RequisitosDerecho& r)
+    : ParteDeAmbos(f.estado(), f.slot(), r) {
+    filaDeAmbos_ = f.coeficiente() == 0.5 && f.titulares().deAmbosONadie();
+    coeficienteFila_ = f.coeficiente();
 }
 
-double CoeficienteConDerecho(const FilaAutonomica& f, const RequisitosDerecho& r) {
-    const bool deAmbos = f.coeficiente() == 0.5 && f.titulares().deAmbosONadie();
-    if (deAmbos && sinParte(f.estado(), f.slot(), r)) return 0.0;
-    return deAmbos && tomaEntero(f.estado(), f.slot(), r) ? 1.0 : f.coeficiente();
+ParteDeAmbos ParteDeAmbos::SegunElOtro(const EstadoCalculo& e, int slot, bool otroLaToma) {
+    if (!deConyugeConOtro(e, slot)) return {e, slot, Toma::SinDividir};
+    if (sinParte(e, slot, {})) return {e, slot, Toma::Nada};
+    return {e, slot, otroLaToma && OtroConyugeTieneDerecho(e, slot, {}) ? Toma::Mitad : Toma::Todo};
 }
 
-Moneda CompartidoConDerecho(const FilaAutonomica& f, Moneda importe, const RequisitosDerecho& r, double k) {
-    return Redondear2(CoeficienteConDerecho(f, r) * k * importe.d());
+double ParteDeAmbos::parte() const {
+    switch (toma_) {
+    case Toma::SinDividir:
+    case Toma::Todo: return 1.0;
+    case Toma::Mitad: return 0.5;
+    case Toma::Nada: return 0.0;
+    }
+    return 1.0;
 }
 
-double CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& r) {
-    const EstadoCalculo& e = l.estado();
-    const bool entero = tomaEntero(e, l.slot(), r);
-    const bool nada = sinParte(e, l.slot(), r);
-    if (!entero && !nada) return 0.5;
-    for (const EstadoCalculo::MitadDeAmbos& m : e.MitadesDeAmbos[static_cast<std::size_t>(l.slot())])
-        if (m.casilla == casilla) l.c(casilla) += entero ? m.entero - m.importe : -m.importe;
-    return entero ? 1.0 : 0.0;
+double ParteDeAmbos::deLaFila() const {
+    if (filaDeAmbos_ && (toma_ == Toma::Nada || toma_ == Toma::Todo)) return parte();
+    return coeficienteFila_;
+}
+
+Moneda ParteDeAmbos::deLaFila(Moneda importe, double k) const { return Redondear2(deLaFila() * k * importe.d()); }
+
+void CompletarMitadesDeAmbos(EstadoCalculo& e, int slot) {
+    // Each deduction asked once, however many children it notes.
+    std::vector<std::pair<DerechoDeAmbos, ParteDeAmbos>> preguntadas;
+    auto parteDe = [&](const DerechoDeAmbos& derecho) -> const ParteDeAmbos& {
+        for (const auto& [d, parte] : preguntadas)
+            if (d == derecho) return parte;
+        return preguntadas.emplace_back(derecho, ParteDeAmbos(e, slot, derecho)).second;
+    };
+    for (const EstadoCalculo::MitadDeAmbos& m : e.MitadesDeAmbos[static_cast<std::size_t>(slot)]) {
+        const ParteDeAmbos& parte = parteDe(m.derecho);
+        if (parte.unicoConDerecho()) e.Casillas(m.casilla, slot) += m.entero - m.importe;
+        else if (parte.nada()) e.Casillas(m.casilla, slot) -= m.importe;
+    }
 }
 
 // Only the tenant on the contract deducts the rent, so the age is his;

@@ -10,32 +10,28 @@
 // individual return and that return meets the requirements: the base the
 // deduction names within its individual limit, the savings base within its
 // cap, the personal condition (age, disability, large family) when it has
-// one, and income from work or an activity when the deduction asks it. The bases are those the other's return had in the pass before
-// (TotalesPersona): the final pass runs twice, so the stored returns see both
-// spouses'; until then the other counts as entitled. A joint return never
-// divides between the spouses.
+// one, and income from work or an activity when the deduction asks it. The
+// bases are those the other's return had in the pass before (TotalesPersona):
+// the final pass runs twice, so the stored returns see both spouses'; until
+// then the other counts as entitled. A joint return never divides between
+// the spouses.
 //
-// Three forms, for a spouse's individual return (any other return takes
-// what it takes):
-//   ParteDeAmbos             the share of an amount or a limit of both: 1
-//                            when this spouse has the right and the other
-//                            has not, else 1/2;
-//   CompartidoConDerecho     in a per-row block, the row's share of an amount
-//                            of a row of both spouses, whole as ParteDeAmbos
-//                            says;
-//   CompletarMitadesDeAmbos  in a final stage, the halves the family stage
-//                            put into a box for a child of both
-//                            (EstadoCalculo::MitadesDeAmbos), made whole as
-//                            ParteDeAmbos says.
-// A page that prorates only the limit ("el límite se prorrateará") leaves
-// each spouse the own share of the expense and takes ParteDeAmbos of the
-// limit; one that prorates the amount ("su importe se prorrateará") takes
-// the whole expense as well (CompartidoConDerecho on the row).
+// One question, ParteDeAmbos, asked once by the deduction's requirements,
+// answers what a return takes of an amount or a limit of both: the whole
+// (tomaElTodo), half, or nothing; of a row of both, the row's share
+// (deLaFila). A page that prorates only the limit ("el límite se
+// prorrateará") leaves each spouse the own share of the expense and takes
+// parte() of the limit; one that prorates the amount ("su importe se
+// prorrateará") takes the whole expense as well (deLaFila on the row). The
+// halves the family stage put into a box for a child of both
+// (EstadoCalculo::MitadesDeAmbos) name their deduction's requirements, and
+// the regional stage completes every one of them by the same question
+// (CompletarMitadesDeAmbos) before any rule of the community reads its box.
 //
 //   const DeduccionesAndalucia& a = l.importes().andalucia;
-//   importe = Moneda(importe * ParteDeAmbos(l, a.derechoFamiliaNumerosa));  // in place of "/ 2"
-//   f.sumar(428, CompartidoConDerecho(f, hijos, a.derechoNacimiento, 200));
-//   CompletarMitadesDeAmbos(l, 784, a.derechoNacimiento);                 // 100 becomes 200
+//   importe = Moneda(importe * ParteDeAmbos(l, a.derechoFamiliaNumerosa).parte());  // in place of "/ 2"
+//   f.sumar(428, ParteDeAmbos(f, a.derechoNacimiento).deLaFila(200));
+//   if (ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo()) ...                       // in place of "== 1"
 //
 // A spouse who files no return (EsDeclarante) takes no share and leaves the
 // other the whole; one who lives in another community has no right to this
@@ -103,43 +99,76 @@ bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosD
 
 // The other spouse of the slot's person (the spouse for the declarant's
 // return, the declarant for any other): the figures of that spouse's own
-// return in the pass before, and its slot (-1 none). A deduction whose
-// share hangs on what the other took reads them here.
+// return in the pass before, its slot (-1 none) and a box of it (0 without
+// one). A deduction whose share hangs on what the other took reads them here.
 const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot);
 int SlotDelOtroConyuge(const EstadoCalculo& e, int slot);
+Moneda CasillaDelOtroConyuge(const EstadoCalculo& e, int slot, int casilla);
+// The per-person figures of the declarant or the spouse.
+TotalPersona& TotalesDe(EstadoCalculo& e, Persona persona);
+const TotalPersona& TotalesDe(const EstadoCalculo& e, Persona persona);
 
-// The share of an amount or a limit of both spouses that the slot takes: 1 in
-// a spouse's own return when that spouse has the right and the other has not,
-// 0 in the own return of a spouse who files none, 1/2 in any other spouse's
-// own return, 1 in any other return.
-double ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
-double ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos);
+// Extremadura's requirements that the other spouse of the slot must meet:
+// those of the municipality of her own return (box 3193 of 1: below 3.000
+// inhabitants), with a large family those of a small one.
+const RequisitosDerecho& RequisitosDelOtro(const EstadoCalculo& e, int slot, const DerechoPorMunicipio& derecho);
 
-// The share an individual return of a couple takes of an amount of both:
-// ParteDeAmbos in a spouse's own return, half in any other.
-double ParteIndividualDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
+// What a return takes of an amount or a limit of both spouses (a child of
+// both, a row of both, the household's title), by the requirements of the
+// deduction. In a spouse's own return with a living spouse: the whole when
+// this spouse has the right and the other has not, nothing when this
+// spouse files no return, else half. Any other return does not divide.
+class ParteDeAmbos {
+public:
+    ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
+    ParteDeAmbos(const EstadoCalculo& e, int slot, const DerechoDeAmbos& derecho);
+    ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos);
+    // Of the row's slot, the row's share kept for deLaFila.
+    ParteDeAmbos(const FilaAutonomica& f, const RequisitosDerecho& requisitos);
+    // Where the other spouse's right shows in what her own return took of
+    // the deduction in the pass before (`otroLaToma`: her amount, read from
+    // TotalesDelOtroConyuge or her slot's box, above 0): half when she is a
+    // declarant who took it, else the whole; nothing for a spouse who files
+    // none.
+    static ParteDeAmbos SegunElOtro(const EstadoCalculo& e, int slot, bool otroLaToma);
 
-// The same where the other spouse's right shows in what her own return took
-// of the deduction in the pass before (`otroLaToma`: her amount, read from
-// TotalesDelOtroConyuge or her slot's box, above 0): 1/2 in a spouse's own
-// return when the other is a declarant who took it, else 1; 0 in the own
-// return of a spouse who files none; 1 in any other return.
-double ParteSegunElOtro(const EstadoCalculo& e, int slot, bool otroLaToma);
+    // Does this return take the whole: the family's joint return, or the
+    // declarant's or the spouse's own when that spouse alone of the two has
+    // the right (or has no living spouse); not a member's own return.
+    bool tomaElTodo() const { return parteIndividual() == 1; }
+    // A spouse's own return that takes the whole as the only one of the
+    // two with the right.
+    bool unicoConDerecho() const { return toma_ == Toma::Todo; }
+    // A spouse's own return of one who files none.
+    bool nada() const { return toma_ == Toma::Nada; }
+    // 1, 1/2 or 0: 1 in any return but a spouse's own with a living spouse.
+    double parte() const;
+    // The same in the family's joint return and the declarant's or the
+    // spouse's own; half in any other return (a member's own).
+    double parteIndividual() const { return deUnConyuge_ || conjunta_ ? parte() : 0.5; }
+    // The row's share (FilaAutonomica::coeficiente), but whole or nothing
+    // for a row of both spouses (or of nobody) as parte() says; and that
+    // share of `importe` times `k`, rounded to cents.
+    double deLaFila() const;
+    Moneda deLaFila(Moneda importe, double k = 1) const;
 
-// The row's share in the slot (FilaAutonomica::coeficiente), but 1 in a
-// spouse's own return that takes a row of both spouses (or of nobody) whole
-// as ParteDeAmbos says; and that share of `importe` times `k`, rounded to
-// cents.
-double CoeficienteConDerecho(const FilaAutonomica& f, const RequisitosDerecho& requisitos);
-Moneda CompartidoConDerecho(const FilaAutonomica& f, Moneda importe, const RequisitosDerecho& requisitos,
-                            double k = 1);
+private:
+    enum class Toma { SinDividir, Todo, Mitad, Nada };
+    ParteDeAmbos(const EstadoCalculo& e, int slot, Toma toma);
+    Toma toma_ = Toma::SinDividir;
+    bool deUnConyuge_ = false;
+    bool conjunta_ = false;
+    bool filaDeAmbos_ = false;
+    double coeficienteFila_ = 1;
+};
 
-// The halves of both spouses the family stage added to box `casilla` of the
-// slot (EstadoCalculo::MitadesDeAmbos), made what the one spouse with the
-// right takes where ParteDeAmbos takes them whole (the whole amount, or his
-// half of an expense within the whole limit), taken away where it takes
-// nothing. Tells which it did: 1 whole, 0 nothing, 1/2 the halves stay.
-double CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& requisitos);
+// The halves of both spouses the family stage added to the boxes of the
+// slot (EstadoCalculo::MitadesDeAmbos), each asked by its own deduction's
+// requirements: made what the one spouse with the right takes (the whole
+// amount, or his half of an expense within the whole limit), taken away
+// where this spouse files no return. Once a slot, before the community's
+// rules.
+void CompletarMitadesDeAmbos(EstadoCalculo& e, int slot);
 
 // The part of the row whose holders are younger than `edad`: in the joint
 // return of a couple 1 or 0 for a row of one spouse by that spouse's age,

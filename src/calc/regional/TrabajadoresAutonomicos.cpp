@@ -3,6 +3,7 @@
 #include "calc/common/ParadasCalculo.h"
 #include "calc/regional/AjustesComunidad.h"
 #include "calc/regional/Comunidades.h"
+#include "calc/regional/DerechoCompartido.h"
 #include "datamodel/Esquema.h"
 
 namespace vex::calc::autonomicas {
@@ -49,7 +50,10 @@ public:
         }
     }
 
+    // The first regional step of every slot: the halves of a child of both
+    // that the family stage left are completed before any rule reads them.
     void AjustesComunidad(ContextoCalculo& ctx, int& slot, Comunidad comunidad, Modalidad /*modalidad*/) override {
+        CompletarMitadesDeAmbos(ctx.estado, slot);
         autonomicas::AjustesComunidad(ctx.estado, slot, comunidad);
     }
 

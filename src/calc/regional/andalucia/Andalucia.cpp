@@ -11,8 +11,8 @@ void filaAndalucia(FilaAutonomica& f) {
     const DeduccionesAndalucia& a = f.importes().andalucia;
     const ContextoContribuyente& k = f.contribuyente();
 
-    f.sumar(428, CompartidoConDerecho(f, f.importe(QStringLiteral("NumeroHijosAyudaAndalucia")), a.derechoNacimiento,
-                                      a.importeHijo.d()));
+    f.sumar(428, ParteDeAmbos(f, a.derechoNacimiento)
+                     .deLaFila(f.importe(QStringLiteral("NumeroHijosAyudaAndalucia")), a.importeHijo.d()));
 
     if (f.positivo(QStringLiteral("ViviendaAndalucia"))) {
         f.sumarCompartido(430, f.importe(QStringLiteral("ViviendaAndalucia")));
@@ -44,7 +44,7 @@ void filaAndalucia(FilaAutonomica& f) {
 
     if (f.positivo(QStringLiteral("AdopcionInternacionalAndalucia"))) {
         const Moneda hijos = f.importe(QStringLiteral("AdopcionInternacionalAndalucia"));
-        const double parte = CoeficienteConDerecho(f, a.derechoAdopcionInternacional);
+        const double parte = ParteDeAmbos(f, a.derechoAdopcionInternacional).deLaFila();
         f.sumar(426, Redondear2(parte * a.importeAdopcionInternacional.d() * hijos.d()));
         f.poner(2454, hijos);
         f.poner(2453, Moneda(parte));
@@ -104,7 +104,6 @@ public:
 
     void calcular() {
         nacimientos();
-        gastosEducativos();
         viviendaJovenes();
         monoparental();
         detalleNacimientos();
@@ -119,10 +118,9 @@ public:
     }
 
 private:
-    // Births and adoptions: the halves of a child of both made whole when the
-    // other spouse's base leaves the deduction to this one.
+    // Births and adoptions (the halves of a child of both are whole when the
+    // other spouse's base leaves the deduction to this one).
     void nacimientos() {
-        CompletarMitadesDeAmbos(l, 784, a.derechoNacimiento);
         if (c(190) > a.baseMaximaNacimiento) c(428) = Moneda();
         if (c(428) > 0) {
             c(784) = c(428);
@@ -130,10 +128,6 @@ private:
             if (k.PartoMultiple) c(784) += c(784);
         }
     }
-
-    // Educational expenses: the limit of a child of both is whole in the
-    // return of the parent who alone has the right.
-    void gastosEducativos() { CompletarMitadesDeAmbos(l, 3186, a.derechoGastosEducativos); }
 
     // Protected dwelling of young taxpayers.
     void viviendaJovenes() {
@@ -327,7 +321,8 @@ private:
                 if (l.modalidad() == Modalidad::Conjunta) c(general ? 2900 : 2902) = 1;
                 else c(general ? 2901 : 2903) = 1;
                 c(2904) = c(2050);
-                if (tituloDeLosConyuges()) importe = Moneda(importe * ParteDeAmbos(l, a.derechoFamiliaNumerosa));
+                if (tituloDeLosConyuges())
+                    importe = Moneda(importe * ParteDeAmbos(l, a.derechoFamiliaNumerosa).parte());
                 else if (c(2050) > 0) importe = Moneda(importe / c(2050));
                 c(775) = importe;
             }

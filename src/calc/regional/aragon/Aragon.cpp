@@ -98,7 +98,7 @@ private:
         const Moneda personas = f.importe(q("CuidadoPersonasAragon"));
         f.sumarSinRedondear(1907, personas);
         f.poner(1908, k.EstadoCivilDeclarante != EstadoCivil::Casado || f.deUnTitular() ? 1 : 2);
-        f.sumar(1123, Moneda(CoeficienteConDerecho(f, a.derechoCuidadoPersonas) * personas.d()));
+        f.sumar(1123, Moneda(ParteDeAmbos(f, a.derechoCuidadoPersonas).deLaFila() * personas.d()));
     }
 
     void acciones(const AccionesAragon& x) {
@@ -169,7 +169,7 @@ private:
         if (f.c(2474) == 0) f.poner(2474, 2);
         // Prorated when the child lives "con más de un contribuyente": a row
         // of both is whole for a spouse whose spouse is no taxpayer.
-        const Moneda importe = CompartidoConDerecho(f, porHijo, a.derechoNacimiento);
+        const Moneda importe = ParteDeAmbos(f, a.derechoNacimiento).deLaFila(porHijo);
         f.sumar(2020, importe);
         f.estado().HijosMunicipiosPequenosAragon[static_cast<std::size_t>(f.slot())][orden - 1] += importe;
     }
@@ -305,20 +305,18 @@ private:
     // The share of a birth of both in an individual return: half, but whole
     // in a spouse's own return when the other spouse is no taxpayer.
     double parteNacimiento() {
-        return conyugeVivo ? ParteIndividualDeAmbos(l.estado(), l.slot(), a.derechoNacimiento) : 0.5;
+        return conyugeVivo ? ParteDeAmbos(l, a.derechoNacimiento).parteIndividual() : 0.5;
     }
 
     // The family items of a child of both, the birth with a disability and
-    // the nursery, whole for the only taxpayer the child lives with; each
-    // newborn's amount with them.
+    // the nursery, are whole for the only taxpayer the child lives with;
+    // each newborn's amount with them.
     void deAmbosEntreConvivientes() {
-        if (CompletarMitadesDeAmbos(l, 710, a.derechoNacimiento) == 1) {
-            nacidosEnteros = true;
-            for (EstadoCalculo::NacidoConDiscapacidad& n :
-                 l.estado().NacidosConDiscapacidad[static_cast<std::size_t>(l.slot())])
-                n.deduccionAragon = n.deduccionAragonEntera;
-        }
-        CompletarMitadesDeAmbos(l, 675, a.derechoGuarderia);
+        if (!ParteDeAmbos(l, a.derechoNacimiento).unicoConDerecho()) return;
+        nacidosEnteros = true;
+        for (EstadoCalculo::NacidoConDiscapacidad& n :
+             l.estado().NacidosConDiscapacidad[static_cast<std::size_t>(l.slot())])
+            n.deduccionAragon = n.deduccionAragonEntera;
     }
 
     // The children live with more than one taxpayer, among whom the birth

@@ -66,9 +66,9 @@ public:
 private:
     // The row's share of a family member's deduction: a row of both spouses
     // is whole in the own return of the one who is a taxpayer.
-    double parteFamiliar() const { return CoeficienteConDerecho(f, a.derechoFamiliar); }
+    double parteFamiliar() const { return ParteDeAmbos(f, a.derechoFamiliar).deLaFila(); }
     void sumarFamiliar(int casilla, Moneda importe, Moneda porUnidad) {
-        f.sumar(casilla, CompartidoConDerecho(f, importe, a.derechoFamiliar, porUnidad.d()));
+        f.sumar(casilla, ParteDeAmbos(f, a.derechoFamiliar).deLaFila(importe, porUnidad.d()));
     }
 
     // Persons over 65 fostered without pay.
@@ -297,8 +297,6 @@ public:
         // The fostering of persons over 65 has limits of its own (Manual
         // práctico de Renta 2024, Parte 2, p. 83).
         if (!pasa(c(190), a.rentaAcogimientoMayor)) cero({435, 1972, 1973});
-        // A child of both is whole for a spouse whose spouse is no taxpayer.
-        for (int n : {651, 3091, 417}) CompletarMitadesDeAmbos(l, n, a.derechoFamiliar);
         porContribuyenteEnConjunta();
         alquiler();
         if (!pasa(c(190), c(2913) == 1 ? a.renta651Ampliada : a.renta651)) c(651) = Moneda();
@@ -444,7 +442,7 @@ private:
     // the spouse's work.
     bool parienteConRentasDentro(Persona otro) const {
         const EstadoCalculo& e = l.estado();
-        Moneda rentas = e.TotalesPersona[otro == Persona::Declarante ? 1 : 2].Casilla190;
+        Moneda rentas = TotalesDe(e, otro).Casilla190;
         if (const int s = slotIndividualDe(e, otro); s >= 0)
             for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m)
                 if (e.MiembrosDeclaracion(m, s) == otro) rentas += e.RentasExentasMiembro(m, s);
@@ -485,7 +483,7 @@ private:
             }
             c(2489) = 1;
             const double parte = !l.esConjunta() && conyugeVivo
-                                     ? ParteIndividualDeAmbos(l.estado(), l.slot(), a.derechoFamiliar)
+                                     ? ParteDeAmbos(l, a.derechoFamiliar).parteIndividual()
                                      : (c(2056) == a.minimoFamiliaNumerosaCompartida ? 0.5 : 1.0);
             if (parte < 1) {
                 importe = Moneda(importe * parte);

@@ -159,7 +159,7 @@ void hijos(FilaAutonomica& f, const Importes& b, const Hijos& h) {
         if (parejaDeHecho(k)) f.poner(h.marca, 1);
         if (f.c(3350) == 1 && f.coeficiente() == 1) total = Moneda(total / 2.0);
     }
-    f.poner(h.total, CompartidoConDerecho(f, total, b.derechoNacimiento));
+    f.poner(h.total, ParteDeAmbos(f, b.derechoNacimiento).deLaFila(total));
     if (k.CategoriaFamiliaNumerosaCalculo > 0) f.poner(h.numerosa, 1);
 }
 
@@ -538,7 +538,7 @@ private:
     // spouse's own, only when the other has the right too (p. 151).
     double parteLimite(const EstadoCalculo::PersonaCuidadaBaleares& p) const {
         if (p.titulares < 2 || l_.esConjunta() || !k_.ConyugeVivo) return 1.0 / p.titulares;
-        return ParteDeAmbos(l_, b_.derechoCuidadoDescendienteComun);
+        return ParteDeAmbos(l_, b_.derechoCuidadoDescendienteComun).parte();
     }
 
     // The items of the second half: studies, insurance, other rents, care,
@@ -645,7 +645,8 @@ private:
         if (!l_.esConjunta() && k_.ConyugeVivo) {
             const EstadoCalculo& e = l_.estado();
             const double parte =
-                ParteSegunElOtro(e, l_.slot(), TotalesDelOtroConyuge(e, l_.slot()).ImporteAutonomicoC > 0);
+                ParteDeAmbos::SegunElOtro(e, l_.slot(), TotalesDelOtroConyuge(e, l_.slot()).ImporteAutonomicoC > 0)
+                    .parte();
             tope = Moneda(tope * parte);
             c(2531) = parte == 0.5 ? 2 : 1;
         }

@@ -208,9 +208,9 @@ private:
     void educacionInfantil() {
         if (!f.positivo(q("GastosEducacionInfantilCanarias"))) return;
         const Moneda gasto = f.importe(q("GastosEducacionInfantilCanarias"));
-        const bool soloConDerecho = CoeficienteConDerecho(f, a.derechoEstudios) > f.coeficiente();
+        const bool soloConDerecho = ParteDeAmbos(f, a.derechoEstudios).deLaFila() > f.coeficiente();
         const int t = soloConDerecho ? 1 : titularesHogar(f);
-        f.sumar(1574, CompartidoConDerecho(f, gasto, a.derechoEstudios));
+        f.sumar(1574, ParteDeAmbos(f, a.derechoEstudios).deLaFila(gasto));
         if (f.c(2823) == 0) {
             f.poner(2823, gasto);
             f.poner(2562, t);
@@ -250,7 +250,7 @@ private:
     void acogimiento() {
         if (!f.positivo(q("NumeroDiasAcogimientoCanarias"))) return;
         const double dias = std::min(f.importe(q("NumeroDiasAcogimientoCanarias")).d(), double(a.diasAnio));
-        const double parte = CoeficienteConDerecho(f, a.derechoAcogimiento);
+        const double parte = ParteDeAmbos(f, a.derechoAcogimiento).deLaFila();
         const Moneda anual = Redondear2(a.acogimiento * parte);
         f.sumar(1575, Redondear2(anual * dias / a.diasAnio));
         f.poner(2565, Moneda(parte));
@@ -271,9 +271,9 @@ private:
     // Students away from the island and in the islands: a row of both parents
     // is whole in the return of the one who alone has the right.
     void estudios() {
-        f.sumar(1173, CompartidoConDerecho(f, f.importe(q("EstudiosFueraCanarias")), a.derechoEstudios));
+        f.sumar(1173, ParteDeAmbos(f, a.derechoEstudios).deLaFila(f.importe(q("EstudiosFueraCanarias"))));
         if (!f.positivo(q("EstudiosEnCanarias"))) return;
-        f.sumar(3425, CompartidoConDerecho(f, f.importe(q("EstudiosEnCanarias")), a.derechoEstudios));
+        f.sumar(3425, ParteDeAmbos(f, a.derechoEstudios).deLaFila(f.importe(q("EstudiosEnCanarias"))));
         f.poner(3426, titularesHogar(f));
         if (f.texto(q("NIF")).trimmed().isEmpty()) f.poner(3428, 1);
         else f.ponerContador(3427);
@@ -313,7 +313,7 @@ private:
     // whole in the return of the one who alone has the right.
     void nacimientos() {
         if (!f.positivo(q("HijosCanarias"))) return;
-        const double parte = CoeficienteConDerecho(f, a.derechoNacimiento);
+        const double parte = ParteDeAmbos(f, a.derechoNacimiento).deLaFila();
         int orden = static_cast<int>(f.importe(q("NumeroOrdenCanarias")).d());
         double hijos = f.importe(q("HijosCanarias")).d();
         Moneda suma;
@@ -585,7 +585,6 @@ private:
     // 1/2009), whether the birth comes from a row or from the family data;
     // a child of both gives it whole to the parent who alone has the right.
     void nacimientos() {
-        CompletarMitadesDeAmbos(l, 715, a.derechoNacimiento);
         if (c(1474) == 0 && c(1467) > 0) {
             const int hijos = static_cast<int>(c(1467).d());
             int orden = static_cast<int>(c(1469).d());
@@ -611,10 +610,10 @@ private:
             // Shared equally only when both parents have the right and file
             // individually (Decreto Legislativo 1/2009, art. 10); a parent
             // alone, or the only one with the right, keeps it whole.
-            const double parte = ParteDeAmbos(l, a.derechoNacimiento);
-            if (parte < 1) {
-                c(1474) = Redondear2(c(1474) * parte);
-                for (int n : {2546, 2547, 2548}) c(n) = Moneda(c(n) * parte);
+            const ParteDeAmbos parte(l, a.derechoNacimiento);
+            if (!parte.tomaElTodo()) {
+                c(1474) = Redondear2(c(1474) * parte.parte());
+                for (int n : {2546, 2547, 2548}) c(n) = Moneda(c(n) * parte.parte());
             }
         }
         if (pasa) {
@@ -655,7 +654,9 @@ private:
         if (individual && (conyugeVivo || c(1839) == 1)) {
             factor = 0.5;
             if (conyugeVivo && (persona == Persona::Declarante || persona == Persona::Conyuge))
-                factor = ParteSegunElOtro(e, l.slot(), TotalesDelOtroConyuge(e, l.slot()).ImporteAutonomicoC > 0);
+                factor =
+                    ParteDeAmbos::SegunElOtro(e, l.slot(), TotalesDelOtroConyuge(e, l.slot()).ImporteAutonomicoC > 0)
+                        .parte();
             else if ((persona == Persona::Declarante && conyuge.ImporteAutonomicoIndividual() == 0) ||
                      (persona == Persona::Conyuge && declarante.ImporteAutonomicoIndividual() == 0))
                 factor = 1;
@@ -673,7 +674,6 @@ private:
     // Nursery custody: the half of a child of both is whole in the return of
     // the parent who alone has the right.
     void guarderia() {
-        CompletarMitadesDeAmbos(l, 1476, a.derechoGuarderia);
         if (c(1476) > 0) {
             if (pasa) {
                 if (l.esConjunta()) cargar(1476);
@@ -685,7 +685,6 @@ private:
     }
 
     void limiteRentaNacimientoGuarderia() {
-        CompletarMitadesDeAmbos(l, 1579, a.derechoFamiliaresDiscapacidad);
         if (pasa) {
             if (c(60) == 0) c(1574) = Moneda();
             // Studies below higher education: "El 100 por 100 de las

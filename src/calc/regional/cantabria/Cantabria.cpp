@@ -203,10 +203,8 @@ void finalCantabria(LiquidacionAutonomica& l) {
     const DeduccionesCantabria& a = l.importes().cantabria;
     auto c = [&](int n) -> Moneda& { return l.c(n); };
 
-    // A spouse who files no return takes no half of a child of both; the
-    // one spouse with the right takes the nursery's limit whole.
-    CompletarMitadesDeAmbos(l, 2577, a.derechoNacimiento);
-    for (int n : {783, 669}) CompletarMitadesDeAmbos(l, n, a.derechoGuarderia);
+    // A spouse who files no return took no half of a child of both; the
+    // one spouse with the right took the nursery's limit whole.
     c(1159) = Moneda(c(2577) * a.importeMiembro);
 
     // Rent: only what exceeds the set part of the taxable bases counts. A

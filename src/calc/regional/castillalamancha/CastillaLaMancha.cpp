@@ -102,20 +102,20 @@ void filaCastillaLaMancha(FilaAutonomica& f) {
     // A row of both spouses is halved only between the taxpayers who share
     // the member's minimum: whole for a spouse whose spouse is no taxpayer.
     if (f.positivo(QStringLiteral("HijosMancha")))
-        f.sumar(146, CompartidoConDerecho(f, importeHijos(a, f.importe(QStringLiteral("HijosMancha"))),
-                                          a.derechoNacimiento));
+        f.sumar(146, ParteDeAmbos(f, a.derechoNacimiento)
+                         .deLaFila(importeHijos(a, f.importe(QStringLiteral("HijosMancha")))));
 
     const Moneda minusvalidos = f.importe(QStringLiteral("ContribuyenteMinusvalidoMancha"));
     const TitularDeclaracion p = f.persona();
     if (p.conjunta()) f.sumar(147, Moneda(std::round(minusvalidos.d())));
     else if ((p == Persona::Declarante || p == Persona::Conyuge) && minusvalidos > 0) f.sumar(147, 1);
 
-    f.sumar(148, CompartidoConDerecho(f, f.importe(QStringLiteral("DiscapacitadosMancha")), a.derechoDiscapacidad,
-                                      a.importeDiscapacitado.d()));
+    f.sumar(148, ParteDeAmbos(f, a.derechoDiscapacidad)
+                     .deLaFila(f.importe(QStringLiteral("DiscapacitadosMancha")), a.importeDiscapacitado.d()));
 
     const Moneda ascendientes = f.importe(QStringLiteral("AscendientesMancha"));
     if (ascendientes > 0) {
-        f.sumar(1412, CompartidoConDerecho(f, ascendientes, a.derechoAscendientes, a.importeAscendiente.d()));
+        f.sumar(1412, ParteDeAmbos(f, a.derechoAscendientes).deLaFila(ascendientes, a.importeAscendiente.d()));
         if (ascendientes == a.marcaAscendientes) f.poner(1412, a.marcaAscendientes);
     }
 
@@ -249,8 +249,6 @@ private:
     // Family. The birth and the large family follow the proration of the
     // descendants' minimum: whole for a spouse whose spouse is no taxpayer.
     void familia() {
-        CompletarMitadesDeAmbos(l, 1864, a.derechoNacimiento);
-        CompletarMitadesDeAmbos(l, 1139, a.derechoDiscapacidad);
         if (rentaFamilia(c(190))) {
             if (c(146) == 0 && c(1864) > 0) c(146) = c(1864);
             if (c(147) == 0) c(147) = c(1140);
@@ -275,7 +273,7 @@ private:
             if (grado == 1) numerosa = discapacidad ? a.numerosaGeneralDiscapacidad : a.numerosaGeneral;
             else if (grado == 2) numerosa = discapacidad ? a.numerosaEspecialDiscapacidad : a.numerosaEspecial;
             const double parte =
-                individual && vivo ? ParteIndividualDeAmbos(l.estado(), l.slot(), a.derechoFamiliaNumerosa) : 1.0;
+                individual && vivo ? ParteDeAmbos(l, a.derechoFamiliaNumerosa).parteIndividual() : 1.0;
             c(1715) += Redondear2(numerosa * parte);
             if (c(1380) == 1) c(1715) = Moneda();
             if (c(1715) == 0) c(2540) = Moneda();
@@ -359,7 +357,7 @@ private:
     // The limit of the rent's base. That of a rent of both is halved in a
     // spouse's own return only when the other tenant has the right too.
     Moneda limiteAlquiler(bool deAmbos, const RequisitosDerecho& derecho) {
-        if (individual && l.modalidad() != Modalidad::Conjunta && deAmbos && ParteDeAmbos(l, derecho) < 1)
+        if (individual && l.modalidad() != Modalidad::Conjunta && deAmbos && !ParteDeAmbos(l, derecho).tomaElTodo())
             return a.baseMaximaAlquilerCompartido;
         return a.baseMaximaAlquiler;
     }
@@ -478,7 +476,6 @@ private:
     // Single parent and interest; the nursery's limit of a child of both is
     // whole for a spouse whose spouse is no taxpayer.
     void monoparentalEIntereses() {
-        CompletarMitadesDeAmbos(l, 2931, a.derechoGuarderia);
         if (!rentaFamilia(w)) {
             c(2930) = Moneda();
             c(2931) = Moneda();

@@ -123,7 +123,7 @@ private:
                 if (f.coeficiente() == 1 && f.c(2050) == 2) f.cambiarCoeficiente(0.5);
             }
         }
-        f.sumar(1440, CompartidoConDerecho(f, importe, x.derechoFamilia));
+        f.sumar(1440, ParteDeAmbos(f, x.derechoFamilia).deLaFila(importe));
     }
 
     void municipioPequeno() {
@@ -154,7 +154,7 @@ private:
             hijos -= 1;
         }
         if (k.PartoMultiple && f.c(2593) == 3) f.poner(2593, 2);
-        f.sumar(153, CompartidoConDerecho(f, total, x.derechoFamilia));
+        f.sumar(153, ParteDeAmbos(f, x.derechoFamilia).deLaFila(total));
         if (f.c(1469) < f.c(2593)) {
             f.poner(2827, f.c(2593));
             f.poner(2593, 0);
@@ -163,8 +163,8 @@ private:
 
     void adopcionesYPartosMultiples() {
         if (const Moneda adopciones = F("AdopcionNacionalLeon"); adopciones > 0) {
-            const Moneda parte = CompartidoConDerecho(f, adopciones, x.derechoFamilia);
-            f.sumar(745, CompartidoConDerecho(f, adopciones, x.derechoFamilia, x.adopcionNacional.d()));
+            const Moneda parte = ParteDeAmbos(f, x.derechoFamilia).deLaFila(adopciones);
+            f.sumar(745, ParteDeAmbos(f, x.derechoFamilia).deLaFila(adopciones, x.adopcionNacional.d()));
             if (deUnConyuge || !conyugeVivo) {
                 f.poner(3363, parte);
                 f.poner(3364, 1);
@@ -173,7 +173,7 @@ private:
             }
         }
         if (const Moneda adopciones = F("AdopcionInternacionalCastillaLeon"); adopciones > 0)
-            f.sumar(1243, CompartidoConDerecho(f, adopciones, x.derechoFamilia));
+            f.sumar(1243, ParteDeAmbos(f, x.derechoFamilia).deLaFila(adopciones));
         if (const Moneda hijos = F("NumeroHijosPartoMultipleLeon"); hijos > 0) f.sumar(746, Redondear2(hijos));
         if (const Moneda cuotas = F("CuotasSSLeon"); cuotas > 0 && f.c(1789) > 0) {
             f.sumarCompartido(1779, cuotas);
@@ -424,7 +424,6 @@ private:
     // the whole of it for three or more (art. 4 DLeg 1/2013); the family
     // members give the count of the year's births when no row does.
     void nacimientosYPartosMultiples() {
-        CompletarMitadesDeAmbos(l, 1644, x.derechoFamilia);
         if (c(153) == 0) c(153) = c(1644);
         if (c(3341) == 1) c(153) = Moneda();
         if (c(746) == 0 && c(1467) > 1) c(746) = c(1467);

@@ -33,7 +33,7 @@ bool paroEnLaConjunta(const EstadoCalculo& e) {
 // unemployment that may be the other's keeps the halves.
 double parteAlquiler(const FilaAutonomica& f, const DeduccionesCataluna& a) {
     if (paroEnLaConjunta(f.estado())) return f.coeficiente();
-    return CoeficienteConDerecho(f, a.derechoAlquiler);
+    return ParteDeAmbos(f, a.derechoAlquiler).deLaFila();
 }
 
 // The fields of a row of Autonomicas09, in this order.

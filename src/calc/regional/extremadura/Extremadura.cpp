@@ -9,16 +9,6 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-// What the other spouse of the slot must meet to share a deduction: the
-// requirements of the municipality of her own return (box 3193 of 1: below
-// 3.000 inhabitants), with a large family those of a small one without a
-// base limit.
-const RequisitosDerecho& derechoDelOtro(const EstadoCalculo& e, int slot,
-                                         const DeduccionesExtremadura::DerechoPorMunicipio& derecho) {
-    if (TotalesDelOtroConyuge(e, slot).Casilla3193 != 1) return derecho.general;
-    return e.Contexto.CategoriaFamiliaNumerosaCalculo > 0 ? derecho.numerosaPequeno : derecho.pequeno;
-}
-
 // Rent of the habitual dwelling: whether the slot's people qualify, the
 // person's rent in the per-person totals, the boxes and the rental detail.
 void alquilerExtremadura(FilaAutonomica2& f, const DeduccionesExtremadura& x, int edadConyuge) {
@@ -30,8 +20,8 @@ void alquilerExtremadura(FilaAutonomica2& f, const DeduccionesExtremadura& x, in
     const int numerosa = k.CategoriaFamiliaNumerosaCalculo;
     const bool declarante = CumpleCondicionPersonal(e, Persona::Declarante, x.derechoAlquiler.general);
     const bool conyuge = CumpleCondicionPersonal(e, Persona::Conyuge, x.derechoAlquiler.general);
-    TotalPersona& d = f.estado().TotalesPersona[1];
-    TotalPersona& c = f.estado().TotalesPersona[2];
+    TotalPersona& d = TotalesDe(f.estado(), Persona::Declarante);
+    TotalPersona& c = TotalesDe(f.estado(), Persona::Conyuge);
     const TitularDeclaracion persona = f.persona();
     // In a couple's joint return one spouse under 36 is enough for the age
     // (art. 9 DLeg 1/2018), whoever holds the row.
@@ -103,7 +93,8 @@ void filaExtremadura(FilaAutonomica2& f) {
 
     // 2. Relatives with a disability, "prorrateará entre ellos" only between
     // those with the right (p. 311).
-    f.sumar(1599, CompartidoConDerecho(f, F("FamiliaresExtremadura"), derechoDelOtro(f.estado(), f.slot(), x.derechoFamiliar)));
+    f.sumar(1599, ParteDeAmbos(f, RequisitosDelOtro(f.estado(), f.slot(), x.derechoFamiliar))
+                      .deLaFila(F("FamiliaresExtremadura")));
 
     // 3. Foster care by the days of the year: 250 from 183 days, 125 above
     // 90 (Manual práctico de Renta 2024, Parte 2, p. 309).
@@ -247,12 +238,11 @@ private:
     // files no return takes none of it.
     Moneda limiteCuidadoProgenitor() {
         const EstadoCalculo& e = l.estado();
-        const int slotOtro = SlotDelOtroConyuge(e, l.slot());
-        const double parte = ParteDeAmbos(l, derechoDelOtro(e, l.slot(), x.derechoCuidado));
-        if (parte == 0) return Moneda();
-        if (parte == 1 || slotOtro < 0) return x.maximaCuidado;
+        const ParteDeAmbos parte(l, RequisitosDelOtro(e, l.slot(), x.derechoCuidado));
+        if (parte.nada()) return Moneda();
+        if (parte.tomaElTodo() || SlotDelOtroConyuge(e, l.slot()) < 0) return x.maximaCuidado;
         const Moneda propio = c(1798);
-        const Moneda suyo = Redondear2(e.Casillas(2610, slotOtro) * x.porcentajeCuidado);
+        const Moneda suyo = Redondear2(CasillaDelOtroConyuge(e, l.slot(), 2610) * x.porcentajeCuidado);
         const Moneda ambos = propio + suyo;
         if (!(ambos > x.maximaCuidado)) return x.maximaCuidado;
         return Redondear2(x.maximaCuidado * propio.d() / ambos.d());
@@ -302,9 +292,8 @@ private:
                 c(3243) = 1;
                 c(3242) = Moneda();
             }
-            // A child of both with a disability counts whole for the only
+            // A child of both with a disability counted whole for the only
             // parent with the right (p. 311).
-            CompletarMitadesDeAmbos(l, 1139, derechoDelOtro(l.estado(), l.slot(), x.derechoFamiliar));
             c(1109) = c(1599) > 0 ? c(1599) : c(1139);
             c(1599) = c(1109);
             c(1109) = Moneda(c(1109) * x.importeFamiliar);
@@ -384,7 +373,7 @@ private:
     bool otroArrendatarioConDerecho() {
         const EstadoCalculo& e = l.estado();
         return TotalesDelOtroConyuge(e, l.slot()).AlquilerPersona > 0 &&
-               OtroConyugeTieneDerecho(e, l.slot(), derechoDelOtro(e, l.slot(), x.derechoAlquiler));
+               OtroConyugeTieneDerecho(e, l.slot(), RequisitosDelOtro(e, l.slot(), x.derechoAlquiler));
     }
 
     // 12. Wealth-tax exempt amount of an individual return.

@@ -50,8 +50,8 @@ private:
     // a row of both goes whole to the only spouse with the right.
     void cuidadoHijos() {
         if (f.positivo(QStringLiteral("CuidadoHijosMenoresGalicia")) && c(161) > 0) {
-            f.sumar(1146, CompartidoConDerecho(f, f.importe(QStringLiteral("CuidadoHijosMenoresGalicia")),
-                                               g.derechoCuidado));
+            f.sumar(1146, ParteDeAmbos(f, g.derechoCuidado)
+                              .deLaFila(f.importe(QStringLiteral("CuidadoHijosMenoresGalicia"))));
             auto deUno = [&] {
                 c(1719) = c(673) > 1 ? g.limiteCuidadoVarios : g.limiteCuidado;
                 c(2591) = 1;
@@ -332,7 +332,7 @@ private:
                 if (pareja && c(161) < 1) limite = Moneda(limite.d() / 2);
                 if (individualConConyuge) {
                     // Prorated only between the spouses with the right (p. 342).
-                    if (c(1719) == 0) c(1719) = Moneda(limite * ParteDeAmbos(l, g.derechoCuidado));
+                    if (c(1719) == 0) c(1719) = Moneda(limite * ParteDeAmbos(l, g.derechoCuidado).parte());
                     c(1146) = minimo(c(1146), c(1719));
                 } else {
                     c(1146) = minimo(c(1146), limite);
@@ -482,7 +482,7 @@ private:
             // A spouse's own return shares it with the other spouse who has
             // the right; two ascendants of the title, not spouses, halve it.
             double factor = 1;
-            if (individualConConyuge) factor = ParteIndividualDeAmbos(e, l.slot(), g.derechoFamiliaNumerosa);
+            if (individualConConyuge) factor = ParteDeAmbos(l, g.derechoFamiliaNumerosa).parteIndividual();
             else if (pareja || (modalidad == Modalidad::Individual && c(2050) == 2)) factor = 0.5;
             const bool unoSolo = individualConConyuge && factor == 1;
             const Moneda hijos = c(3285) > 0 ? c(3285) : c(1093);
@@ -588,7 +588,7 @@ private:
         if (persona != Persona::Declarante && persona != Persona::Conyuge) return 0.5;
         const int otro = SlotDelOtroConyuge(e, l.slot());
         if (otro < 0) return 0.5;
-        return ParteSegunElOtro(e, l.slot(), HijosConMinimo(e, otro) > 1);
+        return ParteDeAmbos::SegunElOtro(e, l.slot(), HijosConMinimo(e, otro) > 1).parte();
     }
 
     // Investments and donations.

@@ -63,7 +63,7 @@ void libros(FilaAutonomica& f, const DeduccionesMurcia& a) {
     // Renta 2024, Parte 2, p. 414): a row of both is whole for the only one.
     const RequisitosDerecho& derecho = k.CategoriaFamiliaNumerosaCalculo > 0 ? a.derechoLibrosNumerosa : a.derechoLibros;
     const bool deConyuge = f.coeficiente() != 1 && conyugeVivo(k) && !f.persona().conjunta();
-    const double parte = deConyuge ? CoeficienteConDerecho(f, derecho) : 1;
+    const double parte = deConyuge ? ParteDeAmbos(f, derecho).deLaFila() : 1;
     if (parte == 0) return;
     const bool mitad = separado || parte != 1;
     const Moneda importe = mitad ? a.importeLibrosMitad : a.importeLibros;
@@ -88,7 +88,7 @@ void nacimientosMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
     // A row of both spouses, in either order, or of nobody: half in each
     // spouse's individual return, the whole when the other has no right.
     if (f.titulares().deAmbosONadie() && conyugeVivo(f.contribuyente()) && !f.esConjunta())
-        porHijo = Moneda(porHijo.d() * ParteIndividualDeAmbos(f.estado(), f.slot(), a.derechoNacimiento));
+        porHijo = Moneda(porHijo.d() * ParteDeAmbos(f.estado(), f.slot(), a.derechoNacimiento).parteIndividual());
     f.sumar(1824, Redondear2(porHijo * hijos));
     f.poner(2569, 1);
 }
@@ -114,7 +114,8 @@ void alquilerMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
         if (conyugeJoven) f.poner(3491, 1);
     }
     // A rent of both takes the whole when the other tenant has no right.
-    const Moneda importe = CompartidoConDerecho(f, f.importe(QStringLiteral("ArrendamientoMurcia")), a.derechoAlquiler);
+    const Moneda importe =
+        ParteDeAmbos(f, a.derechoAlquiler).deLaFila(f.importe(QStringLiteral("ArrendamientoMurcia")));
     if (f.c(1679) > 0) {
         f.sumar(3200, importe);
         f.RegistrarAlquiler(importe);
@@ -233,7 +234,7 @@ void nacimientosDelAnoMurcia(LiquidacionAutonomica& l, const DeduccionesMurcia& 
     if (l.esConjunta() && conyugeVivo(l.contribuyente()) && c(2813) != 0.5)
         c(1824) = sumaDeLosProgenitores(l, a, hijos).value_or(c(1824));
     if (individualConConyuge)
-        c(1824) = Redondear2(c(1824).d() * ParteIndividualDeAmbos(l.estado(), l.slot(), a.derechoNacimiento));
+        c(1824) = Redondear2(c(1824).d() * ParteDeAmbos(l, a.derechoNacimiento).parteIndividual());
 }
 
 // The final rules, in the preliminary step after the common block.
@@ -293,10 +294,9 @@ private:
         c(1825) = Redondear2(c(1825) * a.porcentajeDonaciones);
     }
 
-    // The nursery of a child of both is whole for the parent who alone has
-    // the right.
+    // Births (the nursery of a child of both is whole for the parent who
+    // alone has the right).
     void nacimientos() {
-        CompletarMitadesDeAmbos(l, 1509, a.derechoGuarderia);
         if (c(1824) == 0 && c(1467) > 0) nacimientosDelAnoMurcia(l, a);
         if (!l.RentaPorDebajo(c(27) + c(246), a.rentaNacimientoIndividual, a.rentaNacimientoConjunta)) {
             c(1509) = Moneda();
@@ -382,7 +382,7 @@ private:
         if (c(27) - c(1726) < rentaAlquiler && c(246) <= a.baseAhorroMaximaAlquiler) {
             const bool entera =
                 conjunta || c(2552) == 1 ||
-                (conyugeVivo(l.contribuyente()) && ParteIndividualDeAmbos(l.estado(), l.slot(), a.derechoAlquiler) == 1);
+                (conyugeVivo(l.contribuyente()) && ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo());
             const Moneda maxima = entera ? a.maximaAlquiler : a.maximaAlquilerMitad;
             c(1428) = std::min(c(1414), Moneda(maxima.d() / a.porcentajeAlquiler));
             c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);

@@ -139,8 +139,8 @@ void adecuacion(FilaAutonomica& f, const DeduccionesRioja& a) {
 void guarderia(FilaAutonomica& f, const DeduccionesRioja& a, bool pequenos) {
     const Moneda importe =
         pequenos ? f.compartido(f.importe(QStringLiteral("GastosEscuelasRioja")))
-                 : CompartidoConDerecho(f, f.importe(QStringLiteral("GastosEscuelasRestoMunicipiosRioja")),
-                                        a.derechoGuarderia);
+                 : ParteDeAmbos(f, a.derechoGuarderia)
+                       .deLaFila(f.importe(QStringLiteral("GastosEscuelasRestoMunicipiosRioja")));
     const int cuenta = pequenos ? 1585 : 1899;
     if (pequenos) {
         f.sumar(1588, importe);
@@ -219,7 +219,7 @@ void gasto(FilaAutonomica& f, const DeduccionesRioja& a, bool suministros) {
         if (deAmbos) base = importe;
     }
     if (joven != Joven::No) {
-        const double parte = CoeficienteConDerecho(f, a.derechoEmancipados);
+        const double parte = ParteDeAmbos(f, a.derechoEmancipados).deLaFila();
         f.sumar(casilla, Redondear2(parte * base.d()));
         f.sumar(deduccion, Redondear2(parte * Redondear2(base * tipo).d()));
     }
@@ -259,7 +259,7 @@ void alquilerRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
     // The deduction of the contract, within its limit, is prorated between
     // the tenants with the right; one alone takes it whole.
     const Moneda alquiler = f.importe(QStringLiteral("AlquilerRioja"));
-    const double parte = CoeficienteConDerecho(f, a.derechoAlquiler);
+    const double parte = ParteDeAmbos(f, a.derechoAlquiler).deLaFila();
     const Moneda paso = Redondear2(alquiler * parte);
     f.RegistrarAlquiler(paso);
     f.sumar(1428, paso);
@@ -292,7 +292,7 @@ void mesesHijos(FilaAutonomica& f, const DeduccionesRioja& a) {
     Moneda cuenta = meses;
     if (conyugeVivo(f.contribuyente()) && f.titulares().deAmbosONadie()) {
         if (f.estado().ClasesDeclaracion[f.slot()] == ClaseDeclaracion::Individual)
-            cuenta = Moneda(meses.d() * ParteIndividualDeAmbos(f.estado(), f.slot(), a.derechoMesesHijos));
+            cuenta = Moneda(meses.d() * ParteDeAmbos(f.estado(), f.slot(), a.derechoMesesHijos).parteIndividual());
         f.poner(f.c(3254) == 0 ? 3254 : 3255, meses);
     } else {
         f.poner(f.c(3256) == 0 ? 3256 : 3257, meses);
@@ -486,7 +486,7 @@ Moneda topeGuarderiaDe(const LiquidacionAutonomica& l, const DeduccionesRioja& a
     if (l.esConjunta() || !conyugeVivo(l.contribuyente())) return a.maximaGuarderia;
     const TitularDeclaracion p = l.persona();
     const bool deConyuge = p == Persona::Declarante || p == Persona::Conyuge;
-    return deConyuge && ParteDeAmbos(l, derecho) == 1 ? a.maximaGuarderia : a.maximaGuarderiaMitad;
+    return deConyuge && ParteDeAmbos(l, derecho).tomaElTodo() ? a.maximaGuarderia : a.maximaGuarderiaMitad;
 }
 
 // The parent who applies for the nursery of a small municipality carries on
@@ -683,7 +683,7 @@ private:
     // resident in another community). Each spouse's return lists his own
     // expenses first.
     void deporteDelMatrimonio() {
-        const double parte = conjunta ? 1.0 : ParteIndividualDeAmbos(e, l.slot(), a.derechoDeporte);
+        const double parte = conjunta ? 1.0 : ParteDeAmbos(l, a.derechoDeporte).parteIndividual();
         c(1074) = Redondear2(deporteDelMatrimonioEntero() * parte);
         const bool delConyuge = persona == Persona::Conyuge;
         if (persona == Persona::Declarante || delConyuge) {

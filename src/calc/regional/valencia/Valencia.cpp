@@ -55,7 +55,7 @@ bool discapacidadVivienda(const DeduccionesValencia& v, int grado, bool psiquica
 // An amount of a child of both parents: whole in a joint return or to a
 // parent alone (`entero`), else the couple's share of it.
 Moneda deLaPareja(Moneda importe, bool entero, const EstadoCalculo& e, int slot, const RequisitosDerecho& derecho) {
-    return entero ? importe : Redondear2(importe.d() * ParteIndividualDeAmbos(e, slot, derecho));
+    return entero ? importe : Redondear2(importe.d() * ParteDeAmbos(e, slot, derecho).parteIndividual());
 }
 
 TipoAlquiler tipoAlquiler(const DeduccionesValencia& v, bool joven, bool discapacidad) {
@@ -137,7 +137,7 @@ private:
             c(2702) = f.compartido(F("HijosValencia"));
         }
         if (positivo("HijosNacidos12Valencia")) {
-            const Moneda n = CompartidoConDerecho(f, F("HijosNacidos12Valencia"), v.derechoNacimiento);
+            const Moneda n = ParteDeAmbos(f, v.derechoNacimiento).deLaFila(F("HijosNacidos12Valencia"));
             f.sumar(1537, n);
             c(2703) = n;
         }
@@ -226,7 +226,7 @@ private:
         if (si("AplicaConciliTrabaValencia")) {
             c(2720) = F("MesesConciliTrabaValencia");
             if (c(2720) == 0) c(2720) = 12;
-            const double parte = mismoSexo() ? CoeficienteConDerecho(f, v.derechoConciliacion) : 1;
+            const double parte = mismoSexo() ? ParteDeAmbos(f, v.derechoConciliacion).deLaFila() : 1;
             const Moneda importe = Redondear2(c(2720) * v.conciliacionMes * parte);
             c(751) += importe;
             const int b = c(2733) > 0 ? 2736 : 2733;
@@ -319,7 +319,7 @@ private:
         } else {
             c(b + 2) = (k.EstadoCivilDeclarante == EstadoCivil::Soltero || k.EstadoCivilDeclarante == EstadoCivil::Divorciado) || share == 1 ? 1 : 2;
             if (c(b + 2) == 2 && !conjunta && conyugeVivo &&
-                ParteIndividualDeAmbos(e, f.slot(), v.derechoAlquiler) == 1)
+                ParteDeAmbos(e, f.slot(), v.derechoAlquiler).tomaElTodo())
                 c(b + 2) = 1;
             c(1721) = Moneda(c(1721) / c(b + 2));
         }
@@ -416,7 +416,8 @@ private:
         if (!conyugeVivo || (individual && !k.CompensacionConyugesCalculo)) c(b) = Moneda();
         const double hijos = std::max(F("NumeroHijosGuarderiaValencia").d(), 1.0);
         double limite = v.limiteGuarderia.d() * hijos;
-        if (!conjunta && conyugeVivo && share != 1) limite *= ParteIndividualDeAmbos(e, f.slot(), v.derechoGuarderia);
+        if (!conjunta && conyugeVivo && share != 1)
+            limite *= ParteDeAmbos(e, f.slot(), v.derechoGuarderia).parteIndividual();
         const Moneda diasGuarderia = F("DiasGuarderiaValencia");
         if (diasGuarderia > 0) {
             c(b + 1) = diasGuarderia;
@@ -440,7 +441,7 @@ private:
     void materialEscolar() {
         if (!positivo("HijosMaterialEscolarValencia")) return;
         const Moneda hijos = F("HijosMaterialEscolarValencia");
-        const double parte = CoeficienteConDerecho(f, v.derechoMaterialEscolar);
+        const double parte = ParteDeAmbos(f, v.derechoMaterialEscolar).deLaFila();
         c(734) += Redondear2(v.materialEscolar.d() * parte * hijos.d());
         int d = static_cast<int>(F("DiasParoMaterialEscolarValencia").d());
         c(733) = d == 0 ? dias : d;
@@ -498,7 +499,7 @@ private:
                 f.RepartirMitades(F("GastoSaludValencia"),
                                   [tipo](TotalPersona& t) -> Moneda& { return t.GastosSaludPersona[tipo]; });
             else
-                f.sumar(3293 + tipo, CompartidoConDerecho(f, F("GastoSaludValencia"), v.derechoSalud));
+                f.sumar(3293 + tipo, ParteDeAmbos(f, v.derechoSalud).deLaFila(F("GastoSaludValencia")));
         }
     }
 
@@ -722,14 +723,14 @@ private:
     // contributions too, none when this spouse files no return.
     double parteDelLimiteCuidador() const {
         const int otro = SlotDelOtroConyuge(e, l.slot());
-        return ParteSegunElOtro(e, l.slot(), otro >= 0 && e.Casillas(3342, otro) > 0);
+        return ParteDeAmbos::SegunElOtro(e, l.slot(), otro >= 0 && e.Casillas(3342, otro) > 0).parte();
     }
 
     // Electric vehicles into box 1875. The maximum base of a vehicle of both
     // spouses is divided between them in their own returns when both have
     // the right (Manual práctico de Renta 2024, Parte 2, p. 533).
     void vehiculos() {
-        const double parte = !conjunta && c(2922) == 2 ? ParteIndividualDeAmbos(e, l.slot(), v.derechoVehiculo) : 1;
+        const double parte = !conjunta && c(2922) == 2 ? ParteDeAmbos(l, v.derechoVehiculo).parteIndividual() : 1;
         const std::pair<int, Moneda> bases[] = {{2701, v.vehiculo2701},
                                                 {2918, v.vehiculo2918},
                                                 {2919, v.vehiculo2919},
@@ -902,7 +903,7 @@ public:
 
 private:
     bool pasaFI() const { return l.RentaPorDebajo(renta, v.hastaFI.individual, v.hastaFI.conjunta); }
-    double parteNacimiento() const { return ParteIndividualDeAmbos(e, l.slot(), v.derechoNacimiento); }
+    double parteNacimiento() const { return ParteDeAmbos(l, v.derechoNacimiento).parteIndividual(); }
     Moneda porFI(Moneda m) const { return fi != 1 ? Redondear2(m * fi) : m; }
     Moneda prorrata(Moneda m, Moneda d) const { return d != dias ? Redondear2(m * d.d() / dias) : m; }
     // An individual limit: half the joint one, whole when the other
@@ -1032,7 +1033,7 @@ private:
         if (individual && conyugeVivo) {
             // Prorated among the declarants it lives with (art. 4.Uno.d Ley
             // 13/1997).
-            p = ParteDeAmbos(l, v.derechoFamiliaNumerosa);
+            p = ParteDeAmbos(l, v.derechoFamiliaNumerosa).parte();
             if (p == 0.5 && TotalesDelOtroConyuge(e, l.slot()).Casilla1441 == 0) p = 1;
         } else if (l.modalidad() == Modalidad::Conjunta) {
             p = 0.5;
@@ -1163,7 +1164,7 @@ private:
     // the other rents.
     void viviendaActividad() {
         if (individual) {
-            const double parte = c(2748) == 2 ? ParteIndividualDeAmbos(e, l.slot(), v.derechoAlquilerActividad) : 1;
+            const double parte = c(2748) == 2 ? ParteDeAmbos(l, v.derechoAlquilerActividad).parteIndividual() : 1;
             const Moneda limite = Redondear2(2 * v.ayudasVivienda * parte);
             c(1138) = Redondear2(c(1138) * v.porcentajeAlquilerActividad);
             c(1138) = minimo(c(1138), porFI(prorrata(limite, c(2747))));
@@ -1213,7 +1214,6 @@ private:
     }
 
     void ascendientes() {
-        CompletarMitadesDeAmbos(l, 1418, v.derechoAscendientes);
         if (c(1417) == 0) c(1417) = c(1418);
         else c(1418) = c(1417);
         c(1417) = Redondear2(v.discapacidadContribuyente * c(1417));
@@ -1416,7 +1416,7 @@ private:
             // The limit is divided only between holders who have the right
             // (Manual práctico de Renta 2024, Parte 2, p. 551).
             double titulares = c(3523) > 0 ? c(3523).d() : 1;
-            if (titulares == 2 && ParteIndividualDeAmbos(e, l.slot(), v.derechoDANA) == 1) titulares = 1;
+            if (titulares == 2 && ParteDeAmbos(l, v.derechoDANA).tomaElTodo()) titulares = 1;
             l.limitar(3522, Redondear2(f * (v.maximaDANA.d() / titulares)));
             const Moneda q = cuotaRestanteValencia(l, {2973});
             if (q < c(3522)) {
