@@ -299,12 +299,34 @@ void ModeloPantalla::seleccionarEnLista(int fila) {
     avisarLista();
 }
 
+bool ModeloPantalla::tieneLista(int indice) const {
+    const CampoPantalla* c = campo(indice);
+    if (!c) return false;
+    const QString parte = CodigoFormato::leer(c->tag).parteLista;
+    return !parte.startsWith(u'@') && LeerCabeceraLista(parte).valida;
+}
+
+bool ModeloPantalla::abrirLista(int indice) {
+    if (indice != foco_ || !tieneLista(indice)) return false;
+    const CampoPantalla* c = campo(indice);
+    listaElementos_ = EtiquetasLista(CodigoFormato::leer(c->tag).parteLista);
+    listaCampo_ = indice;
+    const int i = c->texto.isEmpty() ? 0 : ListaBuscar(listaElementos_, c->texto);
+    listaSeleccion_ = listaElementos_.isEmpty() ? -1 : std::max(i, 0);
+    avisarLista();
+    return true;
+}
+
 void ModeloPantalla::listaSeleccionar() {
     // Picking marks the row even when the same label is picked again.
     marcarSinGrabar();
     if (listaCampo_ < 0 || listaSeleccion_ < 0 || listaSeleccion_ >= listaElementos_.size()) return;
     const int indice = listaCampo_;
-    ponerTexto(indice, listaElementos_.at(listaSeleccion_));
+    const QString etiqueta = listaElementos_.at(listaSeleccion_);
+    // The pick closes the list: whatever the field's change does next, no
+    // list is left dropped down over the fields below.
+    ocultarLista();
+    ponerTexto(indice, etiqueta);
     pedirFoco(indice);
 }
 
@@ -387,18 +409,10 @@ bool ModeloPantalla::entrarCampo(int indice) {
     foco_ = indice;
     ponerTexto(indice, FormatearCampo(c->tag, c->texto, ModoFormato::Editar));
 
-    // The drop-down moves under this field when it has a value list.
-    listaCampo_ = -1;
-    listaElementos_.clear();
-    listaSeleccion_ = -1;
-    const CodigoFormato fmt = CodigoFormato::leer(c->tag);
-    if (!fmt.parteLista.startsWith(u'@') && LeerCabeceraLista(fmt.parteLista).valida) {
-        listaElementos_ = EtiquetasLista(fmt.parteLista);
-        listaCampo_ = indice;
-        const int i = c->texto.isEmpty() ? 0 : ListaBuscar(listaElementos_, c->texto);
-        listaSeleccion_ = listaElementos_.isEmpty() ? -1 : std::max(i, 0);
-    }
-    avisarLista();
+    // Entering a field closes any drop-down and opens none, its own
+    // included: a list lying over the fields below would take the click
+    // aimed at one of them.
+    ocultarLista();
 
     textoAyuda_ = ayuda_ ? TextoAyuda(ayuda_(nombre_, indice)) : QString();
     ultimo_ = indice;

@@ -196,12 +196,22 @@ public:
     QString textoAyuda() const { return textoAyuda_; }
     bool iconoAyuda() const { return !textoAyuda_.isEmpty(); }
 
-    // The drop-down value list (one per screen).
+    // The drop-down value list (one per screen). It drops down only when
+    // the user opens it (abrirLista: a click on the field or its arrow, a
+    // key); the focus entering a field, a row shown, a pick or a field
+    // worked out never open one, and the focus entering any field closes it.
     int listaCampo() const { return listaCampo_; }          // field it belongs to; -1 hidden
     const QStringList& listaElementos() const { return listaElementos_; }
     int listaSeleccion() const { return listaSeleccion_; }
+    // Whether field `indice` has a value list to drop down.
+    bool tieneLista(int indice) const;
+    // ListaMostrar: the drop-down of field `indice`, the one with the focus,
+    // with the label it shows selected (the first when none is equal);
+    // false when the field has no list or has not the focus.
+    bool abrirLista(int indice);
     void seleccionarEnLista(int fila);
-    // Picks the selected label into its field and marks the row.
+    // Picks the selected label into its field, closes the drop-down, marks
+    // the row and gives the field the focus back.
     void listaSeleccionar();
     void ocultarLista();
 

@@ -15,7 +15,7 @@ enum class AccionTeclaCampo {
     Ninguna,                  // the key keeps its normal meaning
     SiguienteCampo,           // consumed: focus to the next field
     CampoAnterior,            // consumed: focus to the previous field
-    IrALista,                 // consumed: focus into the drop-down
+    IrALista,                 // consumed: the drop-down opened when closed, the focus into it
     CerrarLista,              // consumed: the drop-down closes, the screen stays
     Calculadora,              // the calculator, negatives allowed (D, S)
     CalculadoraSinNegativos,  // the calculator, no negatives (N, n)
@@ -23,9 +23,18 @@ enum class AccionTeclaCampo {
     Ayuda,                    // the program's help page
 };
 
-// CampoKeyDown and NavegarCampos of a field with tag `tag`.
+// The drop-down of the field a key is pressed in.
+enum class ListaDelCampo {
+    Ninguna,  // the field has no value list
+    Cerrada,  // it has one, not dropped down
+    Abierta,  // its list is dropped down under it
+};
+
+// CampoKeyDown and NavegarCampos of a field with tag `tag`. On a field with
+// a value list, Down, Alt+Down, F4 and Space open it and take the focus into
+// it (the list drops down only when the user opens it); Esc closes it open.
 AccionTeclaCampo TeclaCampo(const QString& tag, int tecla, Qt::KeyboardModifiers modificadores,
-                            bool listaVisible);
+                            ListaDelCampo lista);
 
 enum class AccionTeclaLista { Ninguna, Elegir, VolverAlCampo, CerrarLista };
 // ListaKeyDown: Enter picks; Up on the first item goes back to the field; Esc

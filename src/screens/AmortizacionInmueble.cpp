@@ -1,6 +1,7 @@
 #include "screens/AmortizacionInmueble.h"
 
 #include "base/FormatoEs.h"
+#include "datamodel/ListasValores.h"
 #include "records/FormatoCampo.h"
 #include "screens/Amortizacion.h"
 #include "screens/InmobiliarioInt.h"
@@ -55,35 +56,48 @@ const BloqueVentana kBloques[] = {
      {169, 170, 171, 199, 200, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184, 185}},
 };
 
-// The lines of the window: caption, the member of Valores, format, column
-// name of the building's (or the first accessory's) value.
+// The value list of a line of the window.
+enum class ListaLinea { Ninguna, Situacion, Adquisicion };
+
+// The lines of the window: caption, the member of Valores, format, value list.
 struct LineaAmortizacion {
     const char* titulo;
     int Valores::*campo;
     const char* formato;
-    const char* lista;
+    ListaLinea lista;
 };
-const QString kListaAdquisicion = QStringLiteral("****03Onerosa|O-Onerosa|Lucrativa|L-Lucrativa|Ambas|A-Ambas");
 const LineaAmortizacion kLineasAmortizacion[] = {
-    {"Situación", &Valores::situacion, "A99  ", nullptr},
-    {"Referencia catastral", &Valores::referencia, "A20  ", nullptr},
-    {"Dirección", &Valores::direccion, "A75  ", nullptr},
-    {"% Renta", &Valores::renta, "D0202", nullptr},
-    {"% Usufructo", &Valores::usufructo, "D0202", nullptr},
-    {"Tipo de adquisición", &Valores::tipoAdquisicion, "LA2  ", "lista"},
-    {"Fecha de adquisición", &Valores::fechaAdquisicion, "F10  ", nullptr},
-    {"Fecha de transmisión", &Valores::fechaTransmision, "F10  ", nullptr},
-    {"Días de arrendamiento", &Valores::dias, "n03  ", nullptr},
-    {"Valor catastral", &Valores::catastral, "D1102", nullptr},
-    {"Valor catastral de la construcción", &Valores::construccion, "D1102", nullptr},
-    {"Importe de adquisición", &Valores::adquisicion, "D1102", nullptr},
-    {"Gastos y tributos de adquisición", &Valores::gastos, "D1102", nullptr},
-    {"Mejoras de ejercicios anteriores", &Valores::anteriores, "D1102", nullptr},
-    {"Importe de las mejoras realizadas en 2024", &Valores::mejoras, "D1102", nullptr},
-    {"Base de amortización", &Valores::base, "D1102", nullptr},
-    {"Amortización", &Valores::normal, "D1102", nullptr},
-    {"Amortización en casos especiales", &Valores::especial, "D1102", nullptr},
+    // An accessory's situation is chosen from the list the real-estate
+    // screen keeps it by, as the import brings it: a text typed there would
+    // be none of the list and stored as nothing.
+    {"Situación", &Valores::situacion, "LA1  ", ListaLinea::Situacion},
+    {"Referencia catastral", &Valores::referencia, "A20  ", ListaLinea::Ninguna},
+    {"Dirección", &Valores::direccion, "A75  ", ListaLinea::Ninguna},
+    {"% Renta", &Valores::renta, "D0202", ListaLinea::Ninguna},
+    {"% Usufructo", &Valores::usufructo, "D0202", ListaLinea::Ninguna},
+    {"Tipo de adquisición", &Valores::tipoAdquisicion, "LA2  ", ListaLinea::Adquisicion},
+    {"Fecha de adquisición", &Valores::fechaAdquisicion, "F10  ", ListaLinea::Ninguna},
+    {"Fecha de transmisión", &Valores::fechaTransmision, "F10  ", ListaLinea::Ninguna},
+    {"Días de arrendamiento", &Valores::dias, "n03  ", ListaLinea::Ninguna},
+    {"Valor catastral", &Valores::catastral, "D1102", ListaLinea::Ninguna},
+    {"Valor catastral de la construcción", &Valores::construccion, "D1102", ListaLinea::Ninguna},
+    {"Importe de adquisición", &Valores::adquisicion, "D1102", ListaLinea::Ninguna},
+    {"Gastos y tributos de adquisición", &Valores::gastos, "D1102", ListaLinea::Ninguna},
+    {"Mejoras de ejercicios anteriores", &Valores::anteriores, "D1102", ListaLinea::Ninguna},
+    {"Importe de las mejoras realizadas en 2024", &Valores::mejoras, "D1102", ListaLinea::Ninguna},
+    {"Base de amortización", &Valores::base, "D1102", ListaLinea::Ninguna},
+    {"Amortización", &Valores::normal, "D1102", ListaLinea::Ninguna},
+    {"Amortización en casos especiales", &Valores::especial, "D1102", ListaLinea::Ninguna},
 };
+
+QString listaDe(ListaLinea l) {
+    switch (l) {
+    case ListaLinea::Situacion: return QStringLiteral("****06") + ListaValores(QStringLiteral("SITUACIONCLAVE"));
+    case ListaLinea::Adquisicion: return QStringLiteral("****03Onerosa|O-Onerosa|Lucrativa|L-Lucrativa|Ambas|A-Ambas");
+    case ListaLinea::Ninguna: break;
+    }
+    return kSinLista;
+}
 
 // The ten improvement details of a block, as the improvements window has them.
 const char* const kDetalleMejora[] = {"FechaMejora1Amor", "NIFMejora1Amor",   "ImporteMejora1Amor",
@@ -180,7 +194,7 @@ DefinicionSubPantalla DefinicionAmortizacion() {
             fila.celdas.push_back(i);
             if (i < 0) continue;
             d.campos.push_back({i, fila.titulo + QStringLiteral(" - ") + QString::fromUtf8(b.nombre), QString(),
-                                QString::fromLatin1(l.formato), l.lista ? kListaAdquisicion : kSinLista,
+                                QString::fromLatin1(l.formato), listaDe(l.lista),
                                 b.padre.*l.campo});
         }
         filas.push_back(std::move(fila));
@@ -254,6 +268,11 @@ void SesionAmortizacion::activar() {
         m.pedirFoco(11);
     }
     if (ImporteCampo(m.texto(4)) < 0) m.ponerTexto(4, kCero);
+    // The bases and normal amounts are worked out, never typed: a figure
+    // typed there would be lost at the next recomputation. An amount of
+    // the adviser's own goes into the special amortisation.
+    for (const BloqueVentana& b : kBloques)
+        for (int i : {b.aqui.base, b.aqui.normal}) m.habilitar(i, false);
     for (int k = 1; k <= 3; ++k) {
         const Valores& v = kBloques[k].aqui;
         if (ImporteCampo(m.texto(v.usufructo)) <= 0) continue;
@@ -274,19 +293,23 @@ void SesionAmortizacion::intro(int indice) {
         if (!edificioEnUsufructo()) recalcularInmueble();
         return;
     }
+    // A special amount typed stands in for the normal one; emptied, the
+    // normal one is worked out again.
     if (indice == 11) {
         ceroSiVacio(11);
         if (importeEn(m, 11) > 0) m.ponerTexto(10, kCeroComa);
+        else if (!edificioEnUsufructo()) recalcularInmueble();
         return;
     }
     for (int k = 1; k <= 3; ++k) {
         const Valores& v = kBloques[k].aqui;
-        if (indice >= v.dias && indice <= v.mejoras) {
+        // A usufruct share typed, as one imported, decides whether the
+        // accessory is amortised as owned.
+        if ((indice >= v.dias && indice <= v.mejoras) || indice == v.usufructo || indice == v.especial) {
             ceroSiVacio(indice);
             recalcularAccesorio(k);
             return;
         }
-        if (indice == v.especial && importeEn(m, indice) > 0) m.ponerTexto(v.normal, kCeroComa);
     }
 }
 
@@ -305,15 +328,6 @@ bool SesionAmortizacion::edificioEnUsufructo() {
     // The window's acquisition type is its copy of the screen's.
     return modelo().texto(0) == kAmbas || p.texto(inmobiliario::kTitular) == kUsufructuario ||
            ImporteCampo(p.texto(kPorcentajeUsufructo)) > 0;
-}
-
-int SesionAmortizacion::desviarFoco(int indice) {
-    for (int k = 1; k <= 3; ++k) {
-        const Valores& v = kBloques[k].aqui;
-        for (int i : {v.situacion, v.referencia, v.direccion, v.renta, v.usufructo})
-            if (i == indice) return v.tipoAdquisicion;
-    }
-    return -1;
 }
 
 // The block's base and amount into its fields; false when the row has no
@@ -346,7 +360,7 @@ bool SesionAmortizacion::calcularBloque(int k) {
         d.mejora2 = importeEn(m, v.mejora + 5);
     } else {
         d.dias = static_cast<int>(importeEn(m, v.dias));
-        d.omitido = k == 1 ? importeEn(m, v.usufructo) > 0 : importeEn(m, v.especial) > 0;
+        d.omitido = importeEn(m, v.especial) > 0 || (k == 1 && importeEn(m, v.usufructo) > 0);
     }
     // A base or an amount the fields cannot hold refuses the value that led to it.
     const ResultadoAmortizacion r = CalcularAmortizacion(b.bloque, d);
@@ -355,32 +369,34 @@ bool SesionAmortizacion::calcularBloque(int k) {
     return true;
 }
 
+// The normal and the special amortisation of a block exclude each other:
+// a special amount the adviser typed stands, and the normal one is then 0;
+// a figure worked out never clears what was typed.
 void SesionAmortizacion::recalcularInmueble() {
     ModeloPantalla& m = modelo();
     if (!calcularBloque(0)) {
         // No type: the base and the amount only show formatted.
         for (int i : {9, 10}) m.ponerTexto(i, textoImporte(Moneda(importeEn(m, i))));
     }
-    if (importeEn(m, 10) > 0) m.ponerTexto(11, kCeroComa);
+    if (importeEn(m, 11) > 0) m.ponerTexto(10, kCeroComa);
 }
 
-// Accessory 1 is not amortised in usufruct (its special amount goes
-// otherwise); accessories 2 and 3 not with a special amortisation, which
-// the recomputation then clears unless they are held in usufruct.
+// An accessory is not amortised as owned with a special amount, nor
+// accessory 1 held in usufruct; an accessory held in usufruct shows no base.
 void SesionAmortizacion::recalcularAccesorio(int k) {
     ModeloPantalla& m = modelo();
     const Valores& v = kBloques[k].aqui;
     const bool usufructo = importeEn(m, v.usufructo) > 0;
-    if (k == 1 && !usufructo) m.ponerTexto(v.especial, kCero);
     // Without a type nothing is computed: the amount shows 0.
     if (!calcularBloque(k)) m.ponerTexto(v.normal, kCeroComa);
-    if (k != 1 && !usufructo) m.ponerTexto(v.especial, kCero);
     m.ponerTexto(v.base, usufructo ? kCeroComa : textoImporte(Moneda(importeEn(m, v.base))));
 }
 
 void SesionAmortizacion::cambio(int indice) {
     // The building's acquisition type chosen: shared with a usufructuary
     // ("Ambas") or held by one, the building keeps only its special amount.
+    // The special amounts are the window's as typed (the row gets them only
+    // on "&Aceptar"), and the focus goes on where the user sends it.
     if (indice != 0 || !activada()) return;
     ModeloPantalla& m = modelo();
     const bool propio = m.texto(0) != kAmbas && padre().texto(inmobiliario::kTitular) != kUsufructuario;
@@ -388,12 +404,9 @@ void SesionAmortizacion::cambio(int indice) {
         m.ponerTexto(1, QString());
         m.ponerTexto(2, QString());
         for (int i : {6, 7, 8, 9}) m.ponerTexto(i, kCero);
-        m.ponerTexto(11, padre().texto(103));
-        m.ponerTexto(24, padre().texto(114));
         m.ponerTexto(10, kCero);
     }
     for (int i = 1; i <= 8; ++i) m.habilitar(i, propio);
-    if (!propio) m.pedirFoco(10);
 }
 
 void SesionAmortizacion::importarAccesorio(int k) {
@@ -413,7 +426,7 @@ void SesionAmortizacion::importar(int k, const QString& respuesta) {
     for (int p = 0; p < 5; ++p) m.ponerTexto(identificacion[p], partes.at(p));
     const bool usufructo = ImporteCampo(partes.at(4)) > 0;
     if (usufructo) partes[5] = kCero;
-    for (int i = v.catastral; i <= v.normal; ++i) m.habilitar(i, !usufructo);
+    for (int i = v.catastral; i <= v.mejoras; ++i) m.habilitar(i, !usufructo);
     if (!usufructo)
         for (int i : {v.fechaAdquisicion, v.fechaTransmision, v.dias}) m.habilitar(i, true);
     m.ponerTexto(v.adquisicion, textoImporte(Moneda(ImporteCampo(partes.at(5)))));

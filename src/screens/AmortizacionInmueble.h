@@ -31,15 +31,13 @@ public:
 
     void activar() override;
     bool aceptar() override;
-    // Enter (or Down) on a value recomputes its block.
+    // Enter (or Down) on a value recomputes its block. An accessory's
+    // identification is imported from another row or typed; its usufruct
+    // share recomputes it too.
     void intro(int indice) override;
     // Leaving a value changed does what Enter on it does.
     void salir(int indice) override;
-    // The identification of an accessory comes only from the import: the
-    // focus goes on to its acquisition type.
-    int desviarFoco(int indice) override;
-    // The building's acquisition date: the window opens with no value list
-    // dropped down (the first fields of the blocks are lists).
+    // The building's acquisition date, the first value typed.
     int campoInicial() override { return 1; }
 
     // Pulsar para importar del inmueble accesorio 1 to 3.

@@ -67,7 +67,7 @@ struct VariantesSubPantalla {
     bool conLista = true;          // the value list drops under a list field on focus
     bool calculadora = true;       // F4 opens the calculator on a numeric field
     std::vector<int> calculadoraSolo;  // ... on these fields only, when any
-    bool bajaAbreLista = false;    // Down, with the list showing, moves into it
+    bool bajaAbreLista = false;    // Down on a list field opens its list and moves into it
     bool bajaNavega = true;        // otherwise Down moves to the next field
     bool introListaSimple = false; // Enter in the list only takes the value back into the field
     bool bajaEsIntro = false;      // Down does what Enter does

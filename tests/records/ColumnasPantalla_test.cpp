@@ -75,20 +75,31 @@ TEST(ColumnasPantalla, CasillasComplementariasYAplicaciones) {
 
 TEST(Teclado, TeclasDeCampoListaYPantalla) {
     using A = AccionTeclaCampo;
-    struct Caso { const char* tag; int tecla; Qt::KeyboardModifiers mod; bool lista; A accion; } casos[] = {
-        {"A40  @", Qt::Key_Return, Qt::NoModifier, false, A::SiguienteCampo},
-        {"A40  @", Qt::Key_Enter, Qt::KeypadModifier, false, A::SiguienteCampo},
-        {"A40  @", Qt::Key_Return, Qt::ShiftModifier, false, A::Ninguna},   // Shift+Enter does nothing
-        {"A40  @", Qt::Key_Down, Qt::NoModifier, false, A::SiguienteCampo},
-        {"LA1  x", Qt::Key_Down, Qt::NoModifier, true, A::IrALista},
-        {"A40  @", Qt::Key_Up, Qt::NoModifier, false, A::CampoAnterior},
-        {"A40  @", Qt::Key_F4, Qt::NoModifier, false, A::Ninguna},         // F4 on text does nothing
-        {"n04  @", Qt::Key_F4, Qt::NoModifier, false, A::CalculadoraSinNegativos},
-        {"D1102@", Qt::Key_F4, Qt::NoModifier, false, A::Calculadora},
-        {"D1102@", Qt::Key_Escape, Qt::NoModifier, false, A::Salir},
-        {"LA1  x", Qt::Key_Escape, Qt::NoModifier, true, A::CerrarLista},  // an open list closes first
-        {"D1102@", Qt::Key_Escape, Qt::ControlModifier, false, A::Ninguna},
-        {"D1102@", Qt::Key_F1, Qt::NoModifier, false, A::Ayuda},
+    constexpr ListaDelCampo sin = ListaDelCampo::Ninguna, cerrada = ListaDelCampo::Cerrada,
+                            abierta = ListaDelCampo::Abierta;
+    struct Caso { const char* tag; int tecla; Qt::KeyboardModifiers mod; ListaDelCampo lista; A accion; } casos[] = {
+        {"A40  @", Qt::Key_Return, Qt::NoModifier, sin, A::SiguienteCampo},
+        {"A40  @", Qt::Key_Enter, Qt::KeypadModifier, sin, A::SiguienteCampo},
+        {"A40  @", Qt::Key_Return, Qt::ShiftModifier, sin, A::Ninguna},   // Shift+Enter does nothing
+        {"A40  @", Qt::Key_Down, Qt::NoModifier, sin, A::SiguienteCampo},
+        {"LA1  x", Qt::Key_Down, Qt::NoModifier, abierta, A::IrALista},
+        // A list field's list opens only with a key of its own; Enter and Tab move on.
+        {"LA1  x", Qt::Key_Down, Qt::NoModifier, cerrada, A::IrALista},
+        {"LA1  x", Qt::Key_Down, Qt::AltModifier, cerrada, A::IrALista},
+        {"LA1  x", Qt::Key_F4, Qt::NoModifier, cerrada, A::IrALista},
+        {"LA1  x", Qt::Key_Space, Qt::NoModifier, cerrada, A::IrALista},
+        {"LA1  x", Qt::Key_Return, Qt::NoModifier, cerrada, A::SiguienteCampo},
+        {"LA1  x", Qt::Key_Up, Qt::NoModifier, cerrada, A::CampoAnterior},
+        {"LA1  x", Qt::Key_Escape, Qt::NoModifier, cerrada, A::Salir},
+        {"A40  @", Qt::Key_Space, Qt::NoModifier, sin, A::Ninguna},       // typed into a text
+        {"A40  @", Qt::Key_Up, Qt::NoModifier, sin, A::CampoAnterior},
+        {"A40  @", Qt::Key_F4, Qt::NoModifier, sin, A::Ninguna},         // F4 on text does nothing
+        {"n04  @", Qt::Key_F4, Qt::NoModifier, sin, A::CalculadoraSinNegativos},
+        {"D1102@", Qt::Key_F4, Qt::NoModifier, sin, A::Calculadora},
+        {"D1102@", Qt::Key_Escape, Qt::NoModifier, sin, A::Salir},
+        {"LA1  x", Qt::Key_Escape, Qt::NoModifier, abierta, A::CerrarLista},  // an open list closes first
+        {"D1102@", Qt::Key_Escape, Qt::ControlModifier, sin, A::Ninguna},
+        {"D1102@", Qt::Key_F1, Qt::NoModifier, sin, A::Ayuda},
     };
     for (const auto& c : casos) EXPECT_EQ(TeclaCampo(c.tag, c.tecla, c.mod, c.lista), c.accion) << c.tag << " " << c.tecla;
 

@@ -167,23 +167,33 @@ TEST(ModeloPantalla, TecleoYListaDesplegable) {
     EXPECT_TRUE(m.sinGrabar());  // the field was emptied by hand
     m.limpiarMarca();
 
-    // A list field shows its drop-down with the shown label selected.
+    // The focus entering a list field opens no list; opened, it shows the
+    // field's label selected.
     m.ponerTexto(3, "Cónyuge");
     m.entrarCampo(3);
+    EXPECT_EQ(m.listaCampo(), -1);
+    EXPECT_TRUE(m.tieneLista(3));
+    EXPECT_FALSE(m.tieneLista(2));
+    EXPECT_FALSE(m.abrirLista(2));  // no list
+    ASSERT_TRUE(m.abrirLista(3));
     EXPECT_EQ(m.listaCampo(), 3);
     EXPECT_EQ(m.listaElementos(), QStringList({" ", "Declarante", "Cónyuge"}));
     EXPECT_EQ(m.listaSeleccion(), 2);
     EXPECT_FALSE(m.sinGrabar());
-    // Picking the label already shown still marks the row.
+    // Picking the label already shown still marks the row, and closes the list.
     m.listaSeleccionar();
     EXPECT_EQ(m.texto(3), "Cónyuge");
     EXPECT_TRUE(m.sinGrabar());
-    // A field without list hides the drop-down.
+    EXPECT_EQ(m.listaCampo(), -1);
+    // Entering another field closes an open list.
+    ASSERT_TRUE(m.abrirLista(3));
     m.entrarCampo(1);
     EXPECT_EQ(m.listaCampo(), -1);
+    EXPECT_FALSE(m.abrirLista(3));  // only the field with the focus opens its list
 
     // Picking another label writes its stored value.
     m.entrarCampo(3);
+    ASSERT_TRUE(m.abrirLista(3));
     m.seleccionarEnLista(1);
     m.listaSeleccionar();
     std::map<QString, QVariant> escrito;

@@ -196,7 +196,10 @@ TEST_F(MasDatosAmortizacion, TipoNoArrendadoYAmortizacionEspecial) {
 }
 
 // Accessory 2 with a special amount and no usufruct: Enter on its rental
-// days computes nothing for it and then clears the special amount.
+// days works no normal amount out for it and keeps the special one typed
+// (was cleared, and with it both amounts); emptied, the special amount
+// gives way to the normal one: 30.000 x 12.000 / 20.000 = 18.000, 3 % = 540,
+// 183 / 366 = 270,00.
 TEST_F(MasDatosAmortizacion, AccesorioConAmortizacionEspecial) {
     abrir();
     m().ponerTexto(56, "20.000,00");
@@ -206,11 +209,62 @@ TEST_F(MasDatosAmortizacion, AccesorioConAmortizacionEspecial) {
     intro(55, "183");
     EXPECT_EQ(m().texto(63), "0,00");
     EXPECT_EQ(m().texto(62), "0,00");
-    EXPECT_EQ(m().texto(64), "0");
-    // Now computed: 30.000 x 0,6 = 18.000; 3 % = 540; 183 / 366 = 270,00.
-    intro(55, "183");
+    EXPECT_EQ(m().texto(64), "300,00");
+    intro(64, "0");
     EXPECT_EQ(m().texto(62), "18.000,00");
     EXPECT_EQ(m().texto(63), "270,00");
+}
+
+// A figure worked out never clears one typed, however the value that leads
+// to it is left (Enter, a click elsewhere, the pick of a list): the special
+// amortisation typed stands, the normal one is 0 beside it, and the bases
+// and normal amounts, worked out, take no typing.
+TEST_F(MasDatosAmortizacion, LoCalculadoNoBorraLoTecleado) {
+    abrir();
+    padre().ponerTexto(60, "366");
+    amortizacion = std::make_unique<SesionAmortizacion>(padre(), buscador, "ABC");
+    amortizacion->activar();
+    for (int i : {9, 10, 22, 23, 62, 63, 88, 89}) EXPECT_FALSE(m().campo(i)->habilitado) << i;
+    // The building: 500 typed, then 10.000 of expenses left with a click
+    // (110.000 x 48.000 / 80.000 = 66.000, 3 % = 1.980,00 stands in no more).
+    intro(11, "500");
+    dejar(6, "10000");
+    EXPECT_EQ(m().texto(9), "66.000,00");
+    EXPECT_EQ(m().texto(10), "0,00");
+    EXPECT_EQ(m().texto(11), "500,00");  // was 0,00, the normal 1.980,00
+    intro(11, "0");
+    EXPECT_EQ(m().texto(10), "1.980,00");
+    // Accessory 1 without a usufruct share: its special amount stays too.
+    intro(24, "120");
+    dejar(15, "183");
+    EXPECT_EQ(m().texto(24), "120,00");  // was 0
+    EXPECT_EQ(m().texto(23), "0,00");
+    ASSERT_TRUE(amortizacion->aceptar()) << lineasValidacion(msg).toStdString();
+    EXPECT_EQ(padre().texto(114), "120,00");
+    EXPECT_EQ(padre().texto(102), "1.980,00");
+}
+
+// The building held in usufruct: the acquisition type picked from its list
+// after the special amount was typed keeps that amount (1.000, was put back
+// to the row's 0,00), and the focus goes where the pick sends it, not to
+// the normal amount.
+TEST_F(MasDatosAmortizacion, TipoDeAdquisicionElegidoConservaLoTecleado) {
+    FilaInmueble f;
+    f.titular = "U-Usufructuario";
+    abrir(f);
+    dejar(11, "1000");
+    prueba::FocosPedidos focos;
+    m().agregarObservador(&focos);
+    ASSERT_TRUE(m().entrarCampo(0));
+    ASSERT_TRUE(m().abrirLista(0));
+    m().seleccionarEnLista(1);  // «Lucrativa»
+    m().listaSeleccionar();
+    m().quitarObservador(&focos);
+    EXPECT_EQ(m().texto(0), "Lucrativa");
+    EXPECT_EQ(m().texto(11), "1.000,00");
+    EXPECT_EQ(focos.pedidos, std::vector<int>{0});  // the pick gives its field the focus back, only
+    ASSERT_TRUE(amortizacion->aceptar()) << lineasValidacion(msg).toStdString();
+    EXPECT_EQ(padre().texto(103), "1.000,00");
 }
 
 // The import of an accessory held in usufruct: its identification and
@@ -234,9 +288,8 @@ TEST_F(MasDatosAmortizacion, ImportarAccesorioEnUsufructo) {
     for (int i = 16; i <= 23; ++i) EXPECT_FALSE(m().campo(i)->habilitado) << i;
     EXPECT_EQ(m().texto(22), "0,00");
     EXPECT_EQ(m().texto(23), "0,00");
-    // Its identification takes no focus: it goes to the acquisition type.
-    EXPECT_EQ(amortizacion->desviarFoco(47), 12);
-    EXPECT_EQ(amortizacion->desviarFoco(16), -1);
+    // Its identification takes the focus where the user puts it.
+    EXPECT_EQ(amortizacion->desviarFoco(101), -1);
 }
 
 // A holder in usufruct: only the special amount of the building counts;

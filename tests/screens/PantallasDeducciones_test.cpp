@@ -287,6 +287,7 @@ TEST_F(Deducciones, DedAutoMadridTipoDeGastoEducativo) {
     constexpr int kTipo = 186;
     EXPECT_EQ(m.texto(kTipo), "Enseñanza de idiomas");
     ASSERT_TRUE(m.entrarCampo(kTipo));
+    ASSERT_TRUE(m.abrirLista(kTipo));
     EXPECT_EQ(m.listaElementos(),
               QStringList({" ", "Escolaridad", "Enseñanza de idiomas", "Adquisición de vestuario de uso exclusivo escolar",
                            "Escolaridad en el primer ciclo de Educación Infantil"}));
@@ -295,6 +296,7 @@ TEST_F(Deducciones, DedAutoMadridTipoDeGastoEducativo) {
     };
     for (const auto& [fila, numero] : {std::pair{4, 4}, std::pair{0, 0}}) {
         ASSERT_TRUE(m.entrarCampo(kTipo));
+        ASSERT_TRUE(m.abrirLista(kTipo));
         m.seleccionarEnLista(fila);
         m.listaSeleccionar();
         m.salirCampo(kTipo);

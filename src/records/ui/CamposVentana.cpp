@@ -16,8 +16,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOption>
 #include <QStyleOptionFrame>
 #include <QTimer>
 
@@ -323,7 +326,90 @@ private:
     quint64 instante_ = 0;
 };
 
+// Closes a drop-down at a mouse press outside it and its field, watching
+// the whole application only while the list shows.
+class CierreFuera final : public QObject {
+public:
+    CierreFuera(QListWidget* lista, std::function<QWidget*()> campo, std::function<void()> cerrar)
+        : QObject(lista), lista_(lista), campo_(std::move(campo)), cerrar_(std::move(cerrar)) {
+        lista->installEventFilter(this);
+    }
+    ~CierreFuera() override { vigilar(false); }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == lista_) {
+            if (evento->type() == QEvent::Show) vigilar(true);
+            else if (evento->type() == QEvent::Hide) vigilar(false);
+            return false;
+        }
+        if (evento->type() != QEvent::MouseButtonPress || !objeto->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(objeto);
+        QWidget* campo = campo_();
+        const bool dentro = w == lista_ || lista_->isAncestorOf(w) || (campo && (w == campo || campo->isAncestorOf(w)));
+        if (!dentro && lista_->isVisible()) cerrar_();
+        return false;
+    }
+
+private:
+    void vigilar(bool si) {
+        if (si == vigilando_) return;
+        vigilando_ = si;
+        if (si) qApp->installEventFilter(this);
+        else qApp->removeEventFilter(this);
+    }
+
+    QListWidget* lista_;
+    std::function<QWidget*()> campo_;
+    std::function<void()> cerrar_;
+    bool vigilando_ = false;
+};
+
+// The arrow of a list field: the style's own arrow of a drop-down.
+QIcon iconoFlecha(const QWidget* w) {
+    const int lado = w->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, w);
+    QPixmap p(lado * 2, lado * 2);
+    p.setDevicePixelRatio(2);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    QStyleOption opcion;
+    opcion.initFrom(w);
+    opcion.rect = QRect(lado / 4, lado / 4, lado / 2, lado / 2);
+    opcion.state |= QStyle::State_Enabled;
+    w->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &opcion, &pintor, w);
+    return QIcon(p);
+}
+
 }  // namespace
+
+void PonerFlechaLista(QLineEdit* edit, const std::function<void()>& alternar) {
+    QAction* flecha = edit->addAction(iconoFlecha(edit), QLineEdit::TrailingPosition);
+    flecha->setObjectName(QStringLiteral("FlechaLista"));
+    flecha->setToolTip(QStringLiteral("Abrir la lista"));
+    QObject::connect(flecha, &QAction::triggered, edit, alternar);
+    // Nothing is typed into it: the pointer says it is clicked.
+    edit->setCursor(Qt::ArrowCursor);
+}
+
+int AnchoFlechaLista(const QLineEdit* edit) {
+    // The toolkit's room for an action: the small icon, its margins and the gap before the text.
+    return edit->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, edit) + 10;
+}
+
+bool AlternarLista(ModeloPantalla& modelo, int indice, QLineEdit* edit) {
+    if (!modelo.tieneLista(indice)) return false;
+    if (modelo.listaCampo() == indice) {
+        modelo.ocultarLista();
+        return true;
+    }
+    if (!edit->hasFocus()) edit->setFocus(Qt::MouseFocusReason);
+    // The focus may have gone elsewhere (a field the focus passes over).
+    if (modelo.campoConFoco() == indice) modelo.abrirLista(indice);
+    return true;
+}
+
+void CerrarListaAlPulsarFuera(QListWidget* lista, std::function<QWidget*()> campo, std::function<void()> cerrar) {
+    new CierreFuera(lista, std::move(campo), std::move(cerrar));
+}
 
 void ElegirConUnClic(QListWidget* lista, std::function<void()> elegir) { new ClicLista(lista, std::move(elegir)); }
 

@@ -97,6 +97,24 @@ void TextoEnAyuda(QLineEdit* edit);
 // by what lies there. Keys and the double-click keep their own handlers.
 void ElegirConUnClic(QListWidget* lista, std::function<void()> elegir);
 
+// A field with a value list drops it down only when the user opens it. The
+// field shows an arrow at its right end; a left click on the field or on the
+// arrow gives it the focus and opens its list, and closes the list when it
+// is open (AlternarLista). A key opens it too (Teclado: TeclaCampo).
+// `alternar` is the window's AlternarLista of the field.
+void PonerFlechaLista(QLineEdit* edit, const std::function<void()>& alternar);
+// The room the arrow takes at the right end of a field's text.
+int AnchoFlechaLista(const QLineEdit* edit);
+// The list of field `indice` of `modelo` (its line edit `edit`) closed when
+// it is open, else the field given the focus and its list opened; false when
+// the field has no list (nothing was done).
+bool AlternarLista(ModeloPantalla& modelo, int indice, QLineEdit* edit);
+// While `lista`, a window's drop-down, shows, a mouse press anywhere in the
+// application but on the list and on the field it belongs to (`campo`; its
+// arrow included) closes it (`cerrar`) before the press goes on where it
+// fell: a list the user opened and left is not left lying over the fields.
+void CerrarListaAlPulsarFuera(QListWidget* lista, std::function<QWidget*()> campo, std::function<void()> cerrar);
+
 // `lista`, a window's drop-down, shows the items of `modelo`'s value list
 // for its field, the selected one current. It is filled again only for
 // another field or other items: an item pressed (its row made current) is

@@ -204,6 +204,8 @@ VentanaEntrada::VentanaEntrada(ModeloPantalla& modelo, CicloRegistro& ciclo, con
     });
     connect(lista_, &QListWidget::itemDoubleClicked, this, [this] { elegirDeLista(); });
     ElegirConUnClic(lista_, [this] { elegirDeLista(); });
+    CerrarListaAlPulsarFuera(
+        lista_, [this]() -> QWidget* { return campo(modelo_.listaCampo()); }, [this] { modelo_.ocultarLista(); });
 
     modelo_.agregarObservador(this);
     for (int i : modelo_.indices()) {
@@ -243,6 +245,10 @@ QWidget* VentanaEntrada::crearCelda(int indice, QWidget* padre) {
     if (c->tag.startsWith(u'L'))
         for (const QString& etiqueta : EtiquetasLista(CodigoFormato::leer(c->tag).parteLista))
             ancho = std::max(ancho, std::min(kAnchoMaxLista, edit->fontMetrics().horizontalAdvance(etiqueta) + 14));
+    if (modelo_.tieneLista(indice)) {
+        ancho += AnchoFlechaLista(edit);
+        PonerFlechaLista(edit, [this, indice, edit] { AlternarLista(modelo_, indice, edit); });
+    }
     edit->setFixedWidth(ancho);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) {
@@ -658,6 +664,9 @@ bool VentanaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
                 DejarCampo(modelo_, indice, edit, static_cast<QFocusEvent*>(evento)->reason());
             break;
         case QEvent::MouseButtonPress:
+            // A click on a list field opens its list, or closes it open.
+            if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton && AlternarLista(modelo_, indice, edit))
+                return true;
             if (ClicSeleccionaCampo(edit, modelo_.campo(indice)->tag, static_cast<QMouseEvent*>(evento), enEdicion_))
                 return true;
             break;
@@ -687,9 +696,14 @@ bool VentanaEntrada::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
     if (atajo.tipo == Atajo::Tipo::Operacion) { operacion(atajo.indice); return true; }
 
     const CampoPantalla* c = modelo_.campo(indice);
-    const bool listaDelCampo = lista_->isVisible() && modelo_.listaCampo() == indice;
-    switch (TeclaCampo(c->tag, e->key(), e->modifiers(), listaDelCampo)) {
-    case AccionTeclaCampo::IrALista: lista_->setFocus(); return true;
+    const ListaDelCampo lista = !modelo_.tieneLista(indice)                                  ? ListaDelCampo::Ninguna
+                                : lista_->isVisible() && modelo_.listaCampo() == indice ? ListaDelCampo::Abierta
+                                                                                          : ListaDelCampo::Cerrada;
+    switch (TeclaCampo(c->tag, e->key(), e->modifiers(), lista)) {
+    case AccionTeclaCampo::IrALista:
+        if (lista == ListaDelCampo::Cerrada) modelo_.abrirLista(indice);
+        if (lista_->isVisible()) lista_->setFocus();
+        return true;
     case AccionTeclaCampo::CerrarLista: modelo_.ocultarLista(); return true;
     case AccionTeclaCampo::Calculadora: emit calculadoraPedida(indice, true); return true;
     case AccionTeclaCampo::CalculadoraSinNegativos: emit calculadoraPedida(indice, false); return true;
@@ -716,7 +730,6 @@ bool VentanaEntrada::teclaEnLista(QKeyEvent* e) {
         if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
         return true;
     case AccionTeclaLista::CerrarLista:
-        // The field's focus entry shows its list again: it closes after.
         if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
         modelo_.ocultarLista();
         return true;

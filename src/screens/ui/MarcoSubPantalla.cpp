@@ -151,6 +151,8 @@ MarcoSubPantalla::MarcoSubPantalla(ModeloPantalla& modelo, const DefinicionSubPa
     });
     connect(lista_, &QListWidget::itemDoubleClicked, this, [this] { elegirDeLista(true); });
     ElegirConUnClic(lista_, [this] { elegirDeLista(true); });
+    CerrarListaAlPulsarFuera(
+        lista_, [this]() -> QWidget* { return campo(modelo_.listaCampo()); }, [this] { modelo_.ocultarLista(); });
 
     modelo_.agregarObservador(this);
     for (const auto& [i, e] : campos_) {
@@ -171,9 +173,12 @@ QWidget* MarcoSubPantalla::crearCampo(int indice, QWidget* padre) {
     auto* edit = new QLineEdit(celda);
     edit->setObjectName(QStringLiteral("Cmp%1").arg(indice));
     if (EsCampoNumerico(c->tag)) edit->setAlignment(Qt::AlignRight);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
-                            AnchoCaracteres(c->tag.left(5), c->tag.mid(5)) +
-                        14);
+    int ancho = edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * AnchoCaracteres(c->tag.left(5), c->tag.mid(5)) + 14;
+    if (modelo_.tieneLista(indice)) {
+        ancho += AnchoFlechaLista(edit);
+        PonerFlechaLista(edit, [this, indice, edit] { AlternarLista(modelo_, indice, edit); });
+    }
+    edit->setFixedWidth(ancho);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) { modelo_.cambiarTexto(indice, t); });
     fila->addWidget(edit);
@@ -273,6 +278,9 @@ bool MarcoSubPantalla::eventFilter(QObject* objeto, QEvent* evento) {
             if (!static_cast<QKeyEvent*>(evento)->text().isEmpty()) enEdicion_ = edit;
             return teclaEnCampo(indice, edit, static_cast<QKeyEvent*>(evento));
         case QEvent::MouseButtonPress:
+            // A click on a list field opens its list, or closes it open.
+            if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton && AlternarLista(modelo_, indice, edit))
+                return true;
             if (ClicSeleccionaCampo(edit, modelo_.campo(indice)->tag, static_cast<QMouseEvent*>(evento), enEdicion_))
                 return true;
             break;
@@ -306,6 +314,16 @@ bool MarcoSubPantalla::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
     const VariantesSubPantalla& v = definicion_.variantes;
     const CampoPantalla* c = modelo_.campo(indice);
     const QChar letra = c->tag.isEmpty() ? QChar() : c->tag.at(0);
+    // A list field's list opens with a key: Alt+Down, F4, Space, and Down
+    // where it moves into the list.
+    const bool abre = (e->key() == Qt::Key_Down && (e->modifiers() == Qt::AltModifier ||
+                                                    (v.bajaAbreLista && sinModificadores(e)))) ||
+                      ((e->key() == Qt::Key_F4 || e->key() == Qt::Key_Space) && sinModificadores(e));
+    if (abre && modelo_.tieneLista(indice)) {
+        if (modelo_.listaCampo() != indice) modelo_.abrirLista(indice);
+        if (lista_->isVisible()) lista_->setFocus();
+        return true;
+    }
     switch (e->key()) {
     case Qt::Key_F4:
         if (v.calculadora && (letra == u'n' || letra == u'N' || letra == u'D' || letra == u'S') &&
@@ -325,10 +343,6 @@ bool MarcoSubPantalla::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
         return true;
     case Qt::Key_Down:
         if (!sinModificadores(e)) return false;
-        if (v.bajaAbreLista && lista_->isVisible() && modelo_.listaCampo() == indice) {
-            lista_->setFocus();
-            return true;
-        }
         if (v.bajaEsIntro && !confirmar(indice)) return true;
         if (v.bajaNavega || v.bajaEsIntro) focusNextChild();
         return true;
@@ -357,7 +371,7 @@ bool MarcoSubPantalla::teclaEnLista(QKeyEvent* e) {
         return true;
     }
     if (e->key() == Qt::Key_Escape) {
-        // Back to the field, whose focus entry shows the list again: it closes after.
+        // Back to the field, the list closed.
         if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
         modelo_.ocultarLista();
         return true;

@@ -5,8 +5,9 @@
 // buttons "&Aceptar" and "&Cancelar" (and "Cotizaciones ..." where the
 // sub-screen has it). It mirrors the model and forwards the focus, the keys
 // and the buttons: Enter and Down move on, Up moves back, F4 opens the
-// calculator on a numeric field, Esc closes an open drop-down and otherwise,
-// like the close box, cancels. What the buttons and Enter do is the concrete
+// calculator on a numeric field, a list field's list drops down only when
+// opened (a click on the field or its arrow, Alt+Down, F4, Space), Esc
+// closes an open drop-down and otherwise, like the close box, cancels. What the buttons and Enter do is the concrete
 // window's; windows with more than fields (check boxes, totals) add them to
 // the body.
 #pragma once

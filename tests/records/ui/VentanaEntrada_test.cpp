@@ -11,12 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 using namespace vex;
@@ -75,7 +79,7 @@ TEST_F(Ventana, TecleoIntroYFormatoDeImportes) {
     EXPECT_TRUE(campo(3)->hasFocus());                         // Enter moves on
     EXPECT_EQ(campo(2)->text(), "1.234,50");
     EXPECT_TRUE(m.sinGrabar());
-    EXPECT_TRUE(v->lista()->isVisible());                      // the list field shows its drop-down
+    EXPECT_FALSE(v->lista()->isVisible());                     // entering a list field opens no list
 
     QTest::keyClick(campo(3), Qt::Key_Up);
     EXPECT_TRUE(campo(2)->hasFocus());
@@ -89,9 +93,10 @@ TEST_F(Ventana, TecleoIntroYFormatoDeImportes) {
 
 TEST_F(Ventana, ListaDesplegable) {
     enfocar(3);
+    ASSERT_FALSE(v->lista()->isVisible());
+    QTest::keyClick(campo(3), Qt::Key_Down);                    // Down opens it and moves into it
     ASSERT_TRUE(v->lista()->isVisible());
     EXPECT_EQ(v->lista()->currentRow(), 1);
-    QTest::keyClick(campo(3), Qt::Key_Down);
     EXPECT_TRUE(v->lista()->hasFocus());
     QTest::keyClick(v->lista(), Qt::Key_Down);
     QTest::keyClick(v->lista(), Qt::Key_Return);
@@ -119,7 +124,8 @@ QPoint puntoDeItem(QWidget* ventana, QListWidget* lista, int fila) {
 // window, as the window system delivers them.
 TEST_F(Ventana, ListaConUnClic) {
     QWindow* w = v->windowHandle();
-    enfocar(3);
+    const QPoint enCampo = campo(3)->mapTo(v.get(), QPoint(5, campo(3)->height() / 2));
+    QTest::mouseClick(w, Qt::LeftButton, {}, enCampo);         // a click on the field opens its list
     ASSERT_TRUE(v->lista()->isVisible());
     QTest::mouseClick(w, Qt::LeftButton, {}, puntoDeItem(v.get(), v->lista(), 2));
     EXPECT_EQ(campo(3)->text(), "Cónyuge");
@@ -127,7 +133,7 @@ TEST_F(Ventana, ListaConUnClic) {
     EXPECT_TRUE(campo(4)->hasFocus());
     EXPECT_TRUE(m.sinGrabar());
 
-    enfocar(3);
+    QTest::mouseClick(w, Qt::LeftButton, {}, enCampo);
     ASSERT_TRUE(v->lista()->isVisible());
     QTest::mouseDClick(w, Qt::LeftButton, {}, puntoDeItem(v.get(), v->lista(), 1));
     EXPECT_EQ(campo(3)->text(), "Declarante");
@@ -219,13 +225,16 @@ TEST_F(Ventana, EscConLaListaAbiertaCierraSoloLaLista) {
         QTest::keyClick(campo(1), Qt::Key_Return);
         ASSERT_TRUE(m.sinGrabar());
         enfocar(3);
-        ASSERT_TRUE(v->lista()->isVisible());
         QWidget* donde = campo(3);
         if (desdeLaLista) {
             QTest::keyClick(campo(3), Qt::Key_Down);
             ASSERT_TRUE(v->lista()->hasFocus());
             donde = v->lista();
+        } else {
+            QTest::mouseClick(campo(3), Qt::LeftButton);  // opened, the focus stays in the field
+            ASSERT_TRUE(campo(3)->hasFocus());
         }
+        ASSERT_TRUE(v->lista()->isVisible());
         const auto preguntas = msg.mostrados.size();
         QTest::keyClick(donde, Qt::Key_Escape);
         EXPECT_TRUE(v->isVisible());
@@ -324,8 +333,7 @@ TEST(VentanaEntradaAnchos, PorcentajeEnteroYEntradaMasLarga) {
     QTest::keyClicks(v.campo(1), "12,345");
     EXPECT_EQ(v.campo(1)->text(), "12,34");
 
-    v.campo(2)->setFocus();
-    QApplication::processEvents();
+    QTest::mouseClick(v.campo(2), Qt::LeftButton);
     ASSERT_TRUE(v.lista()->isVisible());
     EXPECT_GT(v.lista()->width(), v.lista()->fontMetrics().horizontalAdvance(largo));
     EXPECT_LE(v.lista()->geometry().right(), v.width() - 1);
@@ -381,4 +389,167 @@ TEST_F(Ventana, ClicEnUnImporteSeleccionaTodo) {
     EXPECT_EQ(campo(2)->text(), "6.300,00");
     QTest::keyClick(campo(3), Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(rows.filas[0]["Importe"].value<Moneda>(), Moneda(6300));
+}
+
+namespace {
+
+// Two list fields one under the other, «1r. Titular» and «2º Titular», and
+// a text and an amount below them, over two rows in memory.
+struct DosListas {
+    DosListas() {
+        rows.cols << "Perceptor1" << "Perceptor2";
+        rows.agregar("uno", 1);
+        rows.agregar("dos", 2);
+        for (auto& f : rows.filas) {
+            f["Perceptor1"] = "D-Declarante";
+            f["Perceptor2"] = ".";
+        }
+        m.definirCampo(0, 0, "Perceptor1", "LA1  ", kTitular);
+        m.definirCampo(1, 1, "Perceptor2", "LA1  ", kTitular);
+        m.definirCampo(2, 2, "Descripcion", "A40  ", "@");
+        m.definirCampo(3, 3, "Importe", "D1102", "@");
+        c.ponerTextoPaso("1");
+        v = std::make_unique<VentanaEntrada>(
+            m, c, std::vector<VentanaEntrada::Etiqueta>{{0, "1r. Titular"}, {1, "2º Titular"}, {2, "Descripción"}, {3, "Importe"}});
+        v->resize(900, 600);
+        v->show();
+        QApplication::setActiveWindow(v.get());
+        if (!QTest::qWaitForWindowActive(v.get(), 10000)) ADD_FAILURE() << "window not active";
+        v->mostrarInicial("");
+        QApplication::processEvents();
+    }
+    // A click where the window system puts it, on field `i` or on a point of the window.
+    void clic(QPoint enVentana) { QTest::mouseClick(v->windowHandle(), Qt::LeftButton, {}, enVentana); }
+    QPoint centro(const QWidget* w) { return w->mapTo(v.get(), w->rect().center()); }
+    QPoint enCampo(int i) { return v->campo(i)->mapTo(v.get(), QPoint(6, v->campo(i)->height() / 2)); }
+    QListWidget* lista() { return v->lista(); }
+    void elegir(int fila) { clic(puntoDeItem(v.get(), lista(), fila)); }
+
+    MensajesGuionizados msg;
+    FilasMemoria rows;
+    ModeloPantalla m{"Prueba"};
+    CicloRegistro c{m, &rows, "ABC"};
+    std::unique_ptr<VentanaEntrada> v;
+};
+
+}  // namespace
+
+// However the focus reaches a list field, its list stays closed: the focus
+// moved on by a pick in the list above (one click), Enter, Tab, the screen
+// (a rule, a row shown: pedirFoco), a new row, the next row shown. The click
+// aimed at the field below then reaches it, and the row stores only what
+// was clicked and typed: «2º Titular» keeps its blank.
+TEST(ListaDelCampo, NingunaSeAbrePorSiSola) {
+    using Llegar = std::function<void(DosListas&)>;
+    const struct Caso {
+        const char* nombre;
+        Llegar llegar;
+        int foco;                // the field the focus reaches
+        const char* primero;     // «1r. Titular» then
+        const char* segundo = " ";  // «2º Titular», its blank
+    } casos[] = {
+        {"pick of the list above, one click",
+         [](DosListas& d) {
+             d.clic(d.enCampo(0));
+             d.elegir(2);
+         },
+         1, "Cónyuge"},
+        {"Enter", [](DosListas& d) { QTest::keyClick(d.v->campo(0), Qt::Key_Return); }, 1, "Declarante"},
+        {"Tab", [](DosListas& d) { QTest::keyClick(d.v->campo(0), Qt::Key_Tab); }, 1, "Declarante"},
+        {"the screen's request", [](DosListas& d) { d.m.pedirFoco(1); }, 1, "Declarante"},
+        {"a new row", [](DosListas& d) { QTest::keyClick(d.v->campo(2), Qt::Key_N, Qt::ControlModifier); }, 0, "", ""},
+        {"the next row", [](DosListas& d) { QTest::keyClick(d.v->campo(2), Qt::Key_F7); }, 0, "Declarante"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DosListas d;
+        d.v->campo(0)->setFocus();
+        QApplication::processEvents();
+        ASSERT_FALSE(d.lista()->isVisible());  // a row shown opens none
+        k.llegar(d);
+        QApplication::processEvents();
+        ASSERT_TRUE(d.v->campo(k.foco)->hasFocus());
+        EXPECT_FALSE(d.lista()->isVisible());
+        EXPECT_EQ(d.m.listaCampo(), -1);
+        // The field below, clicked, takes the focus and the text typed.
+        d.clic(d.enCampo(2));
+        ASSERT_TRUE(d.v->campo(2)->hasFocus());
+        QTest::keyClicks(d.v->campo(2), "PISO");
+        EXPECT_EQ(d.v->campo(0)->text(), QString::fromUtf8(k.primero));
+        EXPECT_EQ(d.v->campo(1)->text(), QString::fromUtf8(k.segundo));
+        QTest::keyClick(d.v->campo(2), Qt::Key_G, Qt::ControlModifier);
+        const auto guardada = std::find_if(d.rows.filas.begin(), d.rows.filas.end(),
+                                           [](const vex::prueba::Fila& f) { return f.at("Descripcion") == "PISO"; });
+        ASSERT_NE(guardada, d.rows.filas.end());
+        EXPECT_EQ(guardada->at("Perceptor2").toString(), ".");
+    }
+}
+
+// A list opens when the user opens it: a click on the field or on its
+// arrow (the focus staying in the field), Down (which moves into it, as
+// Alt+Down, F4 and Space do). A click on the field again, on another field
+// or on a button closes it; one click on an item takes it.
+// (A click where the open list lies takes the item there: the user opened it.)
+TEST(ListaDelCampo, SeAbreConUnClicOUnaTecla) {
+    enum class Abrir { ClicCampo, ClicFlecha, Baja, AltBaja, F4, Espacio };
+    const struct Caso {
+        const char* nombre;
+        Abrir abrir;
+        bool focoEnLista;
+    } casos[] = {
+        {"click on the field", Abrir::ClicCampo, false}, {"click on its arrow", Abrir::ClicFlecha, false},
+        {"Down", Abrir::Baja, true},                     {"Alt+Down", Abrir::AltBaja, true},
+        {"F4", Abrir::F4, true},                         {"Space", Abrir::Espacio, true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DosListas d;
+        QLineEdit* titular = d.v->campo(1);
+        d.clic(d.enCampo(3));
+        if (k.abrir != Abrir::ClicCampo && k.abrir != Abrir::ClicFlecha) {
+            titular->setFocus();
+            QApplication::processEvents();
+        }
+        const QList<QToolButton*> flechas = titular->findChildren<QToolButton*>();
+        ASSERT_EQ(flechas.size(), 1);
+        switch (k.abrir) {
+        case Abrir::ClicCampo: d.clic(d.enCampo(1)); break;
+        case Abrir::ClicFlecha: d.clic(d.centro(flechas.front())); break;
+        case Abrir::Baja: QTest::keyClick(titular, Qt::Key_Down); break;
+        case Abrir::AltBaja: QTest::keyClick(titular, Qt::Key_Down, Qt::AltModifier); break;
+        case Abrir::F4: QTest::keyClick(titular, Qt::Key_F4); break;
+        case Abrir::Espacio: QTest::keyClick(titular, Qt::Key_Space); break;
+        }
+        ASSERT_TRUE(d.lista()->isVisible());
+        EXPECT_EQ(d.m.listaCampo(), 1);
+        EXPECT_EQ(d.lista()->hasFocus(), k.focoEnLista);
+        EXPECT_EQ(titular->hasFocus(), !k.focoEnLista);
+        EXPECT_EQ(titular->text(), " ");
+    }
+
+    DosListas d;
+    // Clicked again, the field closes its list; so does a click elsewhere.
+    d.clic(d.enCampo(1));
+    ASSERT_TRUE(d.lista()->isVisible());
+    d.clic(d.enCampo(1));
+    EXPECT_FALSE(d.lista()->isVisible());
+    EXPECT_TRUE(d.v->campo(1)->hasFocus());
+    d.clic(d.enCampo(1));
+    ASSERT_TRUE(d.lista()->isVisible());
+    d.clic(d.enCampo(0));  // the field above, out of the list's way: its own list opens instead
+    EXPECT_TRUE(d.v->campo(0)->hasFocus());
+    EXPECT_EQ(d.m.listaCampo(), 0);
+    EXPECT_EQ(d.v->campo(1)->text(), " ");
+    d.clic(d.centro(d.v->botonMovimiento(0)));  // «Primero»: a button, which takes no focus
+    EXPECT_FALSE(d.lista()->isVisible());
+    // One click takes an item, and the next field's list stays closed.
+    d.clic(d.enCampo(0));
+    ASSERT_TRUE(d.lista()->isVisible());
+    d.elegir(2);
+    EXPECT_EQ(d.v->campo(0)->text(), "Cónyuge");
+    EXPECT_TRUE(d.v->campo(1)->hasFocus());
+    EXPECT_FALSE(d.lista()->isVisible());
+    QTest::keyClick(d.v->campo(1), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(d.rows.filas[0]["Perceptor1"].toString(), "C-Cónyuge");
+    EXPECT_EQ(d.rows.filas[0]["Perceptor2"].toString(), ".");
 }

@@ -121,6 +121,7 @@ void comprobarEnPortatil(VentanaEntrada& v, const ModeloPantalla& m) {
         if (!qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QLabel*>(w) &&
             !qobject_cast<const QAbstractButton*>(w))
             continue;
+        if (qobject_cast<const QLineEdit*>(w->parentWidget())) continue;  // a list field's arrow, inside it
         const bool enFormulario = formulario->isAncestorOf(w);
         const QRect r = enFormulario ? enVentana(w, formulario) : enVentana(w, &v);
         hojas.push_back({w, enFormulario, r, enFormulario ? enVentana(w, &v).intersected(vista) : r});
@@ -146,6 +147,7 @@ void sinSolapes(const QWidget& v) {
         if (!qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QLabel*>(w) &&
             !qobject_cast<const QAbstractButton*>(w))
             continue;
+        if (qobject_cast<const QLineEdit*>(w->parentWidget())) continue;  // a list field's arrow, inside it
         hojas.emplace_back(w, enVentana(w, &v));
     }
     for (size_t a = 0; a < hojas.size(); ++a)
@@ -339,7 +341,7 @@ TEST_F(Pantallas, ListaSigueASuCampoYClicSelecciona) {
     ASSERT_TRUE(cat.abrir(aplicacion, 2, contribuyente("12"), QSize(1366, 600)));
     VentanaEntrada& v = *cat.ventana;
     QLineEdit* tipo = v.campo(3);  // "Tipo de inmueble", a value list near the top
-    tipo->setFocus();
+    QTest::mouseClick(tipo, Qt::LeftButton);  // opened by a click
     asentar();
     ASSERT_TRUE(v.lista()->isVisible());
     const auto debajo = [&] { return enVentana(tipo, &v).bottom() + 2; };

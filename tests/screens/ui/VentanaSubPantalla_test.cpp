@@ -482,8 +482,7 @@ TEST_F(Subpantallas, EscConLaListaAbiertaCierraSoloLaLista) {
     VentanaCotizaciones v(s);
     v.show();
     activa(v);
-    v.campo(28)->setFocus();
-    QApplication::processEvents();
+    QTest::mouseClick(v.campo(28), Qt::LeftButton);  // opened by a click, the focus in the field
     ASSERT_TRUE(v.lista()->isVisible());
     QTest::keyClick(v.campo(28), Qt::Key_Escape);
     EXPECT_TRUE(v.isVisible());
