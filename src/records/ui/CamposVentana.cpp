@@ -414,6 +414,7 @@ void CerrarListaAlPulsarFuera(QListWidget* lista, std::function<QWidget*()> camp
 void ElegirConUnClic(QListWidget* lista, std::function<void()> elegir) { new ClicLista(lista, std::move(elegir)); }
 
 bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const QKeyEvent* e) {
+    if (edit->isReadOnly()) return false;
     const QString texto = e->text();
     if (texto.isEmpty()) return false;
     const int tecla = texto.at(0).unicode();
@@ -423,6 +424,7 @@ bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const 
 }
 
 bool PegarEnCampo(ModeloPantalla& modelo, int indice, QLineEdit* edit, QEvent* evento, QLineEdit*& enEdicion) {
+    if (edit->isReadOnly()) return false;
     if (!desviarPegado(edit, evento, [&modelo, indice, edit](const QString& t) { pegar(modelo, indice, edit, t); }))
         return false;
     if (evento->type() != QEvent::DragEnter) enEdicion = edit;
@@ -441,6 +443,8 @@ bool ClicSeleccionaCampo(QLineEdit* edit, const QString& tag, const QMouseEvent*
     edit->selectAll();
     return true;
 }
+
+bool PasarCampoCalculado(Qt::FocusReason razon) { return razon != Qt::MouseFocusReason; }
 
 void EntrarCampoClic(QLineEdit* edit, const QString& tag, Qt::FocusReason razon, QLineEdit*& enEdicion) {
     enEdicion = razon != Qt::MouseFocusReason && !EsCampoNumerico(tag) ? edit : nullptr;

@@ -75,6 +75,12 @@ void AvisarLongitudMaxima(QLineEdit* edit);
 // user types into a field and, through EntrarCampoClic, as the focus enters
 // one; this sets it on a click. True when the press was dealt with here.
 bool ClicSeleccionaCampo(QLineEdit* edit, const QString& tag, const QMouseEvent* e, QLineEdit*& enEdicion);
+// Computed fields (SaltarCampoCalculado) are read-only: nothing is typed
+// or pasted into them. The focus entering one for `razon` passes over it
+// when a key moved it (true: forwards, or backwards after Shift+Tab or Up);
+// a click leaves it there (false), so that what is typed next reaches no
+// other field.
+bool PasarCampoCalculado(Qt::FocusReason razon);
 // The focus entered `edit` for `razon`: a text field entered by keyboard is
 // being edited already (a click places its caret); any other is not yet.
 void EntrarCampoClic(QLineEdit* edit, const QString& tag, Qt::FocusReason razon, QLineEdit*& enEdicion);

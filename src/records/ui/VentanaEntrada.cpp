@@ -249,6 +249,7 @@ QWidget* VentanaEntrada::crearCelda(int indice, QWidget* padre) {
         ancho += AnchoFlechaLista(edit);
         PonerFlechaLista(edit, [this, indice, edit] { AlternarLista(modelo_, indice, edit); });
     }
+    edit->setReadOnly(SaltarCampoCalculado(modelo_.nombre(), indice));
     edit->setFixedWidth(ancho);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) {
@@ -649,8 +650,12 @@ bool VentanaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::FocusIn:
             asegurarVisible(edit);
             if (!modelo_.entrarCampo(indice)) {
-                // A computed field: the focus passes over it.
-                QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+                // A computed field: the keys' focus passes over it, a click's stays.
+                const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+                if (PasarCampoCalculado(razon))
+                    QMetaObject::invokeMethod(
+                        this, [this, razon] { focusNextPrevChild(razon != Qt::BacktabFocusReason); },
+                        Qt::QueuedConnection);
                 break;
             }
             edit->selectAll();
@@ -705,8 +710,13 @@ bool VentanaEntrada::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
         if (lista_->isVisible()) lista_->setFocus();
         return true;
     case AccionTeclaCampo::CerrarLista: modelo_.ocultarLista(); return true;
-    case AccionTeclaCampo::Calculadora: emit calculadoraPedida(indice, true); return true;
-    case AccionTeclaCampo::CalculadoraSinNegativos: emit calculadoraPedida(indice, false); return true;
+    // A computed field takes no amount, the calculator's either.
+    case AccionTeclaCampo::Calculadora:
+        if (!edit->isReadOnly()) emit calculadoraPedida(indice, true);
+        return true;
+    case AccionTeclaCampo::CalculadoraSinNegativos:
+        if (!edit->isReadOnly()) emit calculadoraPedida(indice, false);
+        return true;
     case AccionTeclaCampo::Salir: reject(); return true;
     case AccionTeclaCampo::SiguienteCampo: focusNextChild(); return true;
     case AccionTeclaCampo::CampoAnterior: focusPreviousChild(); return true;

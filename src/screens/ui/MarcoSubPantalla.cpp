@@ -178,6 +178,7 @@ QWidget* MarcoSubPantalla::crearCampo(int indice, QWidget* padre) {
         ancho += AnchoFlechaLista(edit);
         PonerFlechaLista(edit, [this, indice, edit] { AlternarLista(modelo_, indice, edit); });
     }
+    edit->setReadOnly(SaltarCampoCalculado(modelo_.nombre(), indice));
     edit->setFixedWidth(ancho);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) { modelo_.cambiarTexto(indice, t); });
@@ -258,8 +259,12 @@ bool MarcoSubPantalla::eventFilter(QObject* objeto, QEvent* evento) {
                 break;
             }
             if (!modelo_.entrarCampo(indice)) {
-                // A computed field: the focus passes over it.
-                QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+                // A computed field: the keys' focus passes over it, a click's stays.
+                const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+                if (PasarCampoCalculado(razon))
+                    QMetaObject::invokeMethod(
+                        this, [this, razon] { focusNextPrevChild(razon != Qt::BacktabFocusReason); },
+                        Qt::QueuedConnection);
                 break;
             }
             edit->selectAll();
@@ -326,7 +331,7 @@ bool MarcoSubPantalla::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
     }
     switch (e->key()) {
     case Qt::Key_F4:
-        if (v.calculadora && (letra == u'n' || letra == u'N' || letra == u'D' || letra == u'S') &&
+        if (v.calculadora && !edit->isReadOnly() && (letra == u'n' || letra == u'N' || letra == u'D' || letra == u'S') &&
             (v.calculadoraSolo.empty() ||
              std::find(v.calculadoraSolo.begin(), v.calculadoraSolo.end(), indice) != v.calculadoraSolo.end()))
             VentanaCalculadora::abrirSobreCampo(edit, letra == u'D' || letra == u'S', this);

@@ -1,10 +1,12 @@
 #include "screens/ui/VentanaPantallaCategoria.h"
 
+#include "records/ui/CamposVentana.h"
 #include "records/ui/VentanaSeleccion.h"
 #include "screens/ui/VentanaSubPantalla.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -169,11 +171,12 @@ void VentanaPantallaCategoria::situarImagenes() {
         const QSignalBlocker sin(casillas_[k]);
         casillas_[k]->setChecked(casillas[k].marcada);
     }
-    // A total that only opens its sub-screen takes no typing.
+    // A total that only opens its sub-screen takes no typing, nor does a computed field.
     const std::vector<int> bloqueados = sesion_.camposBloqueados();
     for (const auto& [objeto, i] : indices_)
         if (QLineEdit* e = campo(i))
-            e->setReadOnly(std::find(bloqueados.begin(), bloqueados.end(), i) != bloqueados.end());
+            e->setReadOnly(std::find(bloqueados.begin(), bloqueados.end(), i) != bloqueados.end() ||
+                           SaltarCampoCalculado(sesion_.modelo().nombre(), i));
 }
 
 void VentanaPantallaCategoria::atender(const PeticionPantalla& p) {
@@ -206,8 +209,16 @@ bool VentanaPantallaCategoria::eventFilter(QObject* objeto, QEvent* evento) {
     }
     const int indice = indiceCampo(objeto);
     if (indice >= 0 && evento->type() == QEvent::FocusIn && !sesion_.admiteFoco(indice)) {
-        // The field refuses the focus: it passes on, nothing else of the focus runs.
-        QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+        // The field refuses the focus, nothing else of the focus runs: the
+        // keys' focus passes on; a click's is taken from it, so that what
+        // is typed next reaches no other field.
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        auto* w = static_cast<QWidget*>(objeto);
+        if (PasarCampoCalculado(razon))
+            QMetaObject::invokeMethod(this, [this, razon] { focusNextPrevChild(razon != Qt::BacktabFocusReason); },
+                                      Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(w, [w] { w->clearFocus(); }, Qt::QueuedConnection);
         return true;
     }
     if (indice >= 0 && evento->type() == QEvent::KeyPress) {

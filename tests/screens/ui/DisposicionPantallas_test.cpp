@@ -333,6 +333,62 @@ TEST_F(Pantallas, LaReglaQueFallaMuestraSuCampo) {
     }
 }
 
+// A computed field the focus passes over (the real-estate screen's repairs
+// of earlier years applied this year, 42 to 45) keeps the focus a click puts
+// in it and takes no typing: 500 typed there reaches no field, where the
+// focus went on to the next field and the 500 with it (into the next year's
+// «Pendiente de aplicación»). Return moves on from it; Return and Up pass
+// over computed fields, forwards and backwards (Up came back to where it was).
+TEST_F(Pantallas, UnCampoCalculadoClicadoNoDesviaLoTecleado) {
+    Categoria cat;
+    ASSERT_TRUE(cat.abrir(aplicacion, 2, contribuyente("12"), QSize(1366, 600)));
+    VentanaEntrada& v = *cat.ventana;
+    const ModeloPantalla& m = cat.sesion.modelo();
+    QLineEdit* aplicado = v.campo(44);
+    v.areaCampos()->ensureWidgetVisible(aplicado);
+    asentar();
+    QTest::mouseClick(aplicado, Qt::LeftButton);
+    asentar();
+    ASSERT_TRUE(aplicado->hasFocus());
+    const std::map<int, QString> antes = m.textos();
+    const bool marcada = m.sinGrabar();
+    QTest::keyClicks(aplicado, "500");
+    QTest::keyClick(aplicado, Qt::Key_F4);  // nor the calculator's amount
+    asentar();
+    for (const auto& [i, t] : m.textos()) EXPECT_EQ(t, antes.at(i)) << "campo " << i;
+    EXPECT_EQ(m.sinGrabar(), marcada);
+    const auto calculado = [&](const QWidget* w) {
+        for (int i = 42; i <= 49; ++i)
+            if (w == v.campo(i)) return true;
+        return false;
+    };
+    QTest::keyClick(aplicado, Qt::Key_Return);
+    asentar();
+    QWidget* siguiente = QApplication::focusWidget();
+    ASSERT_NE(siguiente, aplicado);
+    EXPECT_FALSE(calculado(siguiente)) << siguiente->objectName().toStdString();
+    QTest::keyClick(siguiente, Qt::Key_Up);
+    asentar();
+    QWidget* anterior = QApplication::focusWidget();
+    EXPECT_NE(anterior, siguiente);
+    EXPECT_FALSE(calculado(anterior)) << anterior->objectName().toStdString();
+
+    // «% Reducción especiales» refuses the focus for a contract of 2020: a
+    // click on it leaves no field the focus, where it went on to the next
+    // field with what was typed.
+    cat.sesion.modelo().ponerTexto(57, "01-01-2020");
+    QLineEdit* especial = v.campo(201);
+    v.areaCampos()->ensureWidgetVisible(especial);
+    asentar();
+    QTest::mouseClick(especial, Qt::LeftButton);
+    asentar();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    const std::map<int, QString> sinFoco = m.textos();
+    QTest::keyClicks(&v, "60");
+    asentar();
+    for (const auto& [i, t] : m.textos()) EXPECT_EQ(t, sinFoco.at(i)) << "campo " << i;
+}
+
 // The drop-down of a list field goes with its field while the form scrolls,
 // and hides while the field is out of view; a click into a field takes its
 // text whole.
