@@ -205,7 +205,14 @@ std::optional<DefinicionSubPantalla> subvenciones(const QString& etiqueta) {
         if (EnteroCampo(m.texto(0)) == 0) m.ponerTexto(0, QStringLiteral("2024"));
         asignar(m);
     };
+    // The total or the amount applied worked out once it is typed and left
+    // (or given): the field being typed keeps what is typed, where the first
+    // key of the amount applied became the total and a total emptied to be
+    // typed again was filled under the caret.
     d.alCambiar = [asignar](ModeloPantalla& m, int indice) {
+        if ((indice == 1 || indice == 2) && m.campoConFoco() != indice) asignar(m);
+    };
+    d.alSalir = [asignar](ModeloPantalla& m, int indice) {
         if (indice == 1 || indice == 2) asignar(m);
     };
     d.validar = [](ModeloPantalla& m, LineasValidacion& l) {

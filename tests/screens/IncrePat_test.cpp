@@ -179,17 +179,38 @@ TEST_F(IncrePat, UnaAyudaPorFila) {
 }
 
 // 2024, total 3.000, applied 1.000: pending 2.000,00; in 2023 the pending
-// stays as typed; an aid without amounts passes with no year.
+// stays as typed; an aid without amounts passes with no year. The amounts
+// are worked out once a total or an applied amount is left: 1.000 typed key
+// by key as applied with no total gives a total of 1.000,00 (was 1,00, its
+// first key), and the total being typed again keeps what is typed.
 TEST_F(IncrePat, ImportesDeLaAyuda) {
     abrir();
     auto ayuda = abrirSubpantalla(PeticionPantalla::subPantalla("MasDatosGP_Subvenciones", 11, "11"), m());
     ModeloPantalla& a = ayuda->modelo();
-    teclear(a, 1, "3000");
-    teclear(a, 2, "1000");
+    const auto dejar = [&](int campo, const char* texto) {
+        teclear(a, campo, texto);
+        ayuda->salir(campo);
+    };
+    const auto teclas = [&](int campo, const QString& texto) {
+        ASSERT_TRUE(a.entrarCampo(campo));
+        for (qsizetype n = 0; n <= texto.size(); ++n) a.cambiarTexto(campo, texto.left(n));
+    };
+    teclas(2, "1000");
+    EXPECT_EQ(a.texto(1), "0,00");
+    a.salirCampo(2);
+    ayuda->salir(2);
+    EXPECT_EQ(a.texto(1), "1.000,00");
+    teclas(1, "3000");
+    EXPECT_EQ(a.texto(1), "3000");
+    a.salirCampo(1);
+    ayuda->salir(1);
     EXPECT_EQ(a.texto(3), "2.000,00");
-    teclear(a, 0, "2023");
-    teclear(a, 3, "500");
-    teclear(a, 1, "2500");
+    dejar(1, "3000");
+    dejar(2, "1000");
+    EXPECT_EQ(a.texto(3), "2.000,00");
+    dejar(0, "2023");
+    dejar(3, "500");
+    dejar(1, "2500");
     EXPECT_EQ(a.texto(3), "500,00");
     a.ponerTexto(0, "2019");
     EXPECT_FALSE(ayuda->aceptar());

@@ -190,6 +190,8 @@ QStringList capturarCategoria(const EntornoCaptura& e, int numero, const QString
         if (QLineEdit* campo = v.campo(campoLista)) {
             QApplication::setActiveWindow(&v);
             campo->setFocus();
+            QApplication::processEvents();
+            s.modelo().abrirLista(campoLista);  // as a click on the field opens it
             for (int k = 0; k < 3; ++k) QApplication::processEvents();
             rutas << e.guardar(v, nombre + QStringLiteral("-lista"));
         }
