@@ -165,11 +165,24 @@ private:
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t;
     }
 
-    // Compared as text, as the band has always been worked out.
+    // The person of the row as the rows name her: the taxpayer's own row
+    // the declarant, a member row the spouse or its «Presentar renta» digit.
+    calc::PersonaFila personaFila() const {
+        if (filaPropia_ || linea_.Tabla == slot::Contribuyentes) return calc::PersonaFila::declarante();
+        if (texto(QStringLiteral("Parentesco")).trimmed() == u"Cónyuge") return calc::PersonaFila::conyuge();
+        const calc::PersonaFila digito = calc::PersonaFila::deTexto(texto(QStringLiteral("ImprimeRenta")));
+        return digito.digito() > 0 ? digito : calc::PersonaFila();
+    }
+
+    // Compared as text, as the band has always been worked out; with the
+    // help of others the person's fact, whichever of her places says so.
     QString bandaDiscapacidad() const {
         const QString t = columna().trimmed();
         if (t.size() <= 1 || t <= u"32") return QStringLiteral("0");
-        if (t <= u"64") return texto(QStringLiteral("AyudaTercerasPersonas")) == u"Sí" ? QStringLiteral("2") : QStringLiteral("1");
+        if (t <= u"64")
+            return valores_.ayudaTerceras(texto(QStringLiteral("AyudaTercerasPersonas")), personaFila())
+                       ? QStringLiteral("2")
+                       : QStringLiteral("1");
         if (t == u"99") return QStringLiteral("4");
         return QStringLiteral("3");
     }

@@ -1,5 +1,7 @@
 #include "filing/ValoresCalculo.h"
 
+#include "calc/common/AyudaTerceras.h"
+
 namespace vex::presentacion {
 
 ValoresCalculo ValoresCalculo::desde(const calc::ResultadoCodigo& codigo) {
@@ -21,11 +23,16 @@ ValoresCalculo ValoresCalculo::desde(const calc::ResultadoCodigo& codigo) {
     v.MiembrosFueraDeLaUnidad = codigo.miembrosFueraDeLaUnidad;
     v.ConyugeNoContribuyente = k.conyugeNoContribuyente();
     v.ParejaDeHecho = k.parejaDeHecho();
+    v.AyudaTercerasEnEmpleo = k.AyudaTercerasEnEmpleo;
     return v;
 }
 
 bool ValoresCalculo::fueraDeLaUnidad(const calc::TitularDeclaracion& t) const {
     return calc::FueraDeLaUnidad(t, ParejaDeHecho, MiembrosFueraDeLaUnidad);
+}
+
+bool ValoresCalculo::ayudaTerceras(const QString& registro, const calc::PersonaFila& quien) const {
+    return calc::AyudaTerceras(registro == u"Sí", quien, AyudaTercerasEnEmpleo);
 }
 
 ValoresCalculo ValoresCalculo::paraLaDeclaracion(const calc::TitularDeclaracion& t) const {

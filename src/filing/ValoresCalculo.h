@@ -38,10 +38,17 @@ struct ValoresCalculo {
     // The declarant's registered partner typed as the spouse: she files her
     // own return, no part of the declarant's unit (art. 82.1.2ª LIRPF).
     bool ParejaDeHecho = false;
+    // The persons whose employment rows say they need the help of others or
+    // have reduced mobility (calc::ContextoContribuyente::AyudaTercerasEnEmpleo).
+    QString AyudaTercerasEnEmpleo;
 
     // Whether `t` is the own return of a member who is no part of the unit,
     // or of the registered partner (calc::FueraDeLaUnidad).
     bool fueraDeLaUnidad(const calc::TitularDeclaracion& t) const;
+    // Whether `quien`, whose record's «Ayuda a 3ª personas» is `registro`,
+    // needs the help of others or has reduced mobility: the fact the
+    // calculation read (calc::AyudaTerceras).
+    bool ayudaTerceras(const QString& registro, const calc::PersonaFila& quien) const;
     // The values a document of `t`'s return is written with: the joint
     // return of a registered couple has no spouse in it.
     ValoresCalculo paraLaDeclaracion(const calc::TitularDeclaracion& t) const;

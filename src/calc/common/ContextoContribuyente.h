@@ -33,7 +33,12 @@ struct ContextoContribuyente {
     bool ConyugeNoContribuyente = false;    // ConyugeNoContribuyenteMarca "0"
     int DiscapacidadDeclarante = 0;
     int DiscapacidadConyuge = 0;
-    bool AyudaTercerasDeclarante = false;  // AyudaTercerasPersonas "Sí": needs help of others or has reduced mobility
+    // The persons whose employment rows say they need the help of others or
+    // have reduced mobility («Desplaza» "Sí"): "D", "C", member digits.
+    QString AyudaTercerasEnEmpleo;
+    // The declarant needs the help of others or has reduced mobility: her
+    // record or one of her employment rows says so (AyudaTerceras).
+    bool AyudaTercerasDeclarante = false;
     bool AyudaTercerasConyuge = false;
     bool MinusvaliaPsiquicaDeclarante = false;  // "Sí"
     bool MinusvaliaPsiquicaConyuge = false;

@@ -53,6 +53,14 @@ Comunidad EstadoCalculo::ComunidadDeclaracion(int slot) const {
     return propia != Comunidad::Ninguna ? propia : Contexto.ComunidadCalculo;
 }
 
+bool EstadoCalculo::ayudaTerceras(const PersonaFila& quien) const {
+    if (quien == Persona::Declarante) return Contexto.AyudaTercerasDeclarante;
+    if (quien == Persona::Conyuge) return Contexto.AyudaTercerasConyuge;
+    for (int i = 1; i <= 30; ++i)
+        if (ListaMiembrosFamilia[i].Marcador == quien.letra()) return ListaMiembrosFamilia[i].AyudaTerceras;
+    return false;
+}
+
 QDate EstadoCalculo::devengo(int slot) const {
     if (esConjunta(slot) || personaSlot(slot) == Persona::Declarante) return Contexto.FinPeriodoDeclarante;
     if (personaSlot(slot) == Persona::Conyuge) return Contexto.FallecimientoConyuge;
@@ -180,6 +188,7 @@ void EstadoCalculo::reiniciarCodigo() {
     for (auto* bases : {&IrregularTrabajo, &IrregularInmobiliario, &IrregularMobiliario, &IrregularActividades})
         for (BaseIrregularCompartida& b : *bases) b.nuevoCodigo();
     BaseLiquidableIndividual.vaciar();
+    AyudaTercerasEnEmpleo.clear();
 }
 
 void EstadoCalculo::iniciarLimites() {

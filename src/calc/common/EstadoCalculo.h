@@ -683,6 +683,10 @@ struct EstadoCalculo {
     // 400000 of a row count every capital of the person since 2015 (DT 4ª.3
     // LIRPF), those of her earlier rows of the year too.
     std::array<std::map<int, Moneda>, SlotsCasillas> CapitalSegurosTransitorio{};
+    // The persons whose employment rows say they need the help of others or
+    // have reduced mobility, read once for the code before its passes, which
+    // hand it to their context (ContextoContribuyente::AyudaTercerasEnEmpleo).
+    QString AyudaTercerasEnEmpleo;
     // Years 2019..2023 (index 0 = 2019).
     std::array<TablaCreciente<FilaPendiente, 8>, 5> PendientesEjercicio{
         TablaCreciente<FilaPendiente, 8>{5}, TablaCreciente<FilaPendiente, 8>{5},
@@ -833,6 +837,10 @@ struct EstadoCalculo {
         return conjuntaDeLaPareja(slot) ? TitularDeclaracion::declarante() : personaSlot(slot);
     }
     bool familiaConjunta(int slot) const { return esConjunta(slot) && !Contexto.parejaDeHecho(); }
+    // Whether the person of a row needs the help of others or has reduced
+    // mobility, as the readers left it (AyudaTerceras): the declarant's, the
+    // spouse's, a member's of the household's list.
+    bool ayudaTerceras(const PersonaFila& quien) const;
     // The community of the slot's wealth-tax scale: box 655 when above 0,
     // else box 409 (the personal situation leaves 99 in box 655, which is no
     // community, to ask for the state's rules).

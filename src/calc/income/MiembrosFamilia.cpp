@@ -4,6 +4,7 @@
 #include "calc/income/MiembrosFamilia.h"
 
 #include "base/Textos.h"
+#include "calc/common/AyudaTerceras.h"
 #include "calc/common/CodigoNif.h"
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ContextoCalculo.h"
@@ -643,7 +644,7 @@ private:
         Comunidad comunidad = comunidad_;
         if (mitad && !descendiente_ && comunidad == Comunidad::Rioja) comunidad = Comunidad::Ninguna;
         const bool grave = disc_ > 64;
-        const bool asistencia = grave || f_.si(QStringLiteral("AyudaTercerasPersonas"));
+        const bool asistencia = grave || AyudaTercerasMiembro(f_, e_.Contexto);
         a_.discapacidadEstatal = grave ? me.discapacidadGrave : me.discapacidad;
         a_.asistenciaEstatal = asistencia ? me.asistencia : Moneda();
         if (comunidad == Comunidad::Rioja) {
@@ -685,7 +686,7 @@ private:
         } else if (disc_ > 32) {
             a_.discapacidadEstatal = me.discapacidad;
             a_.discapacidadRegional = ma.discapacidad;
-            if (f_.si(QStringLiteral("AyudaTercerasPersonas"))) {
+            if (AyudaTercerasMiembro(f_, e_.Contexto)) {
                 a_.asistenciaEstatal = me.asistencia;
                 a_.asistenciaRegional = ma.asistencia;
             }

@@ -18,16 +18,6 @@ struct SumasActividad {
     Moneda discapacidad; // the disability's part of the dependent reduction
 };
 
-// Whether the member needs the help of others or has reduced mobility
-// («Ayuda a 3ª personas» of the taxpayer, the spouse or the family member).
-bool ayudaTerceras(const EstadoCalculo& e, const PersonaFila& miembro) {
-    if (miembro == Persona::Declarante) return e.Contexto.AyudaTercerasDeclarante;
-    if (miembro == Persona::Conyuge) return e.Contexto.AyudaTercerasConyuge;
-    for (int i = 1; i <= 30; ++i)
-        if (e.ListaMiembrosFamilia[i].Marcador == miembro.letra()) return e.ListaMiembrosFamilia[i].AyudaTerceras;
-    return false;
-}
-
 // The disability's part of the dependent reduction of a member who takes it:
 // 3500, or 7750 with a degree of 65 or more or the help of others or reduced
 // mobility (art. 32.2.2º LIRPF; the agency's Manual práctico de Renta 2024,
@@ -36,7 +26,7 @@ Moneda parteDiscapacidad(const EstadoCalculo& e, int m, int slot) {
     const ReduccionActividades& r = e.Constantes.importes->actividades.reducciones;
     if (e.ClasesPasivasMiembro(m, slot) != 0) return Moneda();
     const int grado = e.DiscapacidadesDeclaracion(m, slot);
-    if (grado >= 65 || (grado >= 33 && ayudaTerceras(e, e.MiembrosDeclaracion(m, slot)))) return r.discapacidadGrave;
+    if (grado >= 65 || (grado >= 33 && e.ayudaTerceras(e.MiembrosDeclaracion(m, slot)))) return r.discapacidadGrave;
     if (grado >= 33) return r.discapacidad;
     return Moneda();
 }

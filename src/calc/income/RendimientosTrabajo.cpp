@@ -268,7 +268,10 @@ private:
     void datosMiembro() {
         const Moneda gastos = defensa + colegios + cuotaSindical + seguridadSocial;
         clasesPasivas = fila.texto(QStringLiteral("ClasesPasivas")).trimmed().left(1).toInt();
-        desplaza = fila.si(QStringLiteral("DesplazaTrabajo"));
+        // The help of others or reduced mobility of an earner with a
+        // disability is hers, whichever of her places says so: this row,
+        // another of hers or her record.
+        desplaza = fila.si(QStringLiteral("DesplazaTrabajo")) || (discapacidad > 32 && e.ayudaTerceras(titular));
         movilidad = fila.si(QStringLiteral("MovilidadGeografica"));
         if (m > 0) {
             e.DiscapacidadesDeclaracion(m, real) = discapacidad;
@@ -386,7 +389,7 @@ private:
     Moneda monetario;
     Moneda rendimiento;
     int clasesPasivas = 0;
-    bool desplaza = false;
+    bool desplaza = false;  // the earner needs the help of others or has reduced mobility
     bool movilidad = false;
     Moneda tope;  // the increase for disability
 };

@@ -1,5 +1,6 @@
 // Readers of the taxpayer record, the spouse row and the family members at
 // the start of a pass.
+#include "calc/common/AyudaTerceras.h"
 #include "calc/common/FilaMiembro.h"
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ImportesEjercicio.h"
@@ -25,6 +26,10 @@ namespace vex::calc::pasada {
 namespace {
 
 const QString kMiembros = QStringLiteral("MiembrosUF");
+
+// A fact of a person as the personal-situation worker takes it, the way a
+// yes/no column holds it.
+QString textoSiNo(bool si) { return si ? kSi : QStringLiteral("No"); }
 
 // What a person's row asks of the payment of her result («Pago
 // fraccionado»), by its key whatever text follows it: 1 or 2 pays it in two
@@ -427,7 +432,7 @@ void patrimonioDeclarante(ContextoContribuyente& k, const Fila& c, QString& norm
 // Disability, direct debit, large family and sex of the declarant.
 void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DiscapacidadDeclarante = static_cast<int>(c.entero(QStringLiteral("Discapacidad")));
-    k.AyudaTercerasDeclarante = c.si(QStringLiteral("AyudaTercerasPersonas"));
+    k.AyudaTercerasDeclarante = AyudaTerceras(c, PersonaFila::declarante(), k);
     k.MinusvaliaPsiquicaDeclarante = c.si(QStringLiteral("MinusvaliaPsiquica"));
     const DomiciliacionPedida domiciliacion(c, QStringLiteral("BancoEntidad2"));
     k.DomiciliacionDeclarante = domiciliacion.codigo(1);
@@ -490,7 +495,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
     if (!paso(ctx, QStringLiteral("Procedimiento de P_contribuyentes"), QString(), [&] {
             ctx.trabajadores.renta->CalculoPContribuyentes(
                 ctx, mod, Persona::Declarante, nacimiento.year(), k.DiscapacidadDeclarante,
-                c.texto(QStringLiteral("AyudaTercerasPersonas")), cumpleanos, k.ComunidadCalculo, normativa, caracter,
+                textoSiNo(k.AyudaTercerasDeclarante), cumpleanos, k.ComunidadCalculo, normativa, caracter,
                 c.texto(QStringLiteral("MinusvaliaPsiquica")));
         }))
         codigo.clear();
@@ -530,7 +535,7 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     }
     const int discapacidad = static_cast<int>(y.entero(QStringLiteral("Discapacidad")));
     k.DiscapacidadConyuge = discapacidad;
-    k.AyudaTercerasConyuge = y.si(QStringLiteral("AyudaTercerasPersonas"));
+    k.AyudaTercerasConyuge = AyudaTerceras(y, PersonaFila::conyuge(), k);
     k.MinusvaliaPsiquicaConyuge = y.si(QStringLiteral("MinusvaliaPsiquica"));
 
     // A spouse beside a single, divorced or widowed declarant, unless the
@@ -541,7 +546,7 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
 
     Modalidad individual = Modalidad::Individual;
     ctx.trabajadores.renta->CalculoPContribuyentes(ctx, individual, Persona::Conyuge, nacimiento.year(),
-                                                   discapacidad, y.texto(QStringLiteral("AyudaTercerasPersonas")),
+                                                   discapacidad, textoSiNo(k.AyudaTercerasConyuge),
                                                    cumpleanos, k.ComunidadConyuge, normativa, caracter,
                                                    y.texto(QStringLiteral("MinusvaliaPsiquica")));
     k.SexoConyuge.clear();
@@ -673,7 +678,7 @@ void anotarEnLaLista(EstadoCalculo& e, const Fila& f, const QString& marcador) {
     MiembroFamilia& m = e.ListaMiembrosFamilia[fila];
     m.Marcador = marcador > QLatin1String("0") ? marcador : QString();
     m.Discapacidad = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
-    m.AyudaTerceras = f.si(QStringLiteral("AyudaTercerasPersonas"));
+    m.AyudaTerceras = AyudaTercerasMiembro(f, e.Contexto);
     m.FormaPago = 4;
     fraccionamiento(f, m.Fraccionamiento, m.FormaPago);
     const DomiciliacionPedida domiciliacion(f, QStringLiteral("BancoEntidad"));

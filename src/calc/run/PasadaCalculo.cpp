@@ -1,5 +1,6 @@
 // The run over a list of codes and one pass over a code.
 #include "calc/common/ParadasCalculo.h"
+#include "calc/common/AyudaTerceras.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/income/MiembrosFamilia.h"
 #include "calc/income/ReduccionesActividades.h"
@@ -603,6 +604,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     pasada::Lectura lectura;
     if (!leerConyugePasada(ctx, lectura, modalidad, codigo)) return;
 
+    k.AyudaTercerasEnEmpleo = e.AyudaTercerasEnEmpleo;
     pasada::LeerContribuyente(ctx, lectura, modalidad, codigo, modo);
     if (codigo.isEmpty()) return;
     if (k.ConyugeVivo || k.ConyugeInformado) {
@@ -889,6 +891,14 @@ QString codigoGuardado(ContextoCalculo& ctx, const QString& codigo) {
 void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& modo) {
     EstadoCalculo& e = ctx.estado;
     e.reiniciarCodigo();
+
+    // The persons whose employment rows say they need the help of others or
+    // have reduced mobility, known to every pass before any person's
+    // minimums: the fact is the person's, read for the amounts of her record
+    // and of her rows alike.
+    if (!recorrer(ctx, QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(), consultaCategoria(kTrabajo),
+                  {codigo.trimmed(), kSi}, [&](const Fila& f) { AnotarAyudaTercerasEmpleo(e.AyudaTercerasEnEmpleo, f); }))
+        return;
 
     // Activities reduction test.
     bool prueba = false;

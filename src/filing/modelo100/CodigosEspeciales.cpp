@@ -385,7 +385,7 @@ void datosPersonales(CampoEspecial& c) {
         } else if (l.Longitud == 1) {
             const QString ayuda = c.d.valorIdentificacion(s, QStringLiteral("AyudaTercerasPersonas"), false);
             if (v.toInt() > 64) v = v == u"99" ? QStringLiteral("4") : QStringLiteral("3");
-            else v = ayuda == u"Sí" ? QStringLiteral("2") : QStringLiteral("1");
+            else v = c.d.valores.ayudaTerceras(ayuda, c.d.personaIdentificacion(s)) ? QStringLiteral("2") : QStringLiteral("1");
         }
     }
     c.escribir(v);

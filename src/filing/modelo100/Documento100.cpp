@@ -276,6 +276,12 @@ QString Documento::tablaIdentificacion(int slot) const {
     return contribuyente ? QStringLiteral("Contribuyentes") : QStringLiteral("MiembrosUF");
 }
 
+calc::PersonaFila Documento::personaIdentificacion(int slot) const {
+    if (esMiembro()) return slot == 0 ? calc::PersonaFila::de(titular) : calc::PersonaFila();
+    const bool declarante = slot == 0 ? !esConyuge() : esConyuge();
+    return declarante ? calc::PersonaFila::declarante() : calc::PersonaFila::conyuge();
+}
+
 QString Documento::valorIdentificacion(int slot, const QString& columna, bool conPareja) const {
     QString v;
     if (hayIdentificacion(slot)) leerCampo(identificacion[static_cast<std::size_t>(slot)], columna, v);

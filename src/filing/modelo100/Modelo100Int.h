@@ -209,6 +209,9 @@ struct Documento {
     // The table whose row is the identification row of `slot` (0 or 1), where
     // the adviser types it: Contribuyentes or MiembrosUF.
     QString tablaIdentificacion(int slot) const;
+    // The person of the identification row of `slot` (0 or 1) as the rows
+    // name her: "D", "C" or the member's digit.
+    calc::PersonaFila personaIdentificacion(int slot) const;
     // Column `columna` of the identification row of `slot`, Null as "";
     // with `conPareja`, an empty value of slot 0 is taken from slot 1 when a
     // spouse takes part.
