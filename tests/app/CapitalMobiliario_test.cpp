@@ -484,3 +484,71 @@ TEST(CapitalMobiliarioCalculado, LosCapitalesDelAnioCuentanEnLos400000) {
         EXPECT_EQ(s.distintas(q(k.codigo), k.casillas).join(u'\n').toStdString(), "");
     }
 }
+
+// The capitals of earlier years (since 1 January 2015, "hasta el momento de
+// la imputación"; Manual práctico de Renta 2024, Parte 1, pp. 333-334) are
+// the person's: typed on any of her contracts they count once, before the
+// first contract of the year. A pensioner with two contracts paid in 2024:
+// the first of 300.000 yielding 60.000 with 10.000 typed as the reduction,
+// the second of 100.000 yielding 30.000 with 8.000; 50.000 obtained in
+// earlier years. 50.000 + 300.000 fit: the first keeps 10.000; 350.000 +
+// 100.000 pass the 400.000 by 50.000, the second fits 50.000 of its 100.000
+// (case b of p. 334): 4.000. Box 109 14.000, box 186 90.000 - 14.000 =
+// 76.000, box 1485 the 50.000 once, box 1486 300.000 + 50.000.
+TEST(CapitalMobiliarioCalculado, LosCapitalesAnterioresSonDeLaPersona) {
+    const struct Caso {
+        const char* codigo;
+        double primero, segundo;  // the earlier capital typed on each row
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+        const char* aviso;  // the warning of the first row, "" none
+        const char* fuente;
+    } casos[] = {
+        // Was 18.000, 1486 400.000, base 72.000: the second row did not count
+        // what the first one typed.
+        {"DT1", 50000, 0,
+         {{"A_", 109, "14000.00"}, {"A_", 1485, "50000.00"}, {"A_", 1486, "350000.00"}, {"A_", 186, "76000.00"}},
+         "", "typed on the first row"},
+        {"DT2", 0, 50000,
+         {{"A_", 109, "14000.00"}, {"A_", 1485, "50000.00"}, {"A_", 1486, "350000.00"}, {"A_", 186, "76000.00"}},
+         "", "typed on the second row (as before)"},
+        // Was box 1485 100.000.
+        {"DT3", 50000, 50000,
+         {{"A_", 109, "14000.00"}, {"A_", 1485, "50000.00"}, {"A_", 1486, "350000.00"}, {"A_", 186, "76000.00"}},
+         "", "typed on both"},
+        // Was box 1485 80.000, and no warning.
+        {"DT4", 30000, 50000,
+         {{"A_", 109, "14000.00"}, {"A_", 1485, "50000.00"}, {"A_", 1486, "350000.00"}, {"A_", 186, "76000.00"}},
+         "«Capital DT.4º  2019-2023» del grupo «Aplicación DT 4º (Datos adicionales determinados contratos de "
+         "seguros)» de la pantalla «Rendimientos del Capital Mobiliario» (30.000,00) no es el de otra fila de la "
+         "misma persona (50.000,00): el capital obtenido desde 2015 es uno de la persona y cuenta una vez",
+         "two figures: the larger once, and a warning"},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        pensionista(h, k.codigo, 30000);
+        seguroTransitorio(h, k.codigo, "D-Declarante", 60000, 10000, k.primero, 300000);
+        seguroTransitorio(h, k.codigo, "D-Declarante", 30000, 8000, k.segundo, 100000);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.codigo) + ": " + k.fuente);
+        EXPECT_EQ(s.distintas(q(k.codigo), k.casillas).join(u'\n').toStdString(), "");
+        if (*k.aviso) {
+            EXPECT_TRUE(s.avisoDeFila(
+                QStringLiteral("%1: ATENCIÓN - En el capital mobiliario de la entidad «ASEGURADORA» (el primero de "
+                               "los 2 que se nombran así, en el orden de la pantalla), ")
+                    .arg(q(k.codigo)),
+                k.aviso));
+        }
+    }
+    // A single contract, its earlier capital typed: 50.000 + 300.000 fit.
+    const prueba::HogarPrueba uno;
+    pensionista(uno, "DTU", 30000);
+    seguroTransitorio(uno, "DTU", "D-Declarante", 60000, 10000, 50000, 300000);
+    const prueba::SalidaCalculo u = uno.calcular({q("DTU")});
+    ASSERT_EQ(u.estado, 0) << u.errores.toStdString();
+    EXPECT_EQ(u.distintas(q("DTU"), {{"A_", 109, "10000.00"}, {"A_", 1485, "50000.00"}, {"A_", 1486, "300000.00"}})
+                  .join(u'\n')
+                  .toStdString(),
+              "");
+}

@@ -77,19 +77,35 @@ int titularSeguro(const EstadoCalculo& e, int slotDeclaracion, int columna, cons
     return titular;
 }
 
+// The capital of earlier years of the row's person (CapitalAnteriorPersona),
+// the largest that any of her rows typed; a row that types a smaller one is
+// told of.
+Moneda capitalAnteriorPersona(EstadoCalculo& e, int slotDeclaracion, int columna, Moneda tecleado, const Fila& fila) {
+    CapitalAnteriorPersona& persona = e.CapitalAnteriorSeguros[static_cast<std::size_t>(slotDeclaracion)][columna];
+    const Moneda figura = persona.leer(tecleado);
+    if (tecleado > 0 && tecleado < figura)
+        AvisarPorColumna(e, fila, kTablaMobiliario, QStringLiteral("ImporteDT4Anterior"),
+                         QStringLiteral("(%1) no es el de otra fila de la misma persona (%2): el capital obtenido desde "
+                                        "2015 es uno de la persona y cuenta una vez, el mayor de sus filas "
+                                        "(disposición transitoria cuarta de la Ley 35/2006).")
+                             .arg(formatearImporte(tecleado, 2), formatearImporte(figura, 2)));
+    return figura;
+}
+
 // Life insurance under the transitional regime (class 8): the reduction
 // scaled to the part of the year's capital that still fits under the
 // ceiling, never above the yield it reduces, and the capital of the holder
 // in one of the two detail groups. The ceiling counts every capital of the
 // person under the regime obtained since 2015 up to the row's (DT 4ª.3
-// LIRPF): the earlier years' that the row gives, and the year's of the
-// person's rows before it, each contract in row order.
+// LIRPF): the earlier years' of the person, whichever row types them, and
+// the year's of the person's rows before it, each contract in row order.
 void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion, int columna,
                                 const capital::Titulares& titulares, Importes& im, const Fila& fila) {
     TablaCasillas& t = e.Casillas;
     const Moneda limite = e.Constantes.importes->capitalMobiliario.limiteSegurosTransitorio;
     Moneda& anterior = im.capitalAnterior;
     Moneda& ejercicio = im.capitalEjercicio;
+    anterior = capitalAnteriorPersona(e, slotDeclaracion, columna, anterior, fila);
     if (anterior > limite) anterior = limite;
     Moneda& delAno = e.CapitalSegurosTransitorio[static_cast<std::size_t>(slotDeclaracion)][columna];
     const Moneda obtenido = minimo(anterior + delAno, limite);
@@ -118,7 +134,8 @@ void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion,
         t(1642, slotDeclaracion) = 1;
     }
     t(grupo, slotDeclaracion) = titular;
-    t(grupo + 1, slotDeclaracion) += anterior;
+    t(grupo + 1, slotDeclaracion) +=
+        e.CapitalAnteriorSeguros[static_cast<std::size_t>(slotDeclaracion)][columna].porMostrar(anterior);
     t(grupo + 2, slotDeclaracion) += ejercicio;
 }
 

@@ -133,6 +133,8 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     MutualidadesAlternativas.fill({});
     MayorIncrementoDiscapacidad.fill({});
     for (auto& capitales : CapitalSegurosTransitorio) capitales.clear();
+    for (auto& capitales : CapitalAnteriorSeguros)
+        for (auto& [columna, persona] : capitales) persona.nuevaPasada();
     MiembrosFueraDeLaUnidad.clear();
     MiembrosFueraDeLaUnidadAvisados.clear();
     for (auto* bases : {&IrregularTrabajo, &IrregularInmobiliario, &IrregularMobiliario, &IrregularActividades})
@@ -188,6 +190,7 @@ void EstadoCalculo::reiniciarCodigo() {
     for (auto* bases : {&IrregularTrabajo, &IrregularInmobiliario, &IrregularMobiliario, &IrregularActividades})
         for (BaseIrregularCompartida& b : *bases) b.nuevoCodigo();
     BaseLiquidableIndividual.vaciar();
+    for (auto& capitales : CapitalAnteriorSeguros) capitales.clear();
     AyudaTercerasEnEmpleo.clear();
 }
 

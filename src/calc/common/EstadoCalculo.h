@@ -92,6 +92,40 @@ private:
 // ---------------------------------------------------------------------------
 // Records of the per-code lists.
 
+// The capital of earlier years under the transitional reduction of life
+// insurance (DT 4ª.3 LIRPF: the capitals "obtenidos desde 1 de enero de
+// 2015 hasta el momento de la imputación") is one figure of the person,
+// which any of her contracts' rows may type: it counts once, the largest
+// typed, before the first of her contracts of the year. The rows are read
+// one by one, so each pass keeps what its rows typed for the next pass,
+// whose first row knows it (every code has more than one pass, the stored
+// results are the last one's).
+class CapitalAnteriorPersona {
+public:
+    void nuevaPasada() {
+        conocido_ = leido_;
+        leido_ = Moneda();
+        contado_ = Moneda();
+    }
+    // The person's figure once a row typed `tecleado`.
+    Moneda leer(Moneda tecleado) {
+        if (tecleado > leido_) leido_ = tecleado;
+        return conocido_ > leido_ ? conocido_ : leido_;
+    }
+    // What the detail of the person's rows has yet to show of `figura`, and
+    // from now on shows.
+    Moneda porMostrar(Moneda figura) {
+        const Moneda resto = figura > contado_ ? figura - contado_ : Moneda();
+        contado_ += resto;
+        return resto;
+    }
+
+private:
+    Moneda conocido_;  // the previous pass's
+    Moneda leido_;     // the largest this pass's rows typed so far
+    Moneda contado_;   // what the detail boxes of the pass show
+};
+
 // One family member read in query 0 of a pass.
 struct MiembroFamilia {
     QString Marcador;        // ImprimeRenta digit when above "0", else empty
@@ -683,6 +717,10 @@ struct EstadoCalculo {
     // 400000 of a row count every capital of the person since 2015 (DT 4ª.3
     // LIRPF), those of her earlier rows of the year too.
     std::array<std::map<int, Moneda>, SlotsCasillas> CapitalSegurosTransitorio{};
+    // The capital of earlier years under the same reduction, by slot and
+    // column as the year's: one figure of the person whichever of her rows
+    // types it (CapitalAnteriorPersona).
+    std::array<std::map<int, CapitalAnteriorPersona>, SlotsCasillas> CapitalAnteriorSeguros{};
     // The persons whose employment rows say they need the help of others or
     // have reduced mobility, read once for the code before its passes, which
     // hand it to their context (ContextoContribuyente::AyudaTercerasEnEmpleo).
