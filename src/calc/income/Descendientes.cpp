@@ -155,11 +155,16 @@ private:
         }
     }
 
-    // 9. Shared among those who live with it.
+    // 9. Shared among those who live with it. A child shared with another
+    // person leaves neither the single-parent family (box 1576) nor a child
+    // with a severe disability of the taxpayer's alone (box 1840); a
+    // Convivencia of 1 is the taxpayer alone.
     void repartoConvivencia() {
-        if (convivencia > 0) {
+        if (familia::convivenciaCompartida(convivencia)) {
             t(1576, slot) = 0;
             if (t(1840, slot) > 0) t(1840, slot) -= 1;
+        }
+        if (convivencia > 0) {
             importeEstatal = Redondear2(importeEstatal / convivencia);
             importeRegional = Redondear2(importeRegional / convivencia);
             menor3Estatal = Redondear2(menor3Estatal / convivencia);

@@ -153,6 +153,7 @@ public:
         excluido_ = presentaConMasDelLimite() || !conRentasBajas_;
         deLaUnidad_ = HijoDeLaUnidadFamiliar(f, e.Contexto);
         conv_ = familia::convivenciaParaElMinimo(e, f);
+        compartido_ = familia::convivenciaCompartida(conv_);
         conyugeVivo_ = e.Contexto.ConyugeVivo;
         conyugeFallecido_ = e.Contexto.FallecimientoConyuge.isValid();
         nacimiento_ = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
@@ -199,6 +200,10 @@ private:
         if (!(f_.primeraLetra(QStringLiteral("ImprimeRenta")) > QLatin1String("0"))) return false;
         return familia::rentasPropias(e_, f_) > fam_.rentasDeclaracionPropia;
     }
+
+    // The member's share for each of those who live with it: the regional
+    // items that follow the proration of its minimum count it so.
+    double porConvivencia() const { return familia::parteDeConvivencia(conv_); }
 
     // A'. The joint return of a declarant whose registered partner is typed
     // as the spouse holds him and his children alone (art. 82.1.2ª LIRPF): a
@@ -256,7 +261,7 @@ private:
                 if (edad_ < 18) e_.Contexto.HayMenorEdad = 1;
                 if (disc_ > 32 || edad_ < 18) t_(182, s) += 1;
                 if (rentas_.esCero()) t_(1799, s) = 99999;
-                if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
+                if (compartido_ && t_(3350, s).esCero()) t_(3350, s) = 1;
                 if (disc_ > 32) {
                     contarDiscapacidad(s, true);
                     contribuyenteConDiscapacidad(s);
@@ -285,10 +290,10 @@ private:
         a_.segundaCuota = 1;
         if (disc_ > 32) {
             a_.cuotaDiscapacidad = 1;
-            t_(1143, s) += conv_ > 1 ? Moneda(0.5) : Moneda(1);
+            t_(1143, s) += compartido_ ? Moneda(0.5) : Moneda(1);
             if (descendiente_) t_(1299, s) += 1;
             if (disc_ > 64) {
-                t_(1139, s) += 1;
+                t_(1139, s) += Moneda(porConvivencia());
                 if (descendiente_) t_(1381, s) += 1;
                 if (comunidad_ == Comunidad::Canarias) a_.canarias = fam_.canarias.discapacidad;
             }
@@ -298,7 +303,7 @@ private:
         // A4.
         if (comunidad_ == Comunidad::Cantabria) PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, 1);
         if (disc_ > 64) t_(181, s) += 1;
-        if (disc_ > 64 || edad_ > 74) t_(1125, s) += conv_ > 0 ? 1 : 2;
+        if (disc_ > 64 || edad_ > 74) t_(1125, s) += compartido_ ? 1 : 2;
     }
 
     // B. An individual return takes a member by its holder (the return of
@@ -437,7 +442,7 @@ private:
         a_.segundaCuota = comunidad_ == Comunidad::Cataluna ? Moneda(hayConjunta_ ? 1 : 0) : Moneda(cuota);
         if (!(disc_ < 33 && edad_ > 24)) {
             if (rentas_.esCero()) t_(1799, s) = 99999;
-            if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
+            if (compartido_ && t_(3350, s).esCero()) t_(3350, s) = 1;
             if (cuota == 1) {
                 if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
                 MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, 2, hijo_, nacimiento_);
@@ -522,17 +527,17 @@ private:
             if (disc_ > 64) {
                 a_.canarias = fam_.canarias.discapacidad;
                 t_(181, s) += 1;
-                t_(1139, s) += 1;
+                t_(1139, s) += Moneda(porConvivencia());
                 if (f_.si(QStringLiteral("PresentaPatrimonio")) &&
                     (comunidad_ == Comunidad::CastillaLaMancha || comunidad_ == Comunidad::Extremadura))
-                    t_(1139, s) -= 1;
+                    t_(1139, s) -= Moneda(porConvivencia());
                 if (descendiente_) {
                     t_(1299, s) += 1;
                     t_(1381, s) += 1;
                 }
             }
             discapacidad(false);
-            t_(1143, s) += comunidad_ == Comunidad::Andalucia && conv_ > 0 ? Moneda(0.5) : Moneda(1);
+            t_(1143, s) += comunidad_ == Comunidad::Andalucia && compartido_ ? Moneda(0.5) : Moneda(1);
             if (descendiente_) contarDiscapacidad(s, false);
             a_.cuotaDiscapacidad = 1;
         } else if (cuota == 0.5) {
@@ -543,14 +548,16 @@ private:
                     a_.canariasDeAmbos = true;
                 }
                 t_(181, s) += 0.5;
-                t_(1139, s) += 0.5;
+                t_(1139, s) += Moneda(0.5 * porConvivencia());
                 // Extremadura gives the whole to the only parent with the
                 // right, Castilla-La Mancha to the only taxpayer sharing the
                 // member's minimum.
                 if (comunidad_ == Comunidad::Extremadura)
-                    e_.anotarMitadDeAmbos(s, 1139, Moneda(0.5), &autonomicos().extremadura.derechoFamiliar);
+                    e_.anotarMitadDeAmbos(s, 1139, Moneda(0.5 * porConvivencia()),
+                                          &autonomicos().extremadura.derechoFamiliar);
                 if (comunidad_ == Comunidad::CastillaLaMancha)
-                    e_.anotarMitadDeAmbos(s, 1139, Moneda(0.5), &autonomicos().castillaLaMancha.derechoDiscapacidad);
+                    e_.anotarMitadDeAmbos(s, 1139, Moneda(0.5 * porConvivencia()),
+                                          &autonomicos().castillaLaMancha.derechoDiscapacidad);
                 if (descendiente_) t_(1381, s) += 0.5;
             }
             if (minimo > 0) discapacidad(minimo == 0.5);
@@ -584,13 +591,13 @@ private:
         const bool deLaPareja = individual && padreOMadreDeLaPareja();
         if (comunidad_ == Comunidad::Valencia && ascendienteValenciano()) {
             t_(3346, s) += 1;
-            t_(3349, s) = conv_ > 1 || deLaPareja ? 2 : 1;
+            t_(3349, s) = compartido_ || deLaPareja ? 2 : 1;
         }
         // In an individual return a deceased ascendant goes straight to its row.
         if (edad_ > 74 && !(individual && muerto)) {
             if (t_(708, s) > 0) {
                 const Moneda andalucia = fam_.andalucia.ascendienteMayor75;
-                t_(708, s) += conv_ > 1 ? Moneda(andalucia / static_cast<double>(conv_)) : andalucia;
+                t_(708, s) += compartido_ ? Moneda(andalucia / static_cast<double>(conv_)) : andalucia;
                 t_(2455, s) += 1;
             }
             a_.estatal = estatal.mayor75;
@@ -604,7 +611,7 @@ private:
         if (ascendienteValenciano() && deLaPareja && comunidad_ == Comunidad::Valencia) {
             mitadValenciana(s);
         } else if (ascendienteValenciano()) {
-            if (conv_ > 1) {
+            if (compartido_) {
                 t_(2705, s) = conv_;
                 t_(1418, s) += Moneda(1.0 / conv_);
             } else {
@@ -612,7 +619,7 @@ private:
                 t_(1418, s) += 1;
             }
         }
-        if (individual && (disc_ > 64 || edad_ > 74)) t_(1125, s) += conv_ > 0 ? 1 : 2;
+        if (individual && (disc_ > 64 || edad_ > 74)) t_(1125, s) += compartido_ ? 1 : 2;
         const PartidasMurcia& murcia = fam_.murcia;
         if (comunidad_ == Comunidad::Murcia &&
             (edad_ >= murcia.edadDependiente || disc_ >= murcia.discapacidadDependiente)) {
@@ -629,7 +636,7 @@ private:
     // manual, Parte 2, pp. 231-233).
     void cuidadoCastillaLaMancha(int s) {
         if (edad_ < 75 || disc_ >= 65) return;
-        t_(1141, s) += conv_ > 1 ? Moneda(1.0 / conv_) : Moneda(1);
+        t_(1141, s) += Moneda(porConvivencia());
         t_(2799, s) = f_.entero(QStringLiteral("Contador"));
     }
 
@@ -710,7 +717,7 @@ private:
             for (Moneda* m : {&a_.estatal, &a_.regional, &a_.discapacidadEstatal, &a_.asistenciaEstatal,
                               &a_.discapacidadRegional, &a_.asistenciaRegional})
                 *m = Redondear2(*m / n);
-            if (descendiente_ && conv_ > 1) {
+            if (descendiente_ && compartido_) {
                 t_(1839, s) = 1;
                 if (comunidad_ == Comunidad::Asturias) t_(1706, s) = 1;
                 if (comunidad_ == Comunidad::Valencia && t_(1441, s).esCero()) t_(1441, s) = 1;
@@ -726,7 +733,7 @@ private:
                 t_(1579, s) += a_.canarias;
                 // Shared only among those with the right to it (art. 16
                 // quater DLeg 1/2009): the regional stage asks.
-                if (a_.canariasDeAmbos && conv_ == 0)
+                if (a_.canariasDeAmbos && !compartido_)
                     e_.anotarMitadDeAmbos(s, 1579, a_.canarias, &autonomicos().canarias.derechoFamiliaresDiscapacidad);
                 const Moneda parte = a_.canarias == canarias ? Moneda(1)
                                      : a_.canarias == Moneda(canarias * 0.5) ? Moneda(0.5)
@@ -832,6 +839,7 @@ private:
     bool excluido_ = false;
     bool conRentasBajas_ = false;
     int conv_ = 0;
+    bool compartido_ = false;  // more than one person lives with it (convivenciaCompartida)
     bool deLaUnidad_ = false;  // a child of the family unit (HijoDeLaUnidadFamiliar)
     Comunidad comunidad_ = Comunidad::Ninguna;
     bool conyugeVivo_ = false;
@@ -953,18 +961,21 @@ void PartidasMiembroConRentas(EstadoCalculo& e, const Fila& f) {
                           !familia::esOtros(f) && !(rentas > fam.asturias.rentasFamiliarDiscapacidad);
     if (!extremadura && !cantabria && !asturias) return;
     const PersonaFila titular = titularMiembro(f.texto(QStringLiteral("Perceptor")));
+    const double porConvivencia = familia::parteDeConvivencia(familia::convivenciaParaElMinimo(e, f));
     for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         const double parte = parteDelMiembro(e, s, titular);
         if (parte == 0) continue;
         if (cantabria) PartidaCantabria(e, f, s, familia::esDescendiente(f), EjercicioFiscal - nacimiento.year(),
                                         discapacidad, parte);
         if (!extremadura && !asturias) continue;
-        e.Casillas(1139, s) += Moneda(parte);
+        // Each of those who live with it counts his share of it.
+        const Moneda cuenta(parte * porConvivencia);
+        e.Casillas(1139, s) += cuenta;
         if (!extremadura) continue;
         // A member of both counts whole for the only parent with the right,
         // in a return of this community.
         if (parte == 0.5 && e.ComunidadDeclaracion(s) == Comunidad::Extremadura)
-            e.anotarMitadDeAmbos(s, 1139, Moneda(0.5), &e.Constantes.importes->autonomicos.extremadura.derechoFamiliar);
+            e.anotarMitadDeAmbos(s, 1139, cuenta, &e.Constantes.importes->autonomicos.extremadura.derechoFamiliar);
     }
 }
 

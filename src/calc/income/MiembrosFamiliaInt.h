@@ -33,6 +33,15 @@ ClaseParentesco claseParentesco(const Fila& f);
 bool nacimientoReciente(const Fila& f, int edad);
 // Convivencia: the number of people who share the member's minimum; 0 when empty.
 int convivencia(const Fila& f);
+// The member is shared: more than one person lives with it and shares its
+// minimum (art. 61.1ª LIRPF). A Convivencia of 1 is the taxpayer alone, as
+// an empty one.
+inline bool convivenciaCompartida(int convivencia) { return convivencia > 1; }
+// The share of the member each of those who live with it takes: 1 / the
+// Convivencia when it is shared, else 1.
+inline double parteDeConvivencia(int convivencia) {
+    return convivenciaCompartida(convivencia) ? 1.0 / convivencia : 1.0;
+}
 // A Convivencia of 2 typed for a descendant of both spouses in a code where
 // one of them died in the year with the right to its minimum: the two who
 // share it are the parents, whose halves the death already gives.

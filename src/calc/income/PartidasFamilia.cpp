@@ -27,7 +27,7 @@ public:
           fam_(e.Constantes.importes->familia),
           aut_(e.Constantes.importes->autonomicos) {
         conv_ = familia::convivencia(f);
-        compartido_ = conv_ > 1;
+        compartido_ = familia::convivenciaCompartida(conv_);
         conyugeVivo_ = e.Contexto.ConyugeVivo;
         conjunta_ = e.esConjunta(slot);
         persona_ = e.personaSlot(slot);
@@ -61,10 +61,10 @@ public:
         // 8. Ages 1 and 2.
         if ((edad == 1 || edad == 2) && (c == Comunidad::Madrid || c == Comunidad::Valencia)) {
             const Moneda q = conv_ > 0 ? Moneda(1.0 / conv_) : Moneda(1);
-            if (c == Comunidad::Madrid) t_(edad == 1 ? 1542 : 1536, s_) += cuota;
+            if (c == Comunidad::Madrid) t_(edad == 1 ? 1542 : 1536, s_) += parteNacimiento();
             if (c == Comunidad::Valencia) {
                 t_(1536, s_) += q;
-                if (conv_ > 0) {
+                if (compartido_) {
                     t_(2704, s_) = cuota;
                     t_(2703, s_) += q;
                 } else {
@@ -99,7 +99,13 @@ public:
 
 private:
     // A child of both spouses in a spouse's own return, which takes half.
-    bool deAmbos() const { return conv_ == 0 && d_.cuota == 0.5; }
+    bool deAmbos() const { return !compartido_ && d_.cuota == 0.5; }
+    // A child of the two spouses of the household, whose own returns halve it.
+    bool deLosConyuges() const { return d_.titular.vacia() && conyugeVivo_; }
+    // The part of a birth the slot takes: a child of one parent who lives
+    // with another person too, the other parent under a code of his own,
+    // gives each of them half, as it does his minimum (art. 61.1ª LIRPF).
+    double parteNacimiento() const { return compartido_ && !deLosConyuges() ? d_.cuota / 2 : d_.cuota; }
     // Adds `importe` to box `casilla`, of the deduction whose right is
     // `derecho`; of a child of both, notes `entero`, what the box takes when
     // this spouse alone has the right (twice the half when omitted), which
@@ -196,7 +202,7 @@ private:
         if (!(d_.fallecido && c == Comunidad::Galicia)) {
             if (c == Comunidad::Valencia) {
                 const Moneda q = conv_ > 0 ? Moneda(1.0 / conv_) : Moneda(1);
-                if (partoMultiple && conv_ > 0) t_(2708, s_) = conv_;
+                if (partoMultiple && compartido_) t_(2708, s_) = conv_;
                 t_(2704, s_) = 1;
                 const Moneda parte = mitadDeLaPareja_ ? Moneda(q * 0.5) : q;
                 t_(2702, s_) += parte;
@@ -229,10 +235,10 @@ private:
             t_(primeros ? 2550 : 2551, s_) += cuota;
             t_(2552, s_) = 1;
         }
-        if (c == Comunidad::CastillaLaMancha) partoCastillaLaMancha(cuota);
+        if (c == Comunidad::CastillaLaMancha) partoCastillaLaMancha(parteNacimiento());
         if (c == Comunidad::Andalucia) nacimientoAndalucia(partoMultiple, cuota);
         if (c == Comunidad::Madrid || c == Comunidad::Cantabria) {
-            t_(2577, s_) += cuota;
+            t_(2577, s_) += parteNacimiento();
             t_(2578, s_) = c == Comunidad::Madrid ? 2 : 1;
             // Cantabria's half of a child of both, which the regional stage
             // takes from a spouse who files no return.
@@ -248,11 +254,10 @@ private:
     // one parent whose row says that another shares it (the other parent,
     // whom the household does not hold) gives half.
     void nacimientoAndalucia(bool partoMultiple, double cuota) {
-        const bool deLosConyuges = d_.titular.vacia() && conyugeVivo_;
-        const double parte = deLosConyuges || !compartido_ ? cuota : cuota / 2;
+        const double parte = parteNacimiento();
         auto sumar784 = [&](Moneda importe) {
             t_(784, s_) += importe;
-            if (deLosConyuges && cuota == 0.5)
+            if (deLosConyuges() && cuota == 0.5)
                 e_.anotarMitadDeAmbos(s_, 784, importe, &aut_.andalucia.derechoNacimiento);
         };
         Moneda importe = fam_.andalucia.nacimiento;
@@ -656,7 +661,7 @@ private:
         t_(1296, s_) += 1;
         if (d_.edad != 1 && d_.edad != 2) return;
         const int n = static_cast<int>(t_(1296, s_).d());
-        const bool solo = conv_ == 0 && !conyugeVivo_;
+        const bool solo = !compartido_ && !conyugeVivo_;
         const Moneda w = !mitadDeLaPareja_ || familia::nombraA(d_.titular, personaFamiliar_) ? Moneda(1) : Moneda(0.5);
         const bool disc = d_.discapacidad > 32;
         if (n == 1) {

@@ -609,11 +609,14 @@ private:
             c(2549) = 1;
             // Shared equally only when both parents have the right and file
             // individually (Decreto Legislativo 1/2009, art. 10); a parent
-            // alone, or the only one with the right, keeps it whole.
-            const ParteDeAmbos parte(l, a.derechoNacimiento);
-            if (!parte.tomaElTodo()) {
-                c(1474) = Redondear2(c(1474) * parte.parte());
-                for (int n : {2546, 2547, 2548}) c(n) = Moneda(c(n) * parte.parte());
+            // alone, or the only one with the right, keeps it whole; a
+            // parent without a spouse whose newborn lives with the other
+            // parent too, under a code of his own (box 2813), takes half.
+            const double parte =
+                !k.ConyugeVivo && c(2813) == 0.5 ? 0.5 : ParteDeAmbos(l, a.derechoNacimiento).parte();
+            if (parte < 1) {
+                c(1474) = Redondear2(c(1474) * parte);
+                for (int n : {2546, 2547, 2548}) c(n) = Moneda(c(n) * parte);
             }
         }
         if (pasa) {

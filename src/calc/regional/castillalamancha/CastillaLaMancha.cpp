@@ -254,11 +254,15 @@ private:
             if (c(147) == 0) c(147) = c(1140);
             c(147) = Redondear2(c(147) * a.importeDiscapacidad);
             if (c(148) == 0) {
-                // Shared with the other parent outside the code; a registered
-                // partner typed as the spouse has her half in her own return,
-                // and box 1139 counts this return's.
-                const bool compartida = (estadoCivil == EstadoCivil::ParejaDeHecho && !k.parejaDeHecho()) ||
-                                        (estadoCivil == EstadoCivil::Divorciado && c(3350) == 1);
+                // "reducido a la proporción que resulte de la aplicación de
+                // las normas para el prorrateo del mínimo": box 1139 counts
+                // this return's share of each member, divided among those
+                // who live with it (art. 61.1ª LIRPF). A registered partner
+                // not typed as the spouse shares a child with the declarant
+                // when no member's «Convivencia» says so already; one typed
+                // as the spouse has her half in her own return.
+                const bool compartida =
+                    estadoCivil == EstadoCivil::ParejaDeHecho && !k.parejaDeHecho() && c(3350) != 1;
                 c(148) = Redondear2(c(1139) * (compartida ? a.importeDiscapacidadCompartida : a.importeDiscapacidad));
             }
             // The taxpayer's disability excludes the other deductions "respecto

@@ -243,6 +243,11 @@ private:
             hijos = c(1465).d();
         }
     }
+    // The newborns of the family data of a parent without a spouse live
+    // with the other parent too, under a code of his own (box 2813): "la
+    // deducción que corresponda se practicará por mitad en la declaración de
+    // cada uno de ellos" (art. 5.Dos DLeg 1/2011).
+    bool conAmbosProgenitores() { return deFamilia && !conyugeVivo && c(2813) == 0.5; }
     static void siguiente(double& orden, double& hijos) {
         orden += 1;
         hijos = std::max(hijos - 1, 0.0);
@@ -297,7 +302,7 @@ private:
             const double doblados = std::min(c(1613).d(), numero.d());
             c(1465) = Redondear2((numero.d() + doblados) * porHijo);
             if (municipioPequeno()) c(1465) += Redondear2(c(1465) * g.porcentajeMunicipioPequeno);
-            if (individualConConyuge) c(1465) = mitad(c(1465));
+            if (individualConConyuge || conAmbosProgenitores()) c(1465) = mitad(c(1465));
         } else {
             double orden = 0, hijos = 0;
             origen(orden, hijos);
@@ -312,7 +317,7 @@ private:
             }
             c(1465) = Moneda(suma);
             if (municipioPequeno()) c(1465) += Redondear2(c(1465) * g.porcentajeMunicipioPequeno);
-            if (individualConConyuge || (deFamilia && pareja)) c(1465) = mitad(c(1465));
+            if (individualConConyuge || (deFamilia && pareja) || conAmbosProgenitores()) c(1465) = mitad(c(1465));
         }
     }
 

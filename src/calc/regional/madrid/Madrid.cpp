@@ -408,7 +408,11 @@ private:
     // 3. Children of the other earlier years.
     void hijosOtrosAnos() {
         if (c(1536) > 0 || c(2638) > 0) {
-            const Moneda porHijo = soltero ? m.importeHijoAnteriorSoltero : m.importeHijoAnterior;
+            // The family data halve a child shared with a parent under a
+            // code of his own (box 3350): the registered partner not typed
+            // as the spouse halves it only where they do not.
+            const Moneda porHijo =
+                soltero && c(3350) != 1 ? m.importeHijoAnteriorSoltero : m.importeHijoAnterior;
             c(2639) = soltero ? 1 : 2;
             if (c(2638) == 0) c(2638) = c(1536);
             Moneda importe = Redondear2(c(2638) * porHijo);

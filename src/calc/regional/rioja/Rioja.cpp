@@ -446,7 +446,10 @@ void nacimientosDelAnoRioja(LiquidacionAutonomica& l, const DeduccionesRioja& a)
     const bool multiple = c(1506) == 1;
     NacimientosRioja n = nacimientosPorOrden(a, c(1467), c(1469), multiple);
     const bool ambos = conyugeVivo(l.contribuyente());
-    if (!l.esConjunta() && ambos) {
+    // A newborn of a parent without a spouse who lives with the other parent
+    // too, under a code of his own (box 2813).
+    const bool conElOtroProgenitor = !ambos && c(2813) == 0.5;
+    if ((!l.esConjunta() && ambos) || conElOtroProgenitor) {
         // Shared equally in the individual returns of parents who both live
         // with the children (Ley 10/2017, art. 32.1); a parent alone keeps it
         // whole.

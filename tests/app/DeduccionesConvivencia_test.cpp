@@ -1,0 +1,215 @@
+// «Convivencia» counts the persons who live with a child (or an ascendant)
+// and share its minimum: 1 is the parent alone, and only more than one
+// shares it. The regional deductions that a parent living alone with the
+// child takes whole, and the births that two parents sharing the custody,
+// each under a code of his own, take half each, as the agency's «Manual
+// práctico de Renta 2024, Parte 2» gives them. Through the real run as
+// "vexcli calcular" computes a data folder; every household is worked by
+// hand from the manual's words, citing its page.
+#include "HogarRegional.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace vex;
+using prueba::importe;
+using prueba::q;
+
+namespace {
+
+// A member of the household: a child ("Hijo/a") or an ascendant, of the
+// declarant, with its «Convivencia» (0 blank) and, when `otroPadre`, the
+// other parent named on its row (the screen then asks 2 or more).
+struct Miembro {
+    const char* parentesco;
+    const char* nacimiento;
+    int discapacidad;
+    int convivencia;
+    bool otroPadre = false;
+};
+
+// A parent without a spouse, `estadoCivil` as the screen keeps it, with a
+// salary of `salario` and the members, and `filas` rows of the community's
+// table, his, each with `columnas`; box `casilla` of the joint return of his
+// family unit ("" none kept, nullptr not looked at) and of his own.
+struct Caso {
+    const char* codigo;
+    const char* comunidad;
+    const char* estadoCivil;
+    double salario;
+    std::vector<Miembro> miembros;
+    int filas;
+    prueba::Columnas columnas;
+    int casilla;
+    const char* conjunta;
+    const char* propia;
+    const char* fuente;
+};
+
+void anadir(const prueba::HogarRegional& h, const Caso& k) {
+    h.contribuyente(k.codigo, k.comunidad, "1970-03-01", k.estadoCivil, "C-Conjunta");
+    h.salario(k.codigo, "D-Declarante", k.salario);
+    for (const Miembro& m : k.miembros) {
+        prueba::Columnas c = {{q("Discapacidad"), importe(m.discapacidad)}, {q("Convivencia"), importe(m.convivencia)}};
+        if (m.otroPadre) {
+            c.push_back({q("NifOtroPadre"), q("12345678Z")});
+            c.push_back({q("ApeNomOtroPadre"), q("OTRO PROGENITOR")});
+        }
+        h.pariente(k.codigo, m.parentesco, m.nacimiento, "D-Declarante", c);
+    }
+    for (int i = 0; i < k.filas; ++i) h.autonomica(k.codigo, k.comunidad, "D-Declarante", ".", k.columnas);
+}
+
+void comprobar(const std::vector<Caso>& casos) {
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const Caso& k : casos) {
+        anadir(h, k);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.codigo) + ": " + k.fuente);
+        if (k.conjunta) {
+            EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", k.casilla, k.conjunta}}), "");
+        }
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.casilla, k.propia}}), "");
+    }
+}
+
+const char* const kHijo = "Hijo/a";
+
+}  // namespace
+
+// One person living with the child is the parent alone: every amount that a
+// child shared with another person halves stays whole for «Convivencia» 1,
+// as for a blank one; 2 still shares it.
+//
+// Illes Balears, birth (box 3012, pp. 145-146): 800 for the first child,
+// 1.000 for the second, within 52.800 of bases (her 28.000); "Cuando
+// concurran dos contribuyentes con derecho a la deducción ... el importe se
+// prorrateará entre estos a partes iguales".
+// Castilla-La Mancha, descendant with a disability of 65 % (box 148, pp.
+// 231-232): 300 a descendant within 27.000 of bases (her 18.000), reduced
+// "a la proporción que resulte de la aplicación de las normas para el
+// prorrateo del mínimo": the state minimum of a son shared by two (art. 61.1ª
+// LIRPF) is halved, 150, whether she is divorced or single.
+// Canarias, studies below higher education (box 1574, pp. 169-170): 100 % of
+// 300 paid for each of two children, within 133 + 66 = 199, prorated only
+// "Cuando dos o más contribuyentes tengan derecho"; single-parent family (box
+// 1576, p. 175): 133 for a taxpayer who lives with her children alone.
+// Andalucía, assistance to persons with a disability (box 422, pp. 45-46):
+// 100 for each person giving the disability minimum of descendants or
+// ascendants, by the state rules of proration and «convivencia»: a son at 40
+// %, a mother of 78 at 40 % living with her single daughter of 54.
+// Extremadura, care of relatives with a disability (box 1109, pp. 310-311):
+// 150 for a descendant of 65 %, "Cuando dos o más contribuyentes con el mismo
+// grado de parentesco tengan derecho ... su importe se prorrateará entre
+// ellos por partes iguales", within 19.000 of bases (his 18.000).
+// Galicia, families with two children (box 3007, p. 337): 250, prorated only
+// "Cuando más de un contribuyente tenga derecho ... respecto de los mismos
+// descendientes".
+TEST(DeduccionesConvivencia, UnaPersonaEsElPadreSolo) {
+    const prueba::Columnas nacimiento1 = {{q("HijosNacidosEjercicioBaleares"), importe(1)},
+                                          {q("OrdenHijosBaleares"), importe(1)}};
+    const prueba::Columnas nacimiento2 = {{q("HijosNacidosEjercicioBaleares"), importe(1)},
+                                          {q("OrdenHijosBaleares"), importe(2)}};
+    const prueba::Columnas estudios = {{q("GastosEducacionInfantilCanarias"), importe(300)}};
+    const prueba::Columnas monoparental = {{q("AplicaMonoParentalCanarias"), prueba::kSi}};
+    comprobar({
+        {"BNAC0", "04", "S-Soltero", 30000, {{kHijo, "2024-03-01", 0, 0}}, 1, nacimiento1, 3012, "800.00", "800.00",
+         "blank: the first child, 800"},
+        {"BNAC1", "04", "S-Soltero", 30000, {{kHijo, "2024-03-01", 0, 1}}, 1, nacimiento1, 3012, "800.00", "800.00",
+         "«Convivencia» 1: she alone, 800"},
+        {"BNAC2", "04", "S-Soltero", 30000, {{kHijo, "2024-03-01", 0, 2}}, 1, nacimiento1, 3012, "400.00", "400.00",
+         "«Convivencia» 2: shared with the father, 400"},
+        {"BNAC1S", "04", "S-Soltero", 30000, {{kHijo, "2020-03-01", 0, 1}, {kHijo, "2024-03-01", 0, 1}}, 1,
+         nacimiento2, 3012, "1000.00", "1000.00", "«Convivencia» 1, the second child: 1.000"},
+        {"CLMD0", "07", "D-Divorciado", 20000, {{kHijo, "2014-03-01", 65, 0}}, 0, {}, 148, "300.00", "300.00",
+         "divorced, blank: 300"},
+        {"CLMD1", "07", "D-Divorciado", 20000, {{kHijo, "2014-03-01", 65, 1}}, 0, {}, 148, "300.00", "300.00",
+         "divorced, «Convivencia» 1: 300"},
+        {"CLMD2", "07", "D-Divorciado", 20000, {{kHijo, "2014-03-01", 65, 2}}, 0, {}, 148, "150.00", "150.00",
+         "divorced, «Convivencia» 2: the minimum's half, 150"},
+        {"CLMS2", "07", "S-Soltero", 20000, {{kHijo, "2014-03-01", 65, 2}}, 0, {}, 148, "150.00", "150.00",
+         "single, «Convivencia» 2: the minimum's half, 150"},
+        {"CLMP2", "07", "P-Pareja de hecho", 20000, {{kHijo, "2014-03-01", 65, 2}}, 0, {}, 148, "150.00", "150.00",
+         "a registered partner living apart, «Convivencia» 2: halved once, 150"},
+        {"EXTD1", "10", "D-Divorciado", 20000, {{kHijo, "2014-03-01", 65, 1}}, 0, {}, 1109, "150.00", "150.00",
+         "Extremadura, «Convivencia» 1: 150"},
+        {"EXTD2", "10", "D-Divorciado", 20000, {{kHijo, "2014-03-01", 65, 2}}, 0, {}, 1109, "75.00", "75.00",
+         "Extremadura, «Convivencia» 2: 75"},
+        {"CANE1", "05", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 1}, {kHijo, "2016-03-01", 0, 1}}, 2,
+         estudios, 1574, "199.00", "199.00", "«Convivencia» 1: 600 within 133 + 66"},
+        {"CANE2", "05", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 2}, {kHijo, "2016-03-01", 0, 2}}, 2,
+         estudios, 1574, nullptr, "99.50", "«Convivencia» 2: half of 199 in her own return"},
+        {"CANM0", "05", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 0}}, 1, monoparental, 1576, "133.00", "133.00",
+         "single parent, blank: 133"},
+        {"CANM1", "05", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 1}}, 1, monoparental, 1576, "133.00", "133.00",
+         "single parent, «Convivencia» 1: 133"},
+        {"CANM2", "05", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 2}}, 1, monoparental, 1576, "", "",
+         "single parent, «Convivencia» 2: none, as before"},
+        {"ANDH1", "01", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 40, 1}}, 0, {}, 422, "100.00", "100.00",
+         "a son at 40 %, «Convivencia» 1: 100"},
+        {"ANDH2", "01", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 40, 2}}, 0, {}, 422, "50.00", "50.00",
+         "a son at 40 %, «Convivencia» 2: 50"},
+        {"ANDM1", "01", "S-Soltero", 22000, {{"Madre", "1946-03-01", 40, 1}}, 0, {}, 422, "", "100.00",
+         "her mother of 78 at 40 %, «Convivencia» 1: 100 (no family unit)"},
+        {"ANDM2", "01", "S-Soltero", 22000, {{"Madre", "1946-03-01", 40, 2}}, 0, {}, 422, "", "50.00",
+         "her mother, «Convivencia» 2: 50"},
+        {"GALD1", "11", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 1}, {kHijo, "2016-03-01", 0, 1}}, 0, {},
+         3007, "250.00", "250.00", "divorced, «Convivencia» 1: 250"},
+        {"GALV1", "11", "V-Viudo", 22000, {{kHijo, "2014-03-01", 0, 1}, {kHijo, "2016-03-01", 0, 1}}, 0, {}, 3007,
+         "250.00", "250.00", "widowed, «Convivencia» 1: 250"},
+        {"GALD2", "11", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 2}, {kHijo, "2016-03-01", 0, 2}}, 0, {},
+         3007, "125.00", "125.00", "divorced, «Convivencia» 2: 125"},
+    });
+}
+
+// A child in shared custody lives with both parents, each under a code of his
+// own: «Convivencia» 2 with the other parent named. Each parent's returns
+// take half of its birth, as the state minimum (art. 61.1ª LIRPF); a child
+// living with the taxpayer alone keeps it whole.
+// Madrid (box 1459, pp. 365-366): 721,70, or 600 for one born before 2023,
+// "Cuando los hijos nacidos o adoptados convivan con ambos padres ... se
+// prorrateará por partes iguales"; within 30.930 of bases (his 23.000).
+// Canarias (box 1474, p. 173): 265 for the first child, prorated "Cuando
+// ambos progenitores ... tengan derecho". Cantabria (box 1159, p. 209):
+// 1.400, "se prorrateará por mitad a cada progenitor". Castilla-La Mancha
+// (box 146, p. 221): 100 for a birth of one child, by "las normas para la
+// aplicación del mínimo por descendientes". Galicia (box 1465, p. 337): 360
+// for the first child (his base less his minimum below 22.000), "Cuando ...
+// los hijos nacidos o adoptados convivan con ambos progenitores, la
+// deducción que corresponda se practicará por mitad", also for a child born
+// in 2022. La Rioja (box 1298, p. 429): 600 for the first child, "Cuando los
+// hijos nacidos ... convivan con ambos progenitores ... se prorrateará entre
+// ellos por partes iguales".
+TEST(DeduccionesConvivencia, NacimientoEnCustodiaCompartida) {
+    const Miembro compartido = {kHijo, "2024-03-01", 0, 2, true};
+    const Miembro solo = {kHijo, "2024-03-01", 0, 0};
+    comprobar({
+        {"MADC", "12", "D-Divorciado", 25000, {compartido}, 0, {}, 1459, "360.85", "360.85", "Madrid, shared: 360,85"},
+        {"MADS", "12", "D-Divorciado", 25000, {solo}, 0, {}, 1459, "721.70", "721.70", "Madrid, his alone: 721,70"},
+        {"MAD22", "12", "D-Divorciado", 25000, {{kHijo, "2022-03-01", 0, 2, true}}, 0, {}, 1459, "300.00", "300.00",
+         "Madrid, born in 2022, shared: 300"},
+        {"MADP22", "12", "P-Pareja de hecho", 25000, {{kHijo, "2022-03-01", 0, 2, true}}, 0, {}, 1459, "300.00",
+         "300.00", "Madrid, a registered partner living apart, born in 2022, shared: halved once, 300"},
+        {"CANC", "05", "D-Divorciado", 25000, {compartido}, 0, {}, 1474, "132.50", "132.50",
+         "Canarias, shared: 132,50"},
+        {"CANS", "05", "D-Divorciado", 25000, {solo}, 0, {}, 1474, "265.00", "265.00", "Canarias, his alone: 265"},
+        {"CTBC", "06", "D-Divorciado", 25000, {compartido}, 0, {}, 1159, "700.00", "700.00", "Cantabria, shared: 700"},
+        {"CTBS", "06", "D-Divorciado", 25000, {solo}, 0, {}, 1159, "1400.00", "1400.00", "Cantabria, his alone: 1.400"},
+        {"CLMC", "07", "D-Divorciado", 20000, {compartido}, 0, {}, 146, "50.00", "50.00",
+         "Castilla-La Mancha, shared: 50"},
+        {"CLMS", "07", "D-Divorciado", 20000, {solo}, 0, {}, 146, "100.00", "100.00",
+         "Castilla-La Mancha, his alone: 100"},
+        {"GALC", "11", "D-Divorciado", 25000, {compartido}, 0, {}, 1465, "180.00", "180.00", "Galicia, shared: 180"},
+        {"GALS", "11", "D-Divorciado", 25000, {solo}, 0, {}, 1465, "360.00", "360.00", "Galicia, his alone: 360"},
+        {"GAL22", "11", "D-Divorciado", 25000, {{kHijo, "2022-03-01", 0, 2, true}}, 0, {}, 1465, "180.00", "180.00",
+         "Galicia, born in 2022, shared: 180"},
+        {"RIOC", "16", "D-Divorciado", 25000, {compartido}, 0, {}, 1298, "300.00", "300.00", "La Rioja, shared: 300"},
+        {"RIOS", "16", "D-Divorciado", 25000, {solo}, 0, {}, 1298, "600.00", "600.00", "La Rioja, his alone: 600"},
+    });
+}
