@@ -28,10 +28,11 @@ struct FilaDeLaPareja {
 
 // A married couple of `comunidad` born in 1980 and 1982, he with a salary of
 // 20000 and she of 18000 (both earn, each base well below every limit),
-// with the rows of `tabla`; the joint taxation chosen, so that the joint
-// return is kept with the two individual ones.
+// with the rows of `tabla` and, when `hijo` names a birth date, a son of
+// both without income; the joint taxation chosen, so that the joint return
+// is kept with the two individual ones.
 void pareja(const prueba::HogarPrueba& h, const char* codigo, const char* comunidad, const char* tabla,
-            const std::vector<FilaDeLaPareja>& filas) {
+            const std::vector<FilaDeLaPareja>& filas, const char* hijo = nullptr) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
                                  {q("FechaNacimiento"), q("1980-03-01")},
                                  {q("ComunidadAutonoma"), q(comunidad)},
@@ -42,6 +43,12 @@ void pareja(const prueba::HogarPrueba& h, const char* codigo, const char* comuni
                              {q("FechaNacimiento"), q("1982-03-01")},
                              {q("NIF"), q("12345678Z")},
                              {q("Calcular"), kSi}});
+    if (hijo)
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)},
+                                 {q("Parentesco"), q("Hijo/a")},
+                                 {q("FechaNacimiento"), q(hijo)},
+                                 {q("Perceptor"), q(".")},
+                                 {q("Calcular"), kSi}});
     for (const auto& [perceptor, salario] : {std::pair{"D-Declarante", 20000.0}, std::pair{"C-Cónyuge", 18000.0}})
         h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
                                            {q("Perceptor"), q(perceptor)},
@@ -73,15 +80,17 @@ struct CasoPareja {
 };
 
 // Calculates the couples of `casos` of `comunidad` (rows of its table
-// "Autonomicas" + comunidad) in one run and checks each box of `casillas`
-// in their three returns.
+// "Autonomicas" + comunidad; each with a son born on `hijo` when it names
+// a date) in one run and checks each box of `casillas` in their three
+// returns.
 template <std::size_t N>
-void comprobarParejas(const CasoPareja (&casos)[N], const char* comunidad, std::initializer_list<int> casillas) {
+void comprobarParejas(const CasoPareja (&casos)[N], const char* comunidad, std::initializer_list<int> casillas,
+                      const char* hijo = nullptr) {
     const std::string tabla = std::string("Autonomicas") + comunidad;
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s =
         prueba::calcularCasos(h, casos, [&](const prueba::HogarPrueba& g, const CasoPareja& k) {
-            pareja(g, k.codigo, comunidad, tabla.c_str(), k.filas);
+            pareja(g, k.codigo, comunidad, tabla.c_str(), k.filas, hijo);
         });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const CasoPareja& k : casos)
@@ -126,7 +135,8 @@ TEST(DeduccionesParteDelGasto, EnfermedadDeUnMatrimonioCanarioEnGananciales) {
     comprobarParejas(casos, "05", {1578});
 }
 
-// Cantabria, domestic help: 20 % of the contributions, limit 300 (p. 220).
+// Cantabria, domestic help: 20 % of the contributions, limit 300, for a
+// couple with a minor child who both earn (p. 220): theirs is a son of 10.
 // When both spouses were employers of the same person, or of others one
 // after the other, "se prorrateará por mitades la suma de los pagos
 // realizados por ambos y el límite de 300 euros anuales" (p. 221): 3000 of
@@ -142,7 +152,7 @@ TEST(DeduccionesParteDelGasto, AyudaDomesticaDeCantabria) {
          "300.00", "150.00", "150.00"},
         {"A3", {{"D-Declarante", ".", ayudaDomestica(3000)}}, "300.00", "300.00", ""},
     };
-    comprobarParejas(casos, "06", {3464, 1597});
+    comprobarParejas(casos, "06", {3464, 1597}, "2014-03-01");
 }
 
 // Galicia, new technologies: 30 % of the fees of a high-speed line, at most

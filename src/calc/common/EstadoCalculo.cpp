@@ -98,6 +98,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
                                   &OtrasRentasMiembro, &RendimientoMovilidadMiembro, &RendimientoIncrementosMiembro})
         t->vaciar();
     ConActividadMiembro.vaciar();
+    TrabajoCotizadoMiembro.vaciar();
     RentasObligacionMiembro.vaciar();
     EmpleadoresMiembro.vaciar();
     ClasesPasivasMiembro.vaciar();

@@ -453,6 +453,9 @@ struct EstadoCalculo {
     // The member holds a row of an economic activity (direct estimation,
     // modules or agrarian, his own or an entity's), whatever its yield.
     TablaMiembroMarca ConActividadMiembro;
+    // The member's employment income bears the worker's own Social Security
+    // contributions (art. 19.2.a LIRPF): a job, which a pension is not.
+    TablaMiembroMarca TrabajoCotizadoMiembro;
     Tabla2<RentasObligacion, 8, 8> RentasObligacionMiembro;
     // The member's payers of employment income and of contributions to their
     // schemes (employment rows and base reductions), in the order met.

@@ -215,6 +215,7 @@ DeduccionesCantabria cantabria() {
     c.porcentajeAyudaDomestica = 0.20;
     c.maximaAyudaDomestica = 300;
     c.edadAyudaDomestica = 75;  // art. 2.14 DLeg 62/2008
+    c.edadHijosAyudaDomestica = 18;
     return c;
 }
 

@@ -277,6 +277,7 @@ struct DeduccionesCantabria {
     double porcentajeAyudaDomestica = 0;  // box 3464
     Moneda maximaAyudaDomestica;
     int edadAyudaDomestica = 0;           // ... a taxpayer or spouse of this age or more, whatever the income
+    int edadHijosAyudaDomestica = 0;      // ... else parents working with a child below this age
 };
 
 // Castilla-La Mancha (Ley 8/2013, de 21 de noviembre, de Medidas Tributarias

@@ -279,6 +279,7 @@ private:
             if (desplaza && e.DesplazaTrabajoMiembro(m, real) == 0) e.DesplazaTrabajoMiembro(m, real) = -1;
             if (movilidad && e.MovilidadGeograficaMiembro(m, real) == 0) e.MovilidadGeograficaMiembro(m, real) = -1;
             e.IngresosTrabajoMiembro(m, real) += monetario + especie;
+            if (seguridadSocial > 0) e.TrabajoCotizadoMiembro(m, real) = true;
             e.RendimientoTrabajoMiembro(m, real) += especie + monetario - gastos;
         }
         rendimiento = noNegativo(especie + monetario - gastos);

@@ -210,6 +210,11 @@ bool ConActividad(const EstadoCalculo& e, Persona persona) {
     });
 }
 
+bool EjerceActividadLaboral(const EstadoCalculo& e, Persona persona) {
+    return algunaEntradaDe(e, persona,
+                           [&](int m, int s) { return e.TrabajoCotizadoMiembro(m, s) || e.ConActividadMiembro(m, s); });
+}
+
 std::optional<bool> ConActividadEnLaDeclaracion(const EstadoCalculo& e, int slot) {
     return deAlgunoDeLaDeclaracion(e, slot, [&](Persona p) { return ConActividad(e, p); });
 }

@@ -75,6 +75,11 @@ bool DentroDeBasesDeLosConyuges(const LiquidacionAutonomica& l, const Requisitos
 // code: income from work, or a row of an economic activity whatever its
 // yield (what stands for the registration the program does not keep).
 bool ConActividad(const EstadoCalculo& e, Persona persona);
+// Whether `persona` carries on a labour or professional activity: an
+// economic activity, or a job, employment income that bears the worker's
+// own Social Security contributions; a pension bears none. What the rows
+// keep stands for the registration the program does not keep.
+bool EjerceActividadLaboral(const EstadoCalculo& e, Persona persona);
 // Whether the slot's taxpayers work (ConActividad): the person of the
 // declarant's or the spouse's own return; in a joint return the declarant or
 // the living spouse. None for any other return (a member's own), which each

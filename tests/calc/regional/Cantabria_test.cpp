@@ -183,6 +183,14 @@ TEST_F(Cantabria, EtapaFinal) {
         if (k.conjunta) conjunta();
         // A return seeded with income of work (box 3): its person earns it.
         if (c(3) > 0) conSalarios();
+        // The domestic help of a single parent with a son of 10 (Manual
+        // práctico de Renta 2024, Parte 2, p. 220).
+        if (c(3462) > 0) {
+            EstadoCalculo::DescendienteConMinimo hijo;
+            hijo.miembroUnidad = hijo.hijo = true;
+            hijo.edad = 10;
+            e.CuotasMinimoDescendientes[0].push_back(hijo);
+        }
         final(0);
     });
 }

@@ -77,32 +77,34 @@ void mejoraVivienda(FilaAutonomica& f) {
 
 // Rent of the dwelling: box 1679 marks the slot as entitled (2522 by a large
 // family, 2523 by a psychic disability or an age over the limit: "mayores de
-// 65 años", who have turned 65, art. 3 bis DLeg 1/2014). The age
-// over the limit counts only for a row without dwelling interest
-// (`intereses`, the amount the interest steps of the row left). The rule in
-// force since 26-11-2023 (Ley 11/2023) holds for the whole of 2024, so a
-// tax period that ends early has no rule of its own here.
+// 65 años y no ejerzan ninguna actividad laboral o profesional", who have
+// turned 65 and neither hold a job nor carry on an activity, art. 3 bis
+// DLeg 1/2014). The age over the limit counts only for a row without
+// dwelling interest (`intereses`, the amount the interest steps of the row
+// left). The rule in force since 26-11-2023 (Ley 11/2023) holds for the
+// whole of 2024, so a tax period that ends early has no rule of its own
+// here.
 void alquilerVivienda(FilaAutonomica& f, const Importes& b, Moneda intereses) {
     const ContextoContribuyente& k = f.contribuyente();
     const TitularDeclaracion p = f.persona();
     auto marcar = [&] { f.poner(1679, 1); };
-    auto prueba = [&](int edad, int discapacidad, bool conDiscapacidad, bool conMinimo) {
+    auto prueba = [&](Persona persona, int edad, int discapacidad, bool conDiscapacidad, bool conMinimo) {
         if ((conDiscapacidad && discapacidad >= b.discapacidad) || edad < b.edadJoven || (conMinimo && f.c(1725) > 0))
             marcar();
-        if (edad >= b.edadMayor && intereses == 0) {
+        if (edad >= b.edadMayor && intereses == 0 && !EjerceActividadLaboral(f.estado(), persona)) {
             f.poner(2523, 1);
             marcar();
         }
     };
     if (p.conjunta() && k.ConyugeVivo) {
-        prueba(k.EdadDeclarante, k.DiscapacidadDeclarante, true, true);
-        prueba(k.EdadConyuge, k.DiscapacidadConyuge, true, false);
+        prueba(Persona::Declarante, k.EdadDeclarante, k.DiscapacidadDeclarante, true, true);
+        prueba(Persona::Conyuge, k.EdadConyuge, k.DiscapacidadConyuge, true, false);
     } else if (p.conjunta()) {
-        prueba(k.EdadDeclarante, k.DiscapacidadDeclarante, false, true);
+        prueba(Persona::Declarante, k.EdadDeclarante, k.DiscapacidadDeclarante, false, true);
     } else if (p == Persona::Declarante) {
-        prueba(k.EdadDeclarante, k.DiscapacidadDeclarante, true, true);
+        prueba(Persona::Declarante, k.EdadDeclarante, k.DiscapacidadDeclarante, true, true);
     } else if (p == Persona::Conyuge) {
-        prueba(k.EdadConyuge, k.DiscapacidadConyuge, true, true);
+        prueba(Persona::Conyuge, k.EdadConyuge, k.DiscapacidadConyuge, true, true);
     }
     if (k.CategoriaFamiliaNumerosaCalculo > 0) {
         marcar();

@@ -186,16 +186,34 @@ void ayudaDomestica(LiquidacionAutonomica& l) {
     l.c(3464) = std::min(Redondear2(pagos * a.porcentajeAyudaDomestica), limite);
 }
 
-// Domestic help is the employer's who, or whose spouse, is of 75 or more,
-// whatever the income; or who earns income from work or carries on an
-// activity (a parent with minor children; art. 2.14 DLeg 62/2008): the
-// person of an own return, either spouse in a joint one. A loss or a yield
-// of nil in one kind takes nothing from the other.
+// Some return of the declarant or the spouse (or their joint one) gives the
+// minimum for a son or daughter younger than `edad`, of either of them; with
+// `deLaUnidad` instead any son or daughter of the family unit (a minor, or
+// an adult under a court measure).
+bool hijosDeLosConyuges(const EstadoCalculo& e, int edad, bool deLaUnidad) {
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
+        if (e.personaSlot(s) == Persona::Miembro) continue;
+        for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(s)])
+            if (d.hijo && (deLaUnidad ? d.miembroUnidad : d.edad < edad)) return true;
+    }
+    return false;
+}
+
+// Domestic help is the employer's in one of three cases (art. 2.14 DLeg
+// 62/2008): he or his spouse is of 75 or more, whatever the income; he or his
+// spouse has a minor son or daughter and both earn income from work or an
+// activity; or he heads a single-parent family with a child and earns it. A
+// loss or a yield of nil in one kind takes nothing from the other.
 bool ayudaDomesticaConDerecho(const LiquidacionAutonomica& l) {
     const ContextoContribuyente& k = l.contribuyente();
-    const int edad = l.importes().cantabria.edadAyudaDomestica;
-    if (k.EdadDeclarante >= edad || (k.ConyugeVivo && k.EdadConyuge >= edad)) return true;
-    return ConActividadEnLaDeclaracion(l.estado(), l.slot()).value_or(false);
+    const DeduccionesCantabria& a = l.importes().cantabria;
+    const EstadoCalculo& e = l.estado();
+    if (k.EdadDeclarante >= a.edadAyudaDomestica || (k.ConyugeVivo && k.EdadConyuge >= a.edadAyudaDomestica))
+        return true;
+    if (k.ConyugeVivo)
+        return hijosDeLosConyuges(e, a.edadHijosAyudaDomestica, false) && ConActividad(e, Persona::Declarante) &&
+               ConActividad(e, Persona::Conyuge);
+    return hijosDeLosConyuges(e, a.edadHijosAyudaDomestica, true) && ConActividad(e, Persona::Declarante);
 }
 
 // CalcularAutonomiasGeneral after the clearing.

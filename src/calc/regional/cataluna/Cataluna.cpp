@@ -1,8 +1,10 @@
 #include "calc/regional/cataluna/Cataluna.h"
 
+#include "calc/common/ParadasCalculo.h"
 #include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace vex::calc::autonomicas {
@@ -34,6 +36,24 @@ bool paroEnLaConjunta(const EstadoCalculo& e) {
 double parteAlquiler(const FilaAutonomica& f, const DeduccionesCataluna& a) {
     if (paroEnLaConjunta(f.estado())) return f.coeficiente();
     return ParteDeAmbos(f, a.derechoAlquiler).deLaFila();
+}
+
+// Widowhood: the year of it, which the return states, is this year or one
+// of the two before (art. 612-2 DLeg 1/2024); another, or none, gives
+// nothing, and the adviser is told.
+void viudedad(FilaAutonomica2& f, const DeduccionesCataluna& a) {
+    const QString columna = QStringLiteral("EjercicioViudedadCatalunya");
+    const Moneda ejercicio = f.importe(columna);
+    f.poner(1528, 1);
+    f.poner(1117, ejercicio);
+    const int anio = static_cast<int>(std::llround(ejercicio.d()));
+    if (anio >= a.ejercicioViudedadDesde && anio <= a.ejercicioViudedadHasta) return;
+    AvisarPorColumna(f.estado(), f.fila(), f.tabla(), columna,
+                     QStringLiteral("%1: la deducción de quien ha quedado viudo se aplica en el ejercicio en que "
+                                    "quedó viudo y en los dos siguientes, de %2 a %3; no se ha aplicado.")
+                         .arg(anio == 0 ? QStringLiteral("está vacío") : QStringLiteral("es %1").arg(anio))
+                         .arg(a.ejercicioViudedadDesde)
+                         .arg(a.ejercicioViudedadHasta));
 }
 
 // The fields of a row of Autonomicas09, in this order.
@@ -80,10 +100,7 @@ void filaCataluna(FilaAutonomica2& f) {
         f.poner(f.c(2552) == 0 ? 2552 : 2562, 1);
         f.RegistrarAlquiler(alquiler);
     }
-    if (f.si(QStringLiteral("ContribuyenteViudoCatalunya"))) {
-        f.poner(1528, 1);
-        f.poner(1117, F("EjercicioViudedadCatalunya"));
-    }
+    if (f.si(QStringLiteral("ContribuyenteViudoCatalunya"))) viudedad(f, a);
     if (f.si(QStringLiteral("MasDeUnPagadorCatalunya"))) f.poner(1802, 1);
 
     const Moneda angel = f.compartido(F("AngelInversorCatalunya"));
@@ -229,12 +246,11 @@ private:
         if (c(2797) > 0) c(1300) = 1;
     }
 
-    // 8. Widowhood, in the year of it and the two following (p. 296): a
-    // year typed outside them takes it away.
+    // 8. Widowhood, in the year of it and the two following: a year typed
+    // outside them, or none, takes it away.
     void viudedad() {
         const int ejercicio = static_cast<int>(c(1117).d());
-        if (ejercicio > 0 && (ejercicio < a.ejercicioViudedadDesde || ejercicio > a.ejercicioViudedadHasta))
-            c(1528) = Moneda();
+        if (ejercicio < a.ejercicioViudedadDesde || ejercicio > a.ejercicioViudedadHasta) c(1528) = Moneda();
         if (c(1528) > 0) {
             if (c(184) > 0) {
                 c(1528) = a.viudedadConHijos;
