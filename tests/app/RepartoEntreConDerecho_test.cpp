@@ -1050,6 +1050,30 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeEnOtraComunidad) {
          {hijos[0], hijos[1], hijos[2]}, "G-General", 2, 2933, "450.00", "450.00", "",
          "Castilla-La Mancha, alquiler de familia numerosa, ella en Madrid (p. 239)", "1990-03-01", "1991-05-01", ".",
          0, 0, "No", "12"},
+        // Principado de Asturias: what is prorated "Cuando exista más de un
+        // contribuyente con derecho a la aplicación de la deducción" (pp. 89
+        // and 90, the bases left aside) is shared with a spouse who lives
+        // here only. Large family of the general category (p. 89: 1000):
+        // he earning 30000 in Asturias, she 50000 living in Madrid, whose
+        // larger base makes the joint return Madrid's: his 1000 (was 500).
+        {"AS9", "03", 30000, 50000, "", {}, {hijos[0], hijos[1], hijos[2]}, "G-General", 2, 1705, "", "1000.00", "",
+         "Asturias, familia numerosa, ella en Madrid (pp. 89-90; was 500)", "1990-03-01", "1991-05-01", ".", 0, 0, "No",
+         "12"},
+        // The households AS4, AS6 and AS8 of EntreLosContribuyentesQueConviven
+        // with her in Madrid; his larger base keeps the joint return
+        // Asturias'. A descendant up to 25 (p. 114: 500), his 500 (was 250);
+        // the centre of 0 to 3 of a child of 2023 (p. 95: 15 % of 3000, 450),
+        // his 450 (was 225); an international adoption (p. 89: 1500), his
+        // 1500 (was 750).
+        {"AS10", "03", 15000, 14000, "", {}, {"2015-01-01"}, "", 0, 3091, "500.00", "500.00", "",
+         "Asturias, descendiente hasta 25 años, ella en Madrid (p. 114; was 250)", "1990-03-01", "1991-05-01", ".", 0, 0,
+         "No", "12"},
+        {"AS11", "03", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 651, "450.00", "450.00", "",
+         "Asturias, centro de 0 a 3 años, ella en Madrid (p. 95; was 225)", "1990-03-01", "1991-05-01", ".", 3000, 0,
+         "No", "12"},
+        {"AS12", "03", 15000, 14000, "Autonomicas03", {{"AdopcionInternacionalAsturias", 1}}, {}, "", 0, 1703,
+         "1500.00", "1500.00", "", "Asturias, adopción internacional, ella en Madrid (p. 89; was 750)", "1990-03-01",
+         "1991-05-01", ".", 0, 0, "No", "12"},
     };
     calcularYComprobar(casos);
 }

@@ -652,6 +652,7 @@ DeduccionesAsturias asturias() {
     // 14 quater and 14 duodecies DLeg 2/2014): only a spouse who is no
     // taxpayer leaves the other the whole.
     a.derechoFamiliar.entreConvivientes = true;
+    a.derechoFamiliar.soloResidentes = true;
     return a;
 }
 

@@ -70,8 +70,11 @@ struct RequisitosDerecho {
     // The amount is prorated among the taxpayers the child lives with (or
     // who share its descendants' minimum), whether they meet the other
     // requirements or not and wherever they reside: only a spouse who is no
-    // taxpayer leaves the other the whole.
+    // taxpayer leaves the other the whole ...
     bool entreConvivientes = false;
+    // ... or, with this, one who resides in another community, who has no
+    // right to this one's deductions (art. 46 Ley 22/2009).
+    bool soloResidentes = false;
     // The other spouse shares a rent only when what she paid of it exceeds
     // this part of her net yields (her own return tests its own).
     std::optional<double> alquilerSobreRendimientos;

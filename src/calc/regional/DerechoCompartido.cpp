@@ -255,7 +255,8 @@ bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerec
 
 bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
     if (!deConyugeConOtro(e, slot)) return false;
-    if (r.entreConvivientes) return EsDeclarante(e, otraDe(e, slot), r);
+    if (r.entreConvivientes)
+        return EsDeclarante(e, otraDe(e, slot), r) && !(r.soloResidentes && conyugesEnDistintaComunidad(e));
     return !conyugesEnDistintaComunidad(e) && conParte(e, otraDe(e, slot), r) &&
            alquilerSobreRendimientos(TotalesDelOtroConyuge(e, slot), r);
 }

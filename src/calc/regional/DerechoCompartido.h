@@ -97,7 +97,8 @@ bool CumplenAmbosProgenitores(const EstadoCalculo& e, int slot, const Requisitos
 
 // Whether the other spouse of the slot's person takes a share: a declarant
 // (EsDeclarante) who has the right and lives in this community, or any
-// declarant where the amount goes among those the child lives with
+// declarant (of this community, RequisitosDerecho::soloResidentes) where the
+// amount goes among those the child lives with
 // (RequisitosDerecho::entreConvivientes); false for any slot but the
 // declarant's or the spouse's own return with a living spouse.
 bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
