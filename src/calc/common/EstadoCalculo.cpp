@@ -115,7 +115,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     for (auto& vehiculos : VehiculosCastillaLeon) vehiculos.clear();
     ViviendaSinDeduccionEstatal.fill({});
     ViviendaDiscapacidadSinLimite.fill({});
-    for (auto& pagos : PagosVivienda) pagos.clear();
+    for (auto& pagos : PagosDeAmbos) pagos.clear();
     for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
     DescendientesOtroConyuge.fill(0);

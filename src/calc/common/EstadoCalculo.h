@@ -491,10 +491,16 @@ struct EstadoCalculo {
     TablaCreciente<FilaGanancia, 8> ListaFilasGanancias{30};           // ListaOtrasPerdidas
     TablaCreciente<FilaImporteClave, 8> ListaImportesClave{30};
     TablaCreciente<PartidaDeduccion, 8> PartidasDeduccion{90};
-    // La Rioja's nursery rows after a slot's first one, by slot: [0] the small
-    // municipalities, [1] the others. Each counts under its own cap; the
-    // boxes of the later line show only the last.
-    std::array<std::array<std::vector<Moneda>, SlotsCasillas>, 2> GuarderiasRioja;
+    // La Rioja's nursery rows, by slot: [0] the small municipalities, [1]
+    // the others. Each counts under its own cap: the return's, or the whole
+    // one for a child who gives only this spouse of the two the minimum
+    // (`entero`). The boxes of the first and the later line show the first
+    // and the last row.
+    struct GuarderiaRioja {
+        Moneda importe;
+        bool entero = false;
+    };
+    std::array<std::array<std::vector<GuarderiaRioja>, SlotsCasillas>, 2> GuarderiasRioja;
     // La Rioja's fosterings of 90 days or less, by slot: they count together,
     // by the sum of their days; the days weighted by each row's share give
     // the slot's part of the amount.
@@ -546,17 +552,20 @@ struct EstadoCalculo {
     // (boxes 155 and 156 as the rows leave them), before the state's cap:
     // the base of a community's own deduction for adapting the dwelling.
     std::array<Moneda, SlotsCasillas> ViviendaDiscapacidadSinLimite;
-    // What the rows of a regional deduction pay for a dwelling whose limit
-    // its payers share by what each paid, by slot: the deduction's box, the
-    // dwelling (its cadastral reference, "" for the household's), a kind of
-    // the deduction's own and the slot's share of the row's amount.
-    struct PagoVivienda {
+    // What the rows of a regional deduction pay for one thing of both
+    // spouses whose limit its payers share (a dwelling, a child), by slot:
+    // the deduction's box, the thing (a dwelling's cadastral reference, ""
+    // for the household's; a child's member row), a kind of the
+    // deduction's own, the slot's share of the row's amount and the limit of
+    // the thing the rows name (the largest).
+    struct PagoDeAmbos {
         int casilla = 0;
-        QString vivienda;
+        QString objeto;
         int clase = 0;
         Moneda importe;
+        Moneda limite;
     };
-    std::array<std::vector<PagoVivienda>, SlotsCasillas> PagosVivienda;
+    std::array<std::vector<PagoDeAmbos>, SlotsCasillas> PagosDeAmbos;
     // The persons of the Illes Balears care items, by slot, one a row: their
     // limits go by person, and each row of them is one person. The item, what
     // the slot takes of the row's expense (in the joint return, each spouse's
@@ -580,7 +589,8 @@ struct EstadoCalculo {
     // its NIF, trimmed and in capitals (empty when none is typed), its birth
     // date, whether it is a son or daughter of the person (adopted ones too;
     // neither a grandchild nor a minor in foster care or guardianship) alive
-    // on the date of accrual, and its age on that date.
+    // on the date of accrual, its age on that date, and its member row
+    // (Contador), which names the same child in every slot.
     struct DescendienteConMinimo {
         double cuota = 1;
         bool nacimientoReciente = false;
@@ -591,6 +601,7 @@ struct EstadoCalculo {
         bool hijo = false;
         int edad = 0;
         bool deAmbos = false;  // in a spouse's own return, a descendant of both spouses
+        int miembro = 0;
     };
     std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
     // The other spouse's own descendants read so far, by the individual
@@ -663,17 +674,17 @@ struct EstadoCalculo {
     // holds both).
     std::array<std::array<Moneda, 2>, SlotsCasillas> HijosMunicipiosPequenosAragon{};
     // Madrid's education expenses of the slot's rows, by child: the limits
-    // are each child's, whatever rows and kinds carry its expenses (art. 11
-    // DLeg 1/2010). The child is named by its NIF, or stands for one row
-    // alone; `parte` holds the slot's share of the rows' expenses of each
-    // kind and `entero` the expenses whole: the slot's share of the child's
-    // limit follows what it takes of them.
+    // are each child's, whatever rows of either spouse and kinds carry its
+    // expenses (art. 11 DLeg 1/2010). The child is named by its member row,
+    // or stands for one row alone; `parte` holds the slot's share of the
+    // rows' expenses of each kind: the slot's share of the child's limit
+    // follows what it takes of them beside the other spouse's return.
     struct GastosEducativosMadrid {
         Moneda escolaridad, idiomas, vestuario;
     };
     struct EducacionHijoMadrid {
         QString hijo;
-        GastosEducativosMadrid parte, entero;
+        GastosEducativosMadrid parte;
         bool primerCiclo = false;  // schooling of the first cycle of infant education
     };
     std::array<std::vector<EducacionHijoMadrid>, SlotsCasillas> EducacionMadrid;

@@ -103,6 +103,7 @@ DeduccionesGalicia galicia() {
     DeduccionesGalicia g;
     g.limiteCuidado = 400;
     g.limiteCuidadoVarios = 600;
+    g.edadCuidado = 4;  // "tres o menos años de edad" (p. 341)
     g.importeAcogimiento = 300;
     g.edadJovenAlquiler = 36;
     g.rentaNacimientos = 22000;
@@ -450,6 +451,7 @@ DeduccionesRioja rioja() {
     r.baseMaximaVivienda = 9040;
     r.maximaGuarderia = 600;
     r.maximaGuarderiaMitad = 300;
+    r.edadGuarderia = 4;
     r.porcentajeGuarderia = 0.2;
     r.porcentajeGuarderiaPequenos = 0.3;
     r.rentaJovenIndividual = 18030;
@@ -828,6 +830,12 @@ DeduccionesMadrid madrid() {
     // at least 183 days of the year (art. 11 bis).
     m.derechoCuidado.ambosProgenitoresConActividad = true;
     m.derechoCuidado.hijosMenoresDe = 3;
+    // Education: "solo tendrán derecho a practicar la deducción los padres o
+    // ascendientes que convivan con sus hijos", prorated when the child
+    // lives with both (art. 11.2 DLeg 1/2010), those of the child's minimum
+    // only (ParteDeAmbos with the child).
+    m.derechoEducacion.entreConvivientes = true;
+    m.derechoEducacion.soloResidentes = true;
     m.discapacidadCuidado = 33;
     m.edadCuidado = 65;
     m.porcentajeCotizadas = 0.2;
@@ -938,6 +946,7 @@ DeduccionesExtremadura extremadura() {
     x.porcentajeCuidado = 0.1;
     x.maximaCuidado = 400;
     x.maximaCuidadoCompartida = 200;
+    x.edadCuidado = 15;  // "hasta 14 años inclusive" (p. 311)
     // Both parents of the children up to 14 work, paid, with a base "no
     // superior a" 28.000, no limit for a large family of a small
     // municipality; the unit's limit is prorated between those with the
@@ -1063,6 +1072,7 @@ DeduccionesValencia valencia() {
     v.limiteAlquilerUno = 950;
     v.limiteAlquilerDos = 1100;
     v.limiteGuarderia = 297;
+    v.edadGuarderia = 4;
     v.porcentajeGuarderia = 0.15;
     v.materialEscolar = 110;
     v.despoblamiento = 330;

@@ -167,6 +167,7 @@ struct DeduccionesGalicia {
     // Per row.
     Moneda limiteCuidado;               // child care: limit of one child under four (box 1719) ...
     Moneda limiteCuidadoVarios;         // ... and of two or more
+    int edadCuidado = 0;                // the children younger than this
     Moneda importeAcogimiento;          // per foster child (box 1833)
     int edadJovenAlquiler = 0;          // a tenant below this age rents with the deduction
     // Final stage: births and children.
@@ -470,6 +471,7 @@ struct DeduccionesRioja {
     Moneda baseMaximaVivienda;         // shared by boxes 1429, 446, 444, 1712 and 1711
     Moneda maximaGuarderia;            // per nursery row ...
     Moneda maximaGuarderiaMitad;       // ... in the individual return of a married taxpayer
+    int edadGuarderia = 0;             // the children of 0 to 3: younger than this
     double porcentajeGuarderia = 0;    // other municipalities (box 1540)
     double porcentajeGuarderiaPequenos = 0;  // small municipalities (box 1588)
     Moneda rentaJovenIndividual;       // box 32 up to
@@ -801,6 +803,7 @@ struct DeduccionesMadrid {
     double porcentajeCuidado = 0, porcentajeCuidadoNumerosa = 0;
     Moneda maximaCuidado, maximaCuidadoNumerosa;
     RequisitosDerecho derechoCuidado;      // what both parents of a child under three must have (box 1081)
+    RequisitosDerecho derechoEducacion;    // who shares a child's education expenses (box 1242)
     int discapacidadCuidado = 0;           // its other circumstances: a disability from this degree ...
     int edadCuidado = 0;                   // ... or a spouse of this age
     double porcentajeCotizadas = 0;        // shares of listed companies
@@ -884,6 +887,7 @@ struct DeduccionesExtremadura {
     Moneda importeEmpleado;
     double porcentajeCuidado = 0;
     Moneda maximaCuidado, maximaCuidadoCompartida;
+    int edadCuidado = 0;                   // child care: the children younger than this
     DerechoPorMunicipio derechoCuidado;    // child care (box 1798), both parents working
     double porcentajeViviendaPequena = 0;  // part of the regional quota (box 3192)
     Moneda baseMaximaInteresesJovenes;
@@ -959,7 +963,8 @@ struct DeduccionesValencia {
     double conciliacionMes = 0;            // work-life balance: per month (box 751)
     double porcentajeAlquiler = 0, porcentajeAlquilerUno = 0, porcentajeAlquilerDos = 0;  // 20, 25, 30 %
     Moneda limiteAlquiler, limiteAlquilerUno, limiteAlquilerDos;  // 800, 950, 1100: none, one or both conditions
-    Moneda limiteGuarderia;                // nursery, a year of 366 days, per child
+    Moneda limiteGuarderia;                // nursery, a year of 366 days, per child ...
+    int edadGuarderia = 0;                 // ... younger than this (under three some time of the year)
     double porcentajeGuarderia = 0;
     Moneda materialEscolar;                // per child (box 734)
     Moneda despoblamiento;                 // box 3028

@@ -143,6 +143,20 @@ bool sinParte(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
     return deConyugeConOtro(e, slot) && !EsDeclarante(e, personaDe(e, slot), r);
 }
 
+// The descendants who give the joint return or a spouse's own return the
+// minimum, each once.
+std::vector<const EstadoCalculo::DescendienteConMinimo*> descendientesDelHogar(const EstadoCalculo& e) {
+    std::vector<const EstadoCalculo::DescendienteConMinimo*> hogar;
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
+        const TitularDeclaracion& p = e.personaSlot(s);
+        if (!e.esConjunta(s) && p != Persona::Declarante && p != Persona::Conyuge) continue;
+        for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(s)])
+            if (std::ranges::none_of(hogar, [&](const auto* h) { return h->miembro == d.miembro; }))
+                hogar.push_back(&d);
+    }
+    return hogar;
+}
+
 // Whether some member entry of the person, in any return of the code,
 // meets `cumple` (called with the member's position and the slot).
 template <class Cumple>
@@ -289,7 +303,45 @@ const TotalPersona& TotalesDe(const EstadoCalculo& e, Persona persona) {
 
 const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot) { return TotalesDe(e, otraDe(e, slot)); }
 
+int HijoDeLaFila(const FilaAutonomica& f,
+                 const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& puede) {
+    const std::vector<const EstadoCalculo::DescendienteConMinimo*> hogar = descendientesDelHogar(f.estado());
+    const QString nif = f.texto(QStringLiteral("Nif")).trimmed().toUpper();
+    if (!nif.isEmpty())
+        for (const EstadoCalculo::DescendienteConMinimo* d : hogar)
+            if (d->nif == nif) return d->miembro;
+    const EstadoCalculo::DescendienteConMinimo* unico = nullptr;
+    for (const EstadoCalculo::DescendienteConMinimo* d : hogar) {
+        if (puede && !puede(*d)) continue;
+        if (unico) return 0;
+        unico = d;
+    }
+    return unico ? unico->miembro : 0;
+}
+
+bool DaMinimo(const EstadoCalculo& e, Persona persona, int hijo) {
+    const int slot = slotIndividualDe(e, persona);
+    if (slot < 0) return false;
+    return std::ranges::any_of(e.CuotasMinimoDescendientes[static_cast<std::size_t>(slot)],
+                               [&](const EstadoCalculo::DescendienteConMinimo& d) { return d.miembro == hijo; });
+}
+
+ParteDeAmbos::Toma ParteDeAmbos::tomaDe(const EstadoCalculo& e, int slot, const RequisitosDerecho& r, int hijo) {
+    if (!deConyugeConOtro(e, slot)) return Toma::SinDividir;
+    if (sinParte(e, slot, r)) return Toma::Nada;
+    if (hijo > 0) {
+        if (!DaMinimo(e, personaDe(e, slot), hijo)) return Toma::Nada;
+        if (!DaMinimo(e, otraDe(e, slot), hijo))
+            return !r.unoSoloTomaLaMitad && conParte(e, personaDe(e, slot), r) ? Toma::Todo : Toma::Mitad;
+    }
+    return tomaEntero(e, slot, r) ? Toma::Todo : Toma::Mitad;
+}
+
 int SlotDelOtroConyuge(const EstadoCalculo& e, int slot) { return slotIndividualDe(e, otraDe(e, slot)); }
+
+int SlotQueComparte(const EstadoCalculo& e, int slot) {
+    return deConyugeConOtro(e, slot) ? SlotDelOtroConyuge(e, slot) : -1;
+}
 
 Moneda CasillaDelOtroConyuge(const EstadoCalculo& e, int slot, int casilla) {
     const int otro = SlotDelOtroConyuge(e, slot);
@@ -307,11 +359,12 @@ ParteDeAmbos::ParteDeAmbos(const EstadoCalculo& e, int slot, Toma toma) : toma_(
     conjunta_ = e.familiaConjunta(slot);
 }
 
-ParteDeAmbos::ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& r)
-    : ParteDeAmbos(e, slot, !deConyugeConOtro(e, slot) ? Toma::SinDividir
-                            : sinParte(e, slot, r)      ? Toma::Nada
-                            : tomaEntero(e, slot, r)    ? Toma::Todo
-                                                        : Toma::Mitad) {}
+ParteDeAmbos::ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& r, int hijo)
+    : ParteDeAmbos(e, slot, tomaDe(e, slot, r, hijo)) {
+    deUnHijo_ = hijo > 0;
+    hijoSoloDeEste_ = deUnHijo_ && deConyugeConOtro(e, slot) && DaMinimo(e, personaDe(e, slot), hijo) &&
+                      !DaMinimo(e, otraDe(e, slot), hijo);
+}
 
 ParteDeAmbos::ParteDeAmbos(const EstadoCalculo& e, int slot, const DerechoDeAmbos& derecho)
     : ParteDeAmbos(e, slot,
@@ -319,11 +372,11 @@ ParteDeAmbos::ParteDeAmbos(const EstadoCalculo& e, int slot, const DerechoDeAmbo
                        ? *std::get<const RequisitosDerecho*>(derecho)
                        : RequisitosDelOtro(e, slot, *std::get<const DerechoPorMunicipio*>(derecho))) {}
 
-ParteDeAmbos::ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r)
-    : ParteDeAmbos(l.estado(), l.slot(), r) {}
+ParteDeAmbos::ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r, int hijo)
+    : ParteDeAmbos(l.estado(), l.slot(), r, hijo) {}
 
-ParteDeAmbos::ParteDeAmbos(const FilaAutonomica& f, const RequisitosDerecho& r)
-    : ParteDeAmbos(f.estado(), f.slot(), r) {
+ParteDeAmbos::ParteDeAmbos(const FilaAutonomica& f, const RequisitosDerecho& r, int hijo)
+    : ParteDeAmbos(f.estado(), f.slot(), r, hijo) {
     filaDeAmbos_ = f.coeficiente() == 0.5 && f.titulares().deAmbosONadie();
     coeficienteFila_ = f.coeficiente();
 }
@@ -345,6 +398,7 @@ double ParteDeAmbos::parte() const {
 }
 
 double ParteDeAmbos::deLaFila() const {
+    if (deUnHijo_ && toma_ == Toma::Nada) return 0.0;
     if (filaDeAmbos_ && (toma_ == Toma::Nada || toma_ == Toma::Todo)) return parte();
     return coeficienteFila_;
 }
@@ -395,32 +449,36 @@ Moneda PorcentajePorContribuyente(const LiquidacionAutonomica& l, int casilla, d
     return deduccion;
 }
 
-void AnotarPagoVivienda(FilaAutonomica& f, int casilla, const QString& referencia, Moneda importe, int clase) {
-    const QString vivienda = referencia.simplified().remove(QLatin1Char(' ')).toUpper();
-    std::vector<EstadoCalculo::PagoVivienda>& pagos = f.estado().PagosVivienda[static_cast<std::size_t>(f.slot())];
-    for (EstadoCalculo::PagoVivienda& p : pagos)
-        if (p.casilla == casilla && p.vivienda == vivienda) {
+void AnotarPagoDeAmbos(FilaAutonomica& f, int casilla, const QString& objeto, Moneda importe, int clase,
+                       Moneda limite) {
+    const QString clave = objeto.simplified().remove(QLatin1Char(' ')).toUpper();
+    std::vector<EstadoCalculo::PagoDeAmbos>& pagos = f.estado().PagosDeAmbos[static_cast<std::size_t>(f.slot())];
+    for (EstadoCalculo::PagoDeAmbos& p : pagos)
+        if (p.casilla == casilla && p.objeto == clave) {
             p.importe += importe;
             p.clase = clase;
+            p.limite = std::max(p.limite, limite);
             return;
         }
-    pagos.push_back({casilla, vivienda, clase, importe});
+    pagos.push_back({casilla, clave, clase, importe, limite});
 }
 
-std::vector<PagoVivienda> PagosPorVivienda(const LiquidacionAutonomica& l, int casilla) {
+QString ObjetoHijo(int hijo) { return hijo > 0 ? QStringLiteral("HIJO%1").arg(hijo) : QString(); }
+
+std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casilla) {
     const EstadoCalculo& e = l.estado();
-    const int otro = deConyugeConOtro(e, l.slot()) ? slotIndividualDe(e, otraDe(e, l.slot())) : -1;
-    auto pagado = [&](int slot, const QString& vivienda) {
+    const int otro = SlotQueComparte(e, l.slot());
+    auto pagado = [&](int slot, const QString& objeto) {
         Moneda importe;
-        for (const EstadoCalculo::PagoVivienda& p : e.PagosVivienda[static_cast<std::size_t>(slot)])
-            if (p.casilla == casilla && p.vivienda == vivienda) importe += p.importe;
+        for (const EstadoCalculo::PagoDeAmbos& p : e.PagosDeAmbos[static_cast<std::size_t>(slot)])
+            if (p.casilla == casilla && p.objeto == objeto) importe += p.importe;
         return importe;
     };
-    std::vector<PagoVivienda> pagos;
-    for (const EstadoCalculo::PagoVivienda& p : e.PagosVivienda[static_cast<std::size_t>(l.slot())]) {
+    std::vector<PagoDeAmbos> pagos;
+    for (const EstadoCalculo::PagoDeAmbos& p : e.PagosDeAmbos[static_cast<std::size_t>(l.slot())]) {
         if (p.casilla != casilla || !(p.importe > 0)) continue;
-        const Moneda total = p.importe + (otro >= 0 ? pagado(otro, p.vivienda) : Moneda());
-        pagos.push_back({p.vivienda, p.clase, p.importe, p.importe.d() / total.d()});
+        const Moneda delOtro = otro >= 0 ? pagado(otro, p.objeto) : Moneda();
+        pagos.push_back({p.objeto, p.clase, p.importe, delOtro, p.importe.d() / (p.importe + delOtro).d(), p.limite});
     }
     return pagos;
 }

@@ -37,7 +37,7 @@
 // other the whole; one who lives in another community has no right to this
 // one's deductions. A limit "por contribuyente" is met apart on each
 // spouse's part in the joint return; a limit of one dwelling is shared by
-// what each paid for it (PagosPorVivienda).
+// what each paid for it (PagosDeAmbos).
 //
 //   c(1862) = PorcentajePorContribuyente(l, 1862, 0.30, 6000);  // 30 %, at most 6000 each
 //   c(2632) = BasePorContribuyente(l, 2632, 9000);             // a base of at most 9000 each
@@ -109,6 +109,10 @@ bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosD
 // one). A deduction whose share hangs on what the other took reads them here.
 const TotalPersona& TotalesDelOtroConyuge(const EstadoCalculo& e, int slot);
 int SlotDelOtroConyuge(const EstadoCalculo& e, int slot);
+// The other spouse's own return with which the slot shares what both pay
+// for one thing (a child, a home): the other's slot in a spouse's own return
+// with a living spouse; -1 in any other return.
+int SlotQueComparte(const EstadoCalculo& e, int slot);
 Moneda CasillaDelOtroConyuge(const EstadoCalculo& e, int slot, int casilla);
 // The per-person figures of the declarant or the spouse.
 TotalPersona& TotalesDe(EstadoCalculo& e, Persona persona);
@@ -119,18 +123,35 @@ const TotalPersona& TotalesDe(const EstadoCalculo& e, Persona persona);
 // inhabitants), with a large family those of a small one.
 const RequisitosDerecho& RequisitosDelOtro(const EstadoCalculo& e, int slot, const DerechoPorMunicipio& derecho);
 
+// The child of the household a row of a per-child deduction is for (its
+// member row, DescendienteConMinimo::miembro): the descendant who gives the
+// joint return or a spouse's own return the descendants' minimum and whose
+// NIF the row's «NIF» gives; else, when the family data hold only one
+// descendant that `puede` admits (one young enough for the deduction),
+// that one; else 0, none known.
+int HijoDeLaFila(const FilaAutonomica& f,
+                 const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& puede = {});
+
+// Whether the child (HijoDeLaFila) gives `persona`, the declarant or the
+// spouse, the descendants' minimum in her own return: a child of one spouse
+// alone gives the other none.
+bool DaMinimo(const EstadoCalculo& e, Persona persona, int hijo);
+
 // What a return takes of an amount or a limit of both spouses (a child of
 // both, a row of both, the household's title), by the requirements of the
 // deduction. In a spouse's own return with a living spouse: the whole when
 // this spouse has the right and the other has not, nothing when this
 // spouse files no return, else half. Any other return does not divide.
+// Of a deduction for a child (`hijo`, HijoDeLaFila), the right is also the
+// child's minimum: a spouse to whom the child gives none takes nothing of
+// it, and leaves the other the whole.
 class ParteDeAmbos {
 public:
-    ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos);
+    ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& requisitos, int hijo = 0);
     ParteDeAmbos(const EstadoCalculo& e, int slot, const DerechoDeAmbos& derecho);
-    ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos);
+    ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos, int hijo = 0);
     // Of the row's slot, the row's share kept for deLaFila.
-    ParteDeAmbos(const FilaAutonomica& f, const RequisitosDerecho& requisitos);
+    ParteDeAmbos(const FilaAutonomica& f, const RequisitosDerecho& requisitos, int hijo = 0);
     // Where the other spouse's right shows in what her own return took of
     // the deduction in the pass before (`otroLaToma`: her amount, read from
     // TotalesDelOtroConyuge or her slot's box, above 0): half when she is a
@@ -145,15 +166,20 @@ public:
     // A spouse's own return that takes the whole as the only one of the
     // two with the right.
     bool unicoConDerecho() const { return toma_ == Toma::Todo; }
-    // A spouse's own return of one who files none.
+    // A spouse's own return of one who files none, or to whom the child
+    // gives no minimum.
     bool nada() const { return toma_ == Toma::Nada; }
+    // A spouse's own return to whom the child gives the minimum and the
+    // other spouse not: a child of this spouse alone.
+    bool hijoSoloDeEste() const { return hijoSoloDeEste_; }
     // 1, 1/2 or 0: 1 in any return but a spouse's own with a living spouse.
     double parte() const;
     // The same in the family's joint return and the declarant's or the
     // spouse's own; half in any other return (a member's own).
     double parteIndividual() const { return deUnConyuge_ || conjunta_ ? parte() : 0.5; }
     // The row's share (FilaAutonomica::coeficiente), but whole or nothing
-    // for a row of both spouses (or of nobody) as parte() says; and that
+    // for a row of both spouses (or of nobody) as parte() says, and nothing
+    // of any row for a child who gives this spouse no minimum; and that
     // share of `importe` times `k`, rounded to cents.
     double deLaFila() const;
     Moneda deLaFila(Moneda importe, double k = 1) const;
@@ -161,10 +187,17 @@ public:
 private:
     enum class Toma { SinDividir, Todo, Mitad, Nada };
     ParteDeAmbos(const EstadoCalculo& e, int slot, Toma toma);
+    // What a spouse's own return with a living spouse takes: nothing when
+    // this spouse files none or, of a deduction for a child, when the child
+    // gives this spouse no minimum; the whole when this spouse has the right
+    // and the other has not (nor the child's minimum); else half.
+    static Toma tomaDe(const EstadoCalculo& e, int slot, const RequisitosDerecho& r, int hijo);
     Toma toma_ = Toma::SinDividir;
     bool deUnConyuge_ = false;
     bool conjunta_ = false;
     bool filaDeAmbos_ = false;
+    bool deUnHijo_ = false;
+    bool hijoSoloDeEste_ = false;
     double coeficienteFila_ = 1;
 };
 
@@ -195,23 +228,30 @@ Moneda PorcentajePorContribuyente(const LiquidacionAutonomica& l, int casilla, d
 Moneda PorcentajePorContribuyente(const LiquidacionAutonomica& l, int casilla, double porcentaje, Moneda maxima,
                                   const std::function<bool(Persona)>& cumple);
 
-// What the rows pay for one dwelling whose limit its payers share by what
-// each paid (the dwelling named by its cadastral reference; the rows that
-// name none are the household's dwelling). A row notes, for box `casilla`,
-// the slot's share of its amount and a kind of its own (`clase`, for
-// instance whether it is the habitual dwelling).
-void AnotarPagoVivienda(FilaAutonomica& f, int casilla, const QString& referencia, Moneda importe, int clase = 0);
+// What the rows pay for one thing of both spouses whose limit its payers
+// share (a dwelling named by its cadastral reference, the rows that name
+// none being the household's; a child, ObjetoHijo). A row notes, for box
+// `casilla`, the slot's share of its amount and a kind of its own
+// (`clase`, for instance whether it is the habitual dwelling), and the
+// thing's limit where the row gives one.
+void AnotarPagoDeAmbos(FilaAutonomica& f, int casilla, const QString& objeto, Moneda importe, int clase = 0,
+                       Moneda limite = {});
+// The thing that names a child (HijoDeLaFila): none for 0.
+QString ObjetoHijo(int hijo);
 
-// The slot's payments for box `casilla`, one for each dwelling, with the
-// part of the dwelling's limit the slot takes: in a spouse's own return
-// what it paid over what it and the other spouse's own return paid for the
-// same dwelling; in any other return, 1.
-struct PagoVivienda {
-    QString vivienda;
+// The slot's payments for box `casilla`, one for each thing, with what the
+// other spouse's own return paid for the same thing (`otro`) and the part
+// of the thing's limit the slot takes by what each paid: in a spouse's own
+// return what it paid over what it and the other spouse's own return paid;
+// in any other return, the whole.
+struct PagoDeAmbos {
+    QString objeto;
     int clase = 0;
     Moneda importe;
+    Moneda otro;
     double parteDelLimite = 1;
+    Moneda limite;
 };
-std::vector<PagoVivienda> PagosPorVivienda(const LiquidacionAutonomica& l, int casilla);
+std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casilla);
 
 }  // namespace vex::calc::autonomicas

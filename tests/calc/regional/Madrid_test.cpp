@@ -174,10 +174,12 @@ TEST_F(Madrid, EducacionPorHijo) {
     };
     comprobar(casos, [&](const Caso& k) {
         c(190) = 20000;
+        int miembro = 0;
         for (const char* nif : k.hijos) {
             EstadoCalculo::DescendienteConMinimo d;
             d.nif = QString::fromLatin1(nif);
             d.hijo = true;
+            d.miembro = ++miembro;  // the member row the family stage reads it from
             e.CuotasMinimoDescendientes[0].push_back(d);
         }
         int contador = 0;

@@ -73,6 +73,7 @@ TEST_F(Valencia, FilaDeAmbosConyuges) {
         int slot;
         std::vector<Casilla> esperado;
         const char* fuente;
+        bool previo = false;  // the preliminary step meets the item's limit
     } casos[] = {
         {{{"AscendientesValencia", 1000}}, "C", 0, {{1417, 1000}, {2705, 2}}, "ascendants: whole in the joint return"},
         {{{"AscendientesValencia", 1000}}, "C", 1, {{1417, 500}, {2705, 2}}, "ascendants: half in each individual"},
@@ -84,9 +85,9 @@ TEST_F(Valencia, FilaDeAmbosConyuges) {
          "3 months: 115.00; letter I fills 2733 to 2735, February 100"},
         {{{"GuarderiaValencia", 3000}, {"DiasGuarderiaValencia", 183}}, "I", 1,
          {{1608, 74.25}, {2712, 0}, {2713, 183}, {2714, 1500}, {2715, 2}},
-         "nursery: 148.5 x 0.5 = 74.25 under 15 % of 1500 = 225"},
+         "nursery: 148.5 x 0.5 = 74.25 under 15 % of 1500 = 225", true},
         {{{"GuarderiaValencia", 1000}}, "C", 0, {{1608, 150}, {2712, 2}, {2713, 366}},
-         "nursery, joint, 366 days: 15 % of 1000 under 297"},
+         "nursery, joint, 366 days: 15 % of 1000 under 297", true},
         {{{"HijosMaterialEscolarValencia", 2}}, "C", 1, {{734, 110}, {733, 366}, {2752, 2}, {2753, 2}},
          "school material: 110 x 0.5 x 2"},
         {{{"ViviendaValencia", 1000}}, "C", 1, {{1455, 500}, {2739, 500}}, "dwelling, declarant of 30: share 500"},
@@ -123,6 +124,7 @@ TEST_F(Valencia, FilaDeAmbosConyuges) {
         columnas.push_back({"Perceptor1", kDeclarante});
         columnas.push_back({"Perceptor2", kConyuge});
         filas({calc::prueba::fila(columnas)}, k.modalidad);
+        if (k.previo) previo(k.slot, k.modalidad);
         for (const Casilla& x : k.esperado) EXPECT_EQ(c(x.casilla, k.slot), Moneda(x.valor)) << x.casilla;
     }
 }
@@ -334,5 +336,6 @@ TEST_F(Valencia, FactorDeRentaParaLaGuarderia) {
     EXPECT_DOUBLE_EQ(t(1).CoeficienteRentaValencia, 0.5);
     e.Casillas.dimensionar();
     filas({calc::prueba::fila({{"Perceptor1", kDeclarante}, {"GuarderiaValencia", 2000}})}, "I");
+    previo(0, "I");
     EXPECT_EQ(c(1608), Moneda(148.5));  // 15 % of 2000 = 300, limit 148.50
 }

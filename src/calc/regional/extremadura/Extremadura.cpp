@@ -110,7 +110,15 @@ void filaExtremadura(FilaAutonomica2& f) {
         f.poner(2514, conyugeVivo ? 1 : 2);
     }
     if (F("CuidadoHjjosMenoresExtremadura") > 0) {
-        const Moneda cuidado = f.compartido(F("CuidadoHjjosMenoresExtremadura"));
+        // Each spouse's share of what was paid, "Que se tenga derecho a
+        // aplicar el mínimo por descendientes ... por cada uno de los hijos"
+        // (p. 312): nothing for a child who gives this spouse none.
+        const int hijo = HijoDeLaFila(f, [&](const EstadoCalculo::DescendienteConMinimo& d) {
+            return d.edad < x.edadCuidado;
+        });
+        const bool sinMinimo =
+            ParteDeAmbos(f, RequisitosDelOtro(f.estado(), f.slot(), x.derechoCuidado), hijo).nada();
+        const Moneda cuidado = sinMinimo ? Moneda() : f.compartido(F("CuidadoHjjosMenoresExtremadura"));
         f.sumar(1798, cuidado);
         f.sumar(2610, cuidado);
         if (conyugeVivo) f.sumar(2611, cuidado);

@@ -46,12 +46,20 @@ public:
     }
 
 private:
-    // Child care: a row of one holder sets the holder's limit in every slot;
-    // a row of both goes whole to the only spouse with the right.
+    // Child care: "sus hijos menores", so a row for a child who gives this
+    // spouse no minimum gives nothing, and a row of both goes whole to the
+    // only spouse with the right. A row of one holder sets the holder's
+    // limit in every slot; what each spouse's return takes is noted for the
+    // share of it, the limit being the household's (p. 341).
     void cuidadoHijos() {
         if (f.positivo(QStringLiteral("CuidadoHijosMenoresGalicia")) && c(161) > 0) {
-            f.sumar(1146, ParteDeAmbos(f, g.derechoCuidado)
-                              .deLaFila(f.importe(QStringLiteral("CuidadoHijosMenoresGalicia"))));
+            const int hijo = HijoDeLaFila(f, [&](const EstadoCalculo::DescendienteConMinimo& d) {
+                return d.edad < g.edadCuidado;
+            });
+            const Moneda importe = ParteDeAmbos(f, g.derechoCuidado, hijo)
+                                       .deLaFila(f.importe(QStringLiteral("CuidadoHijosMenoresGalicia")));
+            f.sumar(1146, importe);
+            AnotarPagoDeAmbos(f, 1146, QString(), importe);
             auto deUno = [&] {
                 c(1719) = c(673) > 1 ? g.limiteCuidadoVarios : g.limiteCuidado;
                 c(2591) = 1;
@@ -336,8 +344,7 @@ private:
                 Moneda limite = c(673) > 1 ? g.limiteCuidadoVarios : g.limiteCuidado;
                 if (pareja && c(161) < 1) limite = Moneda(limite.d() / 2);
                 if (individualConConyuge) {
-                    // Prorated only between the spouses with the right (p. 342).
-                    if (c(1719) == 0) c(1719) = Moneda(limite * ParteDeAmbos(l, g.derechoCuidado).parte());
+                    c(1719) = Redondear2(limite * parteDelLimiteCuidado());
                     c(1146) = minimo(c(1146), c(1719));
                 } else {
                     c(1146) = minimo(c(1146), limite);
@@ -351,6 +358,18 @@ private:
         } else {
             for (int n : {1146, 1601, 673, 2625}) c(n) = Moneda();
         }
+    }
+
+    // The household's limit of the child care, "Cuando más de un
+    // contribuyente tenga derecho ... su importe se prorrateará entre ellos"
+    // (p. 341): a spouse's own return takes the share of it that it paid of
+    // what both spouses' returns paid, the whole where the other has no
+    // right, nothing where this spouse files none.
+    double parteDelLimiteCuidado() const {
+        const ParteDeAmbos parte(l, g.derechoCuidado);
+        if (parte.nada() || parte.tomaElTodo()) return parte.parte();
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1146);
+        return pagos.empty() ? parte.parte() : pagos.front().parteDelLimite;
     }
 
     // Children deduction (box 1245), added to the births.

@@ -32,18 +32,13 @@ GastoEducativo claseGastoEducativo(const QString& tipo) {
     return GastoEducativo::Escolaridad;
 }
 
-// The child a row of education expenses is for: the descendant who gives the
-// slot the minimum (whose expenses alone give the right) and whose NIF the
-// row's «NIF» gives, else the only such descendant. With several (or none)
-// and no NIF of theirs the row stands for a child of its own, and the
-// adviser is told that the child's limit then goes by the row.
-QString hijoDeLaFila(FilaAutonomica& f) {
-    const QString nif = f.texto(q("Nif")).trimmed().toUpper();
-    const auto& descendientes = f.estado().CuotasMinimoDescendientes[static_cast<std::size_t>(f.slot())];
-    if (!nif.isEmpty())
-        for (const EstadoCalculo::DescendienteConMinimo& d : descendientes)
-            if (d.nif == nif) return nif;
-    if (descendientes.size() == 1) return descendientes.front().nif;
+// The child a row of education expenses is for (HijoDeLaFila): the
+// descendant of the household whose NIF the row's «NIF» gives, else the
+// only one. With several (or none) and no NIF of theirs the row stands for
+// a child of its own, and the adviser is told that the child's limit then
+// goes by the row.
+QString claveHijo(FilaAutonomica& f, int hijo) {
+    if (hijo > 0) return ObjetoHijo(hijo);
     AvisarPorColumna(f.estado(), f.fila(), f.tabla(), q("Nif"),
                      QStringLiteral("no es el NIF de ninguno de los hijos o descendientes que dan el mínimo por "
                                     "descendientes: los límites de los gastos educativos de cada hijo (412,40 y "
@@ -52,22 +47,23 @@ QString hijoDeLaFila(FilaAutonomica& f) {
 }
 
 // Education expenses, kept by the child they are for and by kind: the
-// deduction is worked out in the final stage, the limits being the child's.
-void educacion(FilaAutonomica& f) {
-    const Moneda entero = f.importe(q("GastosEducativosMadrid"));
-    const Moneda parte = f.compartido(entero);
-    const QString clave = hijoDeLaFila(f);
+// deduction is worked out in the final stage, the limits being the child's
+// over the rows of both spouses. Only a parent to whom the child gives the
+// minimum takes the expenses, the whole of a row of both when the other
+// parent has no right (art. 11 DLeg 1/2010).
+void educacion(FilaAutonomica& f, const DeduccionesMadrid& m) {
+    const int delHijo = HijoDeLaFila(f);
+    const Moneda parte =
+        ParteDeAmbos(f, m.derechoEducacion, delHijo).deLaFila(f.importe(q("GastosEducativosMadrid")));
+    const QString clave = claveHijo(f, delHijo);
     std::vector<EstadoCalculo::EducacionHijoMadrid>& hijos =
         f.estado().EducacionMadrid[static_cast<std::size_t>(f.slot())];
     auto hijo = std::ranges::find(hijos, clave, &EstadoCalculo::EducacionHijoMadrid::hijo);
     if (hijo == hijos.end()) {
-        hijos.push_back({clave, {}, {}});
+        hijos.push_back({clave, {}});
         hijo = std::prev(hijos.end());
     }
-    auto sumar = [&](Moneda EstadoCalculo::GastosEducativosMadrid::*gasto) {
-        hijo->parte.*gasto += parte;
-        hijo->entero.*gasto += entero;
-    };
+    auto sumar = [&](Moneda EstadoCalculo::GastosEducativosMadrid::*gasto) { hijo->parte.*gasto += parte; };
     switch (claseGastoEducativo(f.texto(q("TipoGastoEducativoMadrid")))) {
     case GastoEducativo::Idiomas: sumar(&EstadoCalculo::GastosEducativosMadrid::idiomas); break;
     case GastoEducativo::Vestuario: sumar(&EstadoCalculo::GastosEducativosMadrid::vestuario); break;
@@ -138,7 +134,7 @@ public:
     void calcular() {
         nacimientos();
         acogimientos();
-        if (f.positivo(q("GastosEducativosMadrid"))) educacion(f);
+        if (f.positivo(q("GastosEducativosMadrid"))) educacion(f, m);
         adopcionInternacional();
         alquiler();
         acciones();
@@ -282,23 +278,27 @@ constexpr std::array<int, 3> kGruposEducacion{2645, 2650, 3244};
 // One child's education deduction, by kind (schooling, languages, uniforms):
 // 15 % of schooling and of languages and 5 % of uniforms, together at most
 // 412,40 a child, or 927,90 when the child has schooling expenses too (1.031
-// in the first cycle of infant education), whatever rows carry them (art. 11
-// DLeg 1/2010). A return that takes a share of the child's expenses takes
-// that share of the limit; the limit is met by schooling first, then
-// languages, then uniforms.
-std::array<Moneda, 3> deduccionEducacion(const EstadoCalculo::EducacionHijoMadrid& hijo, const DeduccionesMadrid& m) {
+// in the first cycle of infant education), whatever rows of either spouse
+// carry them (art. 11 DLeg 1/2010). A return that takes a share of the
+// child's expenses (those of the slot's rows, and `otro`, those the other
+// spouse's own return takes of hers) takes that share of the limit; the
+// limit is met by schooling first, then languages, then uniforms.
+std::array<Moneda, 3> deduccionEducacion(const EstadoCalculo::EducacionHijoMadrid& hijo,
+                                         const EstadoCalculo::EducacionHijoMadrid* otro, const DeduccionesMadrid& m) {
     auto porClase = [&](const EstadoCalculo::GastosEducativosMadrid& g) {
         return std::array<Moneda, 3>{Redondear2(g.escolaridad * m.porcentajeEscolaridad),
                                      Redondear2(g.idiomas * m.porcentajeIdiomas),
                                      Redondear2(g.vestuario * m.porcentajeVestuario)};
     };
     auto suma = [](const std::array<Moneda, 3>& x) { return x[0] + x[1] + x[2]; };
-    const Moneda entera = suma(porClase(hijo.entero));
     std::array<Moneda, 3> parte = porClase(hijo.parte);
+    const Moneda entera = suma(parte) + (otro ? suma(porClase(otro->parte)) : Moneda());
     if (!(entera > 0)) return {};
-    const Moneda limite = !(hijo.entero.escolaridad > 0) ? m.maximaIdiomasVestuario
-                          : hijo.primerCiclo             ? m.maximaPrimerCiclo
-                                                         : m.maximaEscolaridad;
+    const bool escolaridad = hijo.parte.escolaridad > 0 || (otro && otro->parte.escolaridad > 0);
+    const bool primerCiclo = hijo.primerCiclo || (otro && otro->primerCiclo);
+    const Moneda limite = !escolaridad ? m.maximaIdiomasVestuario
+                          : primerCiclo ? m.maximaPrimerCiclo
+                                        : m.maximaEscolaridad;
     Moneda resto = std::min(Redondear2(limite * (suma(parte).d() / entera.d())), suma(parte));
     for (Moneda& x : parte) {
         x = std::min(x, resto);
@@ -459,7 +459,7 @@ private:
         std::array<Moneda, 3> porClase{};
         for (std::size_t i = 0; i < hijos.size(); ++i) {
             grupoEducacion(kGruposEducacion[std::min(i, kGruposEducacion.size() - 1)], hijos[i]);
-            const std::array<Moneda, 3> hijo = deduccionEducacion(hijos[i], m);
+            const std::array<Moneda, 3> hijo = deduccionEducacion(hijos[i], delOtro(hijos[i]), m);
             for (std::size_t n = 0; n < porClase.size(); ++n) porClase[n] += hijo[n];
         }
         if (hogar > limiteHogar(miembros)) porClase = {};
@@ -467,6 +467,15 @@ private:
         c(1835) = porClase[1];
         c(1836) = porClase[2];
         c(1242) = porClase[0] + porClase[1] + porClase[2];
+    }
+    // What the other spouse's own return takes of the same child's expenses,
+    // in a spouse's own return that shares them with hers.
+    const EstadoCalculo::EducacionHijoMadrid* delOtro(const EstadoCalculo::EducacionHijoMadrid& hijo) const {
+        const int otro = SlotQueComparte(l.estado(), l.slot());
+        if (otro < 0) return nullptr;
+        const auto& suyos = l.estado().EducacionMadrid[static_cast<std::size_t>(otro)];
+        const auto it = std::ranges::find(suyos, hijo.hijo, &EstadoCalculo::EducacionHijoMadrid::hijo);
+        return it == suyos.end() ? nullptr : &*it;
     }
     // A child's group: schooling, first cycle (1), languages, uniforms, 2.
     void grupoEducacion(int g, const EstadoCalculo::EducacionHijoMadrid& hijo) {

@@ -46,7 +46,7 @@ void renovables(FilaAutonomica& f) {
     f.sumarCompartido(1606, r);
     f.sumarCompartido(3424, r);
     const QString referencia = f.texto(QStringLiteral("RefCatastralMurcia"));
-    AnotarPagoVivienda(f, 3504, referencia, f.compartido(r));
+    AnotarPagoDeAmbos(f, 3504, referencia, f.compartido(r));
     const bool sinReferencia = referencia.trimmed().isEmpty();
     // First installation, then the second line, which a third one replaces.
     const bool primera = f.c(3419) == 0;
@@ -459,10 +459,10 @@ private:
     // DLeg 1/2010): the slot's part of each dwelling's limit (the whole
     // where no row noted a dwelling).
     Moneda limiteRenovables() {
-        const std::vector<PagoVivienda> pagos = PagosPorVivienda(l, 3504);
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 3504);
         if (pagos.empty()) return a.maximaRenovables;
         Moneda limite;
-        for (const PagoVivienda& p : pagos) limite += Redondear2(a.maximaRenovables * p.parteDelLimite);
+        for (const PagoDeAmbos& p : pagos) limite += Redondear2(a.maximaRenovables * p.parteDelLimite);
         return minimo(limite, a.maximaRenovables);
     }
 

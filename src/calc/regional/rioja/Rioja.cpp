@@ -135,12 +135,22 @@ void adecuacion(FilaAutonomica& f, const DeduccionesRioja& a) {
 // his share of the expense, only the limit being prorated between those with
 // the right (Manual práctico de Renta 2024, Parte 2, pp. 433 and 434); in
 // any other the amount is prorated, so the only parent with the right takes
-// the whole expense (p. 439).
+// the whole expense (p. 439). The right goes with the child's minimum: a
+// child who gives this spouse none gives nothing, and "si solo uno de los
+// padres tuviera derecho al mínimo por descendientes este aplicará la
+// deducción por la totalidad de las cantidades satisfechas con el límite
+// máximo de 600 euros" (p. 433). The row keeps its cap whole where this
+// spouse alone has the right.
 void guarderia(FilaAutonomica& f, const DeduccionesRioja& a, bool pequenos) {
-    const Moneda importe =
-        pequenos ? f.compartido(f.importe(QStringLiteral("GastosEscuelasRioja")))
-                 : ParteDeAmbos(f, a.derechoGuarderia)
-                       .deLaFila(f.importe(QStringLiteral("GastosEscuelasRestoMunicipiosRioja")));
+    const int hijo = HijoDeLaFila(f, [&](const EstadoCalculo::DescendienteConMinimo& d) {
+        return d.edad < a.edadGuarderia;
+    });
+    const ParteDeAmbos parte(f, pequenos ? a.derechoGuarderiaPequenos : a.derechoGuarderia, hijo);
+    const Moneda gasto =
+        f.importe(pequenos ? QStringLiteral("GastosEscuelasRioja") : QStringLiteral("GastosEscuelasRestoMunicipiosRioja"));
+    const Moneda importe = parte.nada()               ? Moneda()
+                           : !pequenos || parte.hijoSoloDeEste() ? parte.deLaFila(gasto)
+                                                                 : f.compartido(gasto);
     const int cuenta = pequenos ? 1585 : 1899;
     if (pequenos) {
         f.sumar(1588, importe);
@@ -156,7 +166,7 @@ void guarderia(FilaAutonomica& f, const DeduccionesRioja& a, bool pequenos) {
     f.poner(g, importe);
     f.poner(g + 1, conyugeVivo(f.contribuyente()) ? 1 : 2);
     f.ponerContador(g + 2);
-    if (g != primera) f.estado().GuarderiasRioja[pequenos ? 0 : 1][f.slot()].push_back(importe);
+    f.estado().GuarderiasRioja[pequenos ? 0 : 1][f.slot()].push_back({importe, parte.unicoConDerecho()});
 }
 
 // The amount of a fostering of `dias` days: whole from 183 days, half above
@@ -386,18 +396,13 @@ void filaRioja(FilaAutonomica& f) {
 }
 
 // The nursery rows of the slot, each at the rate and under the cap: the
-// first from its line, the later ones as the rows kept them (the later line
-// when they were not kept).
-Moneda guarderias(LiquidacionAutonomica& l, int cuenta, int primera, const std::vector<Moneda>& posteriores,
-                  double porcentaje, Moneda tope) {
+// return's, or the whole cap for a row whose child gives only this spouse
+// the right (EstadoCalculo::GuarderiaRioja).
+Moneda guarderias(LiquidacionAutonomica& l, int cuenta, const std::vector<EstadoCalculo::GuarderiaRioja>& filas,
+                  double porcentaje, Moneda tope, Moneda topeEntero) {
     Moneda total;
-    const int n = static_cast<int>(l.c(cuenta).d());
-    for (int i = 0; i < n; ++i) {
-        const Moneda importe = i == 0 ? l.c(primera)
-                               : static_cast<std::size_t>(i - 1) < posteriores.size() ? posteriores[i - 1]
-                                                                                      : l.c(primera + 3);
-        total += std::min(Redondear2(importe * porcentaje), tope);
-    }
+    for (const EstadoCalculo::GuarderiaRioja& g : filas)
+        total += std::min(Redondear2(g.importe * porcentaje), g.entero ? topeEntero : tope);
     l.c(cuenta) = Moneda();
     return total;
 }
@@ -518,7 +523,8 @@ public:
     void calcular() {
         baseVivienda();
         if (c(1899) > 0)
-            c(1540) += guarderias(l, 1899, 2677, e.GuarderiasRioja[1][l.slot()], a.porcentajeGuarderia, topeGuarderia);
+            c(1540) += guarderias(l, 1899, e.GuarderiasRioja[1][l.slot()], a.porcentajeGuarderia, topeGuarderia,
+                                  a.maximaGuarderia);
         viviendaJovenes();
         rehabilitacionYSegundaVivienda();
         if (c(1298) == 0 && c(1467) > 0) nacimientosDelAnoRioja(l, a);
@@ -626,8 +632,8 @@ private:
         if (c(1588) > 0) {
             c(1588) = Moneda();
             if (solicitanteConActividad(l))
-                c(1588) = guarderias(l, 1585, 2671, e.GuarderiasRioja[0][l.slot()], a.porcentajeGuarderiaPequenos,
-                                     topeGuarderiaPequenos);
+                c(1588) = guarderias(l, 1585, e.GuarderiasRioja[0][l.slot()], a.porcentajeGuarderiaPequenos,
+                                     topeGuarderiaPequenos, a.maximaGuarderia);
         }
         if (c(1789) == 0)
             for (int n : {1586, 1587, 1588, 1540, 1541}) c(n) = Moneda();

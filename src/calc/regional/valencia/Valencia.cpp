@@ -385,7 +385,7 @@ private:
             f.sumar(2976, x);
             f.sumar(2974, x);
             c(2977) = noHabitual ? 2 : 1;
-            AnotarPagoVivienda(f, 2974, referencia, x, noHabitual ? 2 : 1);
+            AnotarPagoDeAmbos(f, 2974, referencia, x, noHabitual ? 2 : 1);
             if (catastro) f.ponerContador(2979);
             else c(2969) = 1;
             f.sumar(3424, x);
@@ -408,7 +408,11 @@ private:
 
     // Nursery: the limit of each child the row names (one when it names
     // none), by the days and by the income factor that an earlier pass left
-    // for the slot's person.
+    // for the slot's person, noted with what the slot paid for the child
+    // (the preliminary step meets the child's limit over both spouses'
+    // rows). A row that names one child, by «NIF» or as the only child under
+    // three of the family data, is that child's; "hijos" is the parent's
+    // own, so a child who gives this spouse no minimum gives nothing.
     void guarderia() {
         if (!positivo("GuarderiaValencia")) return;
         const int b = c(2713) != 0 ? 2716 : 2712;
@@ -416,8 +420,10 @@ private:
         if (!conyugeVivo || (individual && !k.CompensacionConyugesCalculo)) c(b) = Moneda();
         const double hijos = std::max(F("NumeroHijosGuarderiaValencia").d(), 1.0);
         double limite = v.limiteGuarderia.d() * hijos;
-        if (!conjunta && conyugeVivo && share != 1)
-            limite *= ParteDeAmbos(e, f.slot(), v.derechoGuarderia).parteIndividual();
+        const int hijo = hijos == 1 ? HijoDeLaFila(f, [&](const EstadoCalculo::DescendienteConMinimo& d) {
+            return d.edad < v.edadGuarderia;
+        })
+                                    : 0;
         const Moneda diasGuarderia = F("DiasGuarderiaValencia");
         if (diasGuarderia > 0) {
             c(b + 1) = diasGuarderia;
@@ -429,11 +435,14 @@ private:
         const int registro = conjunta ? 0 : persona == Persona::Declarante ? 1 : persona == Persona::Conyuge ? 2 : -1;
         if (registro >= 0 && e.TotalesPersona[registro].CoeficienteRentaValencia != 0)
             limite = Redondear2(e.TotalesPersona[registro].CoeficienteRentaValencia * limite).d();
-        Moneda gasto = f.compartido(F("GuarderiaValencia"));
+        const bool sinMinimo = ParteDeAmbos(f, v.derechoGuarderia, hijo).nada();
+        Moneda gasto = sinMinimo ? Moneda() : f.compartido(F("GuarderiaValencia"));
         c(b + 2) = gasto;
         c(b + 3) = share == 0.5 ? 2 : 1;
         gasto = Redondear2(gasto * v.porcentajeGuarderia);
-        c(1608) += std::min(gasto, Moneda(limite));
+        const QString objeto =
+            hijo > 0 ? ObjetoHijo(hijo) : QStringLiteral("FILA%1").arg(f.contador().d(), 0, 'f', 0);
+        AnotarPagoDeAmbos(f, 1608, objeto, gasto, 0, Moneda(limite));
     }
 
     // School material: a row of both spouses is shared only when both have
@@ -610,6 +619,7 @@ public:
     }
 
     void calcular() {
+        guarderia();
         vivienda();
         escalasYArrendamiento();
         donativos();
@@ -625,6 +635,20 @@ public:
 
 private:
     void porcentaje(int n, double p) { c(n) = Redondear2(c(n) * p); }
+
+    // Nursery (box 1608): 15 % of what the slot paid for each child, within
+    // the child's limit, which "Cuando dos contribuyentes declarantes tengan
+    // derecho a la aplicación de esta deducción por un mismo hijo" is
+    // prorated "entre ellos por partes iguales" (art. 4.Uno.e Ley 13/1997):
+    // a spouse's own return whose spouse has the right and paid for the same
+    // child takes half of it; the joint return the child's limit once.
+    void guarderia() {
+        const ParteDeAmbos parte(l, v.derechoGuarderia);
+        Moneda deduccion;
+        for (const PagoDeAmbos& p : PagosDeAmbos(l, 1608))
+            deduccion += minimo(p.importe, p.otro > 0 ? Redondear2(p.limite * parte.parte()) : p.limite);
+        c(1608) = deduccion;
+    }
 
     // Dwelling: the joint return from the amounts the rows left per person.
     void vivienda() {
@@ -1397,7 +1421,7 @@ private:
     // at the rate of the habitual dwelling or of another.
     Moneda renovablesPorVivienda() {
         Moneda deduccion;
-        for (const PagoVivienda& p : PagosPorVivienda(l, 2974)) {
+        for (const PagoDeAmbos& p : PagosDeAmbos(l, 2974)) {
             const Moneda base = minimo(p.importe, Redondear2(v.maximaRenovables * p.parteDelLimite));
             deduccion += Redondear2(base * (p.clase == 1 ? v.porcentajeRenovablesHabitual : v.porcentajeRenovables));
         }

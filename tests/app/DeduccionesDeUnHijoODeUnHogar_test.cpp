@@ -1,0 +1,273 @@
+// A child's or a home's limit is one across both spouses' rows, and a child
+// of one spouse alone gives the other nothing: each household is a married
+// couple of the community, both earning, with the rows each spouse types for
+// the same child or the same rented home, checked in its three returns: the
+// joint one ("__"), his ("A_") and hers ("B_"). Through the real run as
+// "vexcli calcular" computes a data folder; every figure worked by hand from
+// the «Manual práctico de Renta 2024, Parte 2», citing its page.
+//
+// A salary of 19747.50 or more has no reduction of art. 20 LIRPF: its
+// taxable base is the salary less the 2000 of art. 19.2.f LIRPF (Parte 1,
+// p. 258); 30000 gives 28000, jointly 56000.
+#include "HogarRegional.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace vex;
+using prueba::importe;
+using prueba::q;
+
+namespace {
+
+// A row of the community's table: who holds it and its fields.
+struct Fila {
+    const char* perceptor1;
+    const char* perceptor2;
+    prueba::Columnas columnas;
+};
+
+// A child of the household: born on `nacimiento`, of both ("."), or of her
+// alone ("C-Cónyuge", the declarant's stepson), with its NIF.
+struct Hijo {
+    const char* nacimiento;
+    const char* perceptor = ".";
+    const char* nif = "";
+};
+
+struct Hogar {
+    const char* codigo;
+    const char* comunidad;
+    double salarioEl, salarioElla;
+    std::vector<Hijo> hijos;
+    std::vector<Fila> filas;
+    int casilla;
+    const char *conjunta, *el, *ella;  // the box in each return ("" zero)
+    const char* fuente;                // the page, the working and the figures it was ("was")
+    const char* nacidoEl = "1980-03-01";  // the spouses' birth dates
+    const char* nacidaElla = "1982-05-01";
+    const char* noContribuyente = "No";  // her member row: "Sí" she is no taxpayer
+};
+
+void anadir(const prueba::HogarRegional& h, const Hogar& k) {
+    h.contribuyente(k.codigo, k.comunidad, k.nacidoEl, "C-Casado", "C-Conjunta");
+    h.conyuge(k.codigo, k.nacidaElla, {{q("ConyugeNoContribuyente"), q(k.noContribuyente)}});
+    if (k.salarioEl > 0) h.salario(k.codigo, "D-Declarante", k.salarioEl);
+    if (k.salarioElla > 0) h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
+    for (const Hijo& hijo : k.hijos) {
+        prueba::Columnas mas;
+        if (*hijo.nif) mas.push_back({q("NIF"), q(hijo.nif)});
+        h.hijo(k.codigo, hijo.nacimiento, hijo.perceptor, mas);
+    }
+    for (const Fila& f : k.filas) h.autonomica(k.codigo, k.comunidad, f.perceptor1, f.perceptor2, f.columnas);
+}
+
+// The households of `casos`, calculated in one run, each checked in its
+// three returns.
+template <std::size_t N>
+void calcularYComprobar(const Hogar (&casos)[N]) {
+    prueba::HogarRegional h;
+    for (const Hogar& k : casos) anadir(h, k);
+    QStringList codigos;
+    for (const Hogar& k : casos) codigos << q(k.codigo);
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Hogar& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, k.casilla, k.conjunta, k.el, k.ella), "");
+    }
+}
+
+constexpr const char* kEl = "D-Declarante";
+constexpr const char* kElla = "C-Cónyuge";
+constexpr const char* kNadie = ".";
+
+// A row of `columna` with `importe`.
+prueba::Columnas gasto(const char* columna, double importe) { return {{q(columna), prueba::importe(importe)}}; }
+
+// Madrid's education expenses of `importe`, of kind `tipo` (1 schooling, 2
+// languages, kept as a number), for the child whose NIF is `nif` ("" none
+// named).
+prueba::Columnas educacion(double importe, int tipo, const char* nif = "") {
+    return {{q("GastosEducativosMadrid"), prueba::importe(importe)},
+            {q("TipoGastoEducativoMadrid"), prueba::importe(tipo)},
+            {q("Nif"), q(nif)}};
+}
+
+}  // namespace
+
+// Madrid, education (box 1242, pp. 380-382): 15 % of schooling and of
+// languages; "927,90 euros por cada uno de los hijos" with schooling, 412,40
+// with languages alone, and "Cuando un hijo o descendiente conviva con ambos
+// padres ... el importe de la deducción se prorrateará por partes iguales en
+// la declaración de cada uno de ellos" (p. 381). The child's limit is worked
+// out over every row of that child in both spouses' returns, and each
+// return takes the share of it that it takes of the child's expenses. The
+// household's bases, 56000, stay within 3 x 30930 (p. 381). A son born in
+// 2016 gives both the minimum.
+TEST(DeduccionesDeUnHijoODeUnHogar, MadridEducacionLimiteDelHijo) {
+    const Hijo hijo{"2016-09-01"};
+    const Hogar casos[] = {
+        // 6000 on a row of his, 6000 on a row of hers: jointly 1800, the
+        // limit 927.90; each 900 against half the limit, 463.95 (was 900
+        // and 900).
+        {"EDUDOS", "12", 30000, 30000, {hijo}, {{kEl, kNadie, educacion(6000, 1)}, {kElla, kNadie, educacion(6000, 1)}},
+         1242, "927.90", "463.95", "463.95", "p. 382, escolaridad 6.000 + 6.000 (was 900 / 900)"},
+        // Languages 2000 + 2000: jointly 600 within 412.40; each 300 against
+        // 206.20 (was 300 and 300).
+        {"EDUIDI", "12", 30000, 30000, {hijo}, {{kEl, kNadie, educacion(2000, 2)}, {kElla, kNadie, educacion(2000, 2)}},
+         1242, "412.40", "206.20", "206.20", "p. 382, idiomas 2.000 + 2.000 (was 300 / 300)"},
+        // Two children named by «NIF»: the elder's schooling 4000 his and
+        // 4000 hers (1200 jointly, within 927.90: 463.95 each); the
+        // younger's languages 1000 his and 2000 hers (450 jointly, within
+        // 412.40: his 150 against 412.40 x 150 / 450 = 137.47, hers 300
+        // against 274.93). Jointly 927.90 + 412.40 = 1340.30; his 601.42
+        // (was 750), hers 738.88 (was 900).
+        {"EDUNIF", "12", 30000, 30000, {{"2014-02-01", ".", "71111111K"}, {"2017-02-01", ".", "72222222S"}},
+         {{kEl, kNadie, educacion(4000, 1, "71111111K")}, {kElla, kNadie, educacion(4000, 1, "71111111K")},
+          {kEl, kNadie, educacion(1000, 2, "72222222S")}, {kElla, kNadie, educacion(2000, 2, "72222222S")}},
+         1242, "1340.30", "601.42", "738.88", "p. 382, dos hijos por su NIF (was 750 / 900)"},
+        // A row of both of 10000: 1500 jointly within 927.90; each takes half
+        // the expenses and half the limit, 463.95 (as before).
+        {"EDUAMB", "12", 30000, 30000, {hijo}, {{kEl, kElla, educacion(10000, 1)}}, 1242, "927.90", "463.95",
+         "463.95", "p. 381, fila de ambos (as before)"},
+        // He pays the whole on a row of his: the child's whole limit (as
+        // before).
+        {"EDUSUYO", "12", 30000, 30000, {hijo}, {{kEl, kNadie, educacion(10000, 1)}}, 1242, "927.90", "927.90", "",
+         "p. 382, él lo paga todo (as before)"},
+        // She is no taxpayer: no joint return (Parte 1, p. 159) and she
+        // files none, so a row of both is all his, 10000 of schooling within
+        // 927.90 (was 463.95, half the expenses and half the limit).
+        {"EDUNOC", "12", 30000, 0, {hijo}, {{kEl, kElla, educacion(10000, 1)}}, 1242, "", "927.90", "",
+         "p. 381, ella no contribuyente (was 463.95)", "1980-03-01", "1982-05-01", "Sí"},
+    };
+    calcularYComprobar(casos);
+}
+
+// Galicia, child care (box 1146, p. 341): 30 % of what the parents pay, "El
+// límite máximo de la deducción es de ... 400 euros" (600 with two children
+// of three or less), both parents working, the bases less the minimums
+// within 22000 apart and 31000 jointly, and "Cuando más de un contribuyente
+// tenga derecho a la aplicación de esta deducción ... su importe se
+// prorrateará entre ellos": the household's limit, each spouse's own return
+// taking the share of it that it paid. Salaries of 18000 give bases of
+// 14007.85 (art. 20 LIRPF: 2364.34 - 1.14 x 326.48), jointly 32000; less
+// the minimums (5550 each and 2400 + 2800 for a child under three) all
+// within their limits. A daughter born in 2023.
+TEST(DeduccionesDeUnHijoODeUnHogar, GaliciaCuidadoDeHijosLimiteDelHogar) {
+    const Hijo hija{"2023-06-01"};
+    const char* c = "CuidadoHijosMenoresGalicia";
+    const Hogar casos[] = {
+        // 3000 on a row of his, 3000 on a row of hers: jointly 1800 within
+        // 400; each 900 against 400 x 3000 / 6000 = 200 (was 400 and 400).
+        {"GACDOS", "11", 18000, 18000, {hija}, {{kEl, kNadie, gasto(c, 3000)}, {kElla, kNadie, gasto(c, 3000)}}, 1146,
+         "400.00", "200.00", "200.00", "p. 341, 3.000 + 3.000 (was 400 / 400)"},
+        // A row of both of 6000: each half, 900 within 200 (as before).
+        {"GACAMB", "11", 18000, 18000, {hija}, {{kEl, kElla, gasto(c, 6000)}}, 1146, "400.00", "200.00", "200.00",
+         "p. 341, fila de ambos (as before)"},
+        // He pays the whole on a row of his: the whole limit (as before).
+        {"GACSUYO", "11", 18000, 18000, {hija}, {{kEl, kNadie, gasto(c, 3000)}}, 1146, "400.00", "400.00", "",
+         "p. 341, él lo paga todo (as before)"},
+    };
+    calcularYComprobar(casos);
+}
+
+// Comunitat Valenciana, nursery (box 1608, p. 481): 15 % of what is paid,
+// "El límite máximo de la deducción será de 297 euros, por cada uno de los
+// hijos", and "Cuando dos contribuyentes declarantes tengan derecho a la
+// aplicación de esta deducción por un mismo hijo o acogido, su límite se
+// prorrateará entre ellos por partes iguales". A row that counts one child
+// where the family data hold one child under three is that child's, so the
+// joint return takes its limit once. Salaries of 22000 give liquidable
+// bases of 20000 apart, within 27000, and 40000 - 3400 = 36600 jointly,
+// within 44000; both work. A son born in 2023.
+TEST(DeduccionesDeUnHijoODeUnHogar, ValenciaGuarderiaLimiteDelHijo) {
+    const Hijo hijo{"2023-06-01"};
+    const char* g = "GuarderiaValencia";
+    const Hogar casos[] = {
+        // 2000 on a row of his and 2000 on a row of hers: jointly 600 within
+        // the one child's 297 (was 594, a limit a row); each 300 against
+        // half the limit, 148.50 (was 297 and 297).
+        {"VAGDOS", "17", 22000, 22000, {hijo}, {{kEl, kNadie, gasto(g, 2000)}, {kElla, kNadie, gasto(g, 2000)}}, 1608,
+         "297.00", "148.50", "148.50", "p. 481, 2.000 + 2.000 (was 594 / 297 / 297)"},
+        // A row of both of 4000 (as before).
+        {"VAGAMB", "17", 22000, 22000, {hijo}, {{kEl, kElla, gasto(g, 4000)}}, 1608, "297.00", "148.50", "148.50",
+         "p. 481, fila de ambos (as before)"},
+        // He pays the whole on a row of his (as before).
+        {"VAGSUYO", "17", 22000, 22000, {hijo}, {{kEl, kNadie, gasto(g, 4000)}}, 1608, "297.00", "297.00", "",
+         "p. 481, él lo paga todo (as before)"},
+    };
+    calcularYComprobar(casos);
+}
+
+// A child of one spouse alone gives the other nothing: her son from an
+// earlier union lives with the couple, and his member row gives only her
+// the minimum («Perceptor» «C-Cónyuge»); what is paid for him goes on a row
+// of both, from the common account.
+TEST(DeduccionesDeUnHijoODeUnHogar, HijoDeUnSoloConyuge) {
+    const char* ga = "CuidadoHijosMenoresGalicia";
+    const Hogar casos[] = {
+        // Madrid, education (p. 381: the expenses "por los hijos o
+        // descendientes por los que tengan derecho al mínimo por
+        // descendientes", and only "los padres o ascendientes que convivan
+        // con sus hijos" have the right): 6000 of schooling, 900 within
+        // 927.90, all hers (was 450 and 450); jointly 900.
+        {"MHSOLO", "12", 30000, 30000, {{"2016-09-01", kElla}}, {{kEl, kElla, educacion(6000, 1)}}, 1242, "900.00", "",
+         "900.00", "Madrid, p. 381 (was 900 / 450 / 450)"},
+        // Extremadura, child care (box 1798, pp. 311-313: 10 % "Que se tenga
+        // derecho a aplicar el mínimo por descendientes ... por cada uno de
+        // los hijos"; what a couple in the community of goods pays "se
+        // distribuirá entre los cónyuges por partes iguales"): 3000 for her
+        // son of 2020; her half, 150; his none (was 150); jointly 300 within
+        // 400. Salaries of 22000, bases of 20000 within 28000 (40000 jointly,
+        // within 45000).
+        {"XHSOLO", "10", 22000, 22000, {{"2020-03-01", kElla}}, {{kEl, kElla, gasto("CuidadoHjjosMenoresExtremadura", 3000)}},
+         1798, "300.00", "", "150.00", "Extremadura, p. 312 (was 300 / 150 / 150)"},
+        // Comunitat Valenciana, nursery (p. 481): 3000 for her son of 2023;
+        // her half, 1500 at 15 % = 225, within the whole 297, for he has no
+        // right to share it (was 148.50); his none (was 148.50); jointly 450
+        // within 297.
+        {"VHSOLO", "17", 22000, 22000, {{"2023-06-01", kElla}}, {{kEl, kElla, gasto("GuarderiaValencia", 3000)}}, 1608,
+         "297.00", "", "225.00", "Valencia, p. 481 (was 297 / 148.50 / 148.50)"},
+        // Galicia, child care (p. 341: parents who "tengan que dejar a sus
+        // hijos menores"): 3000 for her son of 2023, 900 within her whole 400
+        // (was 200); jointly 400.
+        {"GHSOLO", "11", 18000, 18000, {{"2023-06-01", kElla}}, {{kEl, kElla, gasto(ga, 3000)}}, 1146, "400.00", "",
+         "400.00", "Galicia, p. 341 (was 400 / 0 / 200)"},
+        // La Rioja, nursery in a small municipality (p. 433: "si solo uno de
+        // los padres tuviera derecho al mínimo por descendientes este aplicará
+        // la deducción por la totalidad de las cantidades satisfechas con el
+        // límite máximo de 600 euros"): 2000 for her son of 2023, 30 % = 600
+        // all hers, on a row of both and on a row of hers alone (was 300, the
+        // half limit of a married taxpayer); his none. Salaries of 15000 and 14000 give
+        // general liquidable bases of 5957 and 4698, within 18030 (jointly
+        // 27000 - 3400, within 30050).
+        {"RHAMB", "16", 15000, 14000, {{"2023-03-10", kElla}},
+         {{kEl, kElla, {{q("GastosEscuelasRioja"), importe(2000)}, {q("CodigoMunicipioRioja"), importe(12)}}}}, 1588,
+         "600.00", "", "600.00", "La Rioja, p. 433, fila de ambos (was 600 / 0 / 300)"},
+        {"RHSUYA", "16", 15000, 14000, {{"2023-03-10", kElla}},
+         {{kElla, kNadie, {{q("GastosEscuelasRioja"), importe(2000)}, {q("CodigoMunicipioRioja"), importe(12)}}}}, 1588,
+         "600.00", "", "600.00", "La Rioja, p. 433, fila de ella (was 600 / 0 / 300)"},
+    };
+    calcularYComprobar(casos);
+}
+
+// Extremadura, child care (box 1798, p. 313): the manual's own example. A
+// married couple with a son of his alone («Perceptor» «D-Declarante»), for
+// whom he has the whole minimum, and one of both; he paid 1600 for his son,
+// and 3600 went for the son of both from both. "el límite de 400 euros se
+// aplica a la suma de la deducción aplicable por todos los miembros de la
+// familia, prorrateándose su importe en función de las cantidades
+// satisfechas por cada uno de los progenitores": he 160 + 180 = 340, she 180,
+// 520 in all; he 400 x 340 / 520 = 261.54, she 400 x 180 / 520 = 138.46;
+// jointly 520 within 400.
+TEST(DeduccionesDeUnHijoODeUnHogar, ExtremaduraCuidadoDeHijosEjemploDelManual) {
+    const char* x = "CuidadoHjjosMenoresExtremadura";
+    const Hogar casos[] = {
+        {"XEJEMP", "10", 22000, 22000, {{"2016-03-01", kEl}, {"2018-03-01"}},
+         {{kEl, kNadie, gasto(x, 1600)}, {kEl, kElla, gasto(x, 3600)}}, 1798, "400.00", "261.54", "138.46",
+         "p. 313, ejemplo (as before)"},
+    };
+    calcularYComprobar(casos);
+}
