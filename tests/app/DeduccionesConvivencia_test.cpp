@@ -87,7 +87,7 @@ const char* const kHijo = "Hijo/a";
 // child shared with another person halves stays whole for «Convivencia» 1,
 // as for a blank one; 2 still shares it.
 //
-// Illes Balears, birth (box 3012, pp. 145-146): 800 for the first child,
+// Illes Balears, birth (box 3012, pp. 145, 147): 800 for the first child,
 // 1.000 for the second, within 52.800 of bases (her 28.000); "Cuando
 // concurran dos contribuyentes con derecho a la deducción ... el importe se
 // prorrateará entre estos a partes iguales".
@@ -99,8 +99,8 @@ const char* const kHijo = "Hijo/a";
 // Canarias, studies below higher education (box 1574, pp. 169-170): 100 % of
 // 300 paid for each of two children, within 133 + 66 = 199, prorated only
 // "Cuando dos o más contribuyentes tengan derecho"; single-parent family (box
-// 1576, p. 175): 133 for a taxpayer who lives with her children alone.
-// Andalucía, assistance to persons with a disability (box 422, pp. 45-46):
+// 1576, p. 176): 133 for a taxpayer who lives with her children alone.
+// Andalucía, assistance to persons with a disability (box 422, pp. 46-47):
 // 100 for each person giving the disability minimum of descendants or
 // ascendants, by the state rules of proration and «convivencia»: a son at 40
 // %, a mother of 78 at 40 % living with her single daughter of 54.
@@ -108,7 +108,7 @@ const char* const kHijo = "Hijo/a";
 // 150 for a descendant of 65 %, "Cuando dos o más contribuyentes con el mismo
 // grado de parentesco tengan derecho ... su importe se prorrateará entre
 // ellos por partes iguales", within 19.000 of bases (his 18.000).
-// Galicia, families with two children (box 3007, p. 337): 250, prorated only
+// Galicia, families with two children (box 3007, pp. 338-339): 250, prorated only
 // "Cuando más de un contribuyente tenga derecho ... respecto de los mismos
 // descendientes".
 TEST(DeduccionesConvivencia, UnaPersonaEsElPadreSolo) {
@@ -172,18 +172,18 @@ TEST(DeduccionesConvivencia, UnaPersonaEsElPadreSolo) {
 // own: «Convivencia» 2 with the other parent named. Each parent's returns
 // take half of its birth, as the state minimum (art. 61.1ª LIRPF); a child
 // living with the taxpayer alone keeps it whole.
-// Madrid (box 1459, pp. 365-366): 721,70, or 600 for one born before 2023,
+// Madrid (box 1459, pp. 366-367): 721,70, or 600 for one born before 2023,
 // "Cuando los hijos nacidos o adoptados convivan con ambos padres ... se
 // prorrateará por partes iguales"; within 30.930 of bases (his 23.000).
-// Canarias (box 1474, p. 173): 265 for the first child, prorated "Cuando
-// ambos progenitores ... tengan derecho". Cantabria (box 1159, p. 209):
+// Canarias (box 1474, pp. 173-174): 265 for the first child, prorated "Cuando
+// ambos progenitores ... tengan derecho". Cantabria (box 1159, p. 210):
 // 1.400, "se prorrateará por mitad a cada progenitor". Castilla-La Mancha
-// (box 146, p. 221): 100 for a birth of one child, by "las normas para la
-// aplicación del mínimo por descendientes". Galicia (box 1465, p. 337): 360
+// (box 146, p. 222): 100 for a birth of one child, by "las normas para la
+// aplicación del mínimo por descendientes". Galicia (box 1465, pp. 336, 338): 360
 // for the first child (his base less his minimum below 22.000), "Cuando ...
 // los hijos nacidos o adoptados convivan con ambos progenitores, la
 // deducción que corresponda se practicará por mitad", also for a child born
-// in 2022. La Rioja (box 1298, p. 429): 600 for the first child, "Cuando los
+// in 2022. La Rioja (box 1298, p. 430): 600 for the first child, "Cuando los
 // hijos nacidos ... convivan con ambos progenitores ... se prorrateará entre
 // ellos por partes iguales".
 TEST(DeduccionesConvivencia, NacimientoEnCustodiaCompartida) {

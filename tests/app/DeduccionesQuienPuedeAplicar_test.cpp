@@ -16,7 +16,7 @@ using prueba::q;
 // Illes Balears, rent of the habitual dwelling (box 1863, p. 123): 15 % of
 // the rent, at most 530, for tenants who "Sean mayores de 65 años y no
 // ejerzan ninguna actividad laboral o profesional", within 33.000 of bases
-// (p. 124). A single tenant paying 6.000 (15 % is 900): of 65 or of 69 with a
+// (p. 125). A single tenant paying 6.000 (15 % is 900): of 65 or of 69 with a
 // salary of 25.000 that bears his Social Security contributions of 1.587,50
 // (base 21.412,50), nothing; of 67 whose only income is his professional
 // activity, nothing; of 70 living on a pension of 20.000, which bears none,
