@@ -201,6 +201,47 @@ TEST(DeduccionesDeUnHijoODeUnHogar, ValenciaGuarderiaLimiteDelHijo) {
     calcularYComprobar(casos);
 }
 
+// Spouses who live together have one habitual dwelling, whose limit is one
+// across both spouses' rows.
+//
+// Comunitat Valenciana, rent (box 1294, pp. 499-501): 20 % of the rent, at
+// most 800, and "Cuando dos o más contribuyentes declarantes del IRPF tengan
+// derecho a la aplicación de esta deducción por una misma vivienda, el límite
+// se prorrateará entre ellos por partes iguales" (p. 501). Salaries of 22000
+// give liquidable bases of 20000, within 27000 (36600 jointly, within
+// 44000). Each pays 4800 on a row of his own: 960 each against 400 (was 800
+// and 800); jointly 9600 at 20 % within 800. A row of both of 9600 gives
+// the same, whatever taxation was chosen: beside the joint return chosen
+// here the individual returns kept the whole 800 each.
+//
+// Región de Murcia, rent (box 3200, pp. 419-420): 10 % of the rent, "El
+// importe máximo de deducción será de 300 euros anuales por contrato", for
+// a tenant under 40, the general base less the minimums below 40000; "Cuando
+// dos contribuyentes tengan derecho a la aplicación de la deducción, el
+// importe total, sin exceder del límite establecido por contrato de
+// arrendamiento (300 euros), se prorrateará por partes iguales". A couple of
+// 34 and 33 earning 22000 each, 2400 paid from each one's account on a row
+// of each: 480 in all within 300, 150 each (was 240 and 240); jointly 300.
+TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeLaViviendaDeAmbos) {
+    const char* va = "ArrendamientoValencia";
+    const char* mu = "ArrendamientoMurcia";
+    const Hogar casos[] = {
+        {"VARDOS", "17", 22000, 22000, {}, {{kEl, kNadie, gasto(va, 4800)}, {kElla, kNadie, gasto(va, 4800)}}, 1294,
+         "800.00", "400.00", "400.00", "Valencia, p. 501, 4.800 + 4.800 (was 800 / 800)"},
+        {"VARAMB", "17", 22000, 22000, {}, {{kEl, kElla, gasto(va, 9600)}}, 1294, "800.00", "400.00", "400.00",
+         "Valencia, p. 501, fila de ambos (was 800 / 800)"},
+        {"VARSUYO", "17", 22000, 22000, {}, {{kEl, kNadie, gasto(va, 4800)}}, 1294, "800.00", "800.00", "",
+         "Valencia, p. 501, él lo paga todo (as before)"},
+        {"MURDOS", "13", 22000, 22000, {}, {{kEl, kNadie, gasto(mu, 2400)}, {kElla, kNadie, gasto(mu, 2400)}}, 3200,
+         "300.00", "150.00", "150.00", "Murcia, p. 420, 2.400 + 2.400 (was 240 / 240)", "1990-03-01", "1991-05-01"},
+        {"MURAMB", "13", 22000, 22000, {}, {{kEl, kElla, gasto(mu, 4800)}}, 3200, "300.00", "150.00", "150.00",
+         "Murcia, p. 420, fila de ambos (as before)", "1990-03-01", "1991-05-01"},
+        {"MURSUYO", "13", 22000, 22000, {}, {{kEl, kNadie, gasto(mu, 2400)}}, 3200, "240.00", "240.00", "",
+         "Murcia, p. 420, él lo paga todo (as before)", "1990-03-01", "1991-05-01"},
+    };
+    calcularYComprobar(casos);
+}
+
 // A child of one spouse alone gives the other nothing: her son from an
 // earlier union lives with the couple, and his member row gives only her
 // the minimum («Perceptor» «C-Cónyuge»); what is paid for him goes on a row

@@ -119,6 +119,8 @@ void alquilerMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
     if (f.c(1679) > 0) {
         f.sumar(3200, importe);
         f.RegistrarAlquiler(importe);
+        // Spouses who live together have one habitual dwelling.
+        AnotarPagoDeAmbos(f, 3200, QString(), importe);
     } else {
         f.RegistrarArrendador(importe);
     }
@@ -376,7 +378,11 @@ private:
 
     // Rent. A rent of both spouses in an individual return (box 2552 = 2),
     // and any other holder kind, takes the lower maximum, unless the other
-    // spouse has no right to the deduction.
+    // spouse has no right to the deduction. Where each spouse pays the one
+    // dwelling's rent on rows of his own and both have the right, "el importe
+    // total, sin exceder del límite establecido por contrato de arrendamiento
+    // (300 euros), se prorrateará por partes iguales" (art. 1.Siete DLeg
+    // 1/2010): each own return takes half of it.
     void alquiler() {
         const Moneda rentaAlquiler = c(3491) == 1 ? a.rentaAlquilerJoven : a.rentaAlquiler;
         if (c(27) - c(1726) < rentaAlquiler && c(246) <= a.baseAhorroMaximaAlquiler) {
@@ -386,12 +392,29 @@ private:
             const Moneda maxima = entera ? a.maximaAlquiler : a.maximaAlquilerMitad;
             c(1428) = std::min(c(1414), Moneda(maxima.d() / a.porcentajeAlquiler));
             c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
+            if (const std::optional<Moneda> mitad = mitadDeLaViviendaDeAmbos()) {
+                c(1428) = std::min(c(1414), Moneda(a.maximaAlquilerMitad.d() / a.porcentajeAlquiler));
+                c(1136) = *mitad;
+            }
             c(1428) = c(1414);
             c(3200) = c(1136);
         } else {
             c(3200) = Moneda();
         }
         if (c(3200) == 0) l.LimpiarCasillasAutonomicas();
+    }
+
+    // Half of the rent both spouses' own returns pay for the dwelling, at the
+    // rate and within the contract's maximum, when the rows of this return
+    // are of one holder (box 2552 = 1) and the other spouse, who has the
+    // right, pays it too.
+    std::optional<Moneda> mitadDeLaViviendaDeAmbos() {
+        if (conjunta || c(2552) != 1) return std::nullopt;
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 3200);
+        if (pagos.empty() || !(pagos.front().otro > 0) || ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo())
+            return std::nullopt;
+        const Moneda total = Redondear2((pagos.front().importe + pagos.front().otro) * a.porcentajeAlquiler);
+        return Redondear2(std::min(total, a.maximaAlquiler).d() / 2);
     }
 
     // Children under care, prorated by the days the mother worked.

@@ -254,6 +254,8 @@ private:
         const Moneda renta = f.compartido(F("ArrendamientoValencia"));
         f.sumar(1294, renta);
         f.RegistrarAlquiler(renta);
+        // Spouses who live together have one habitual dwelling.
+        AnotarPagoDeAmbos(f, 1294, QString(), renta);
         c(1720) = v.porcentajeAlquiler;
         c(1721) = v.limiteAlquiler;
         const bool casados = (k.EstadoCivilDeclarante == EstadoCivil::Casado || k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho) && f.modalidad() == Modalidad::Conjunta;
@@ -1148,6 +1150,7 @@ private:
 
     // The rent read on the slot's own boxes: the first dwelling and the second.
     void alquilerPropio() {
+        viviendaDeAmbos();
         Moneda segunda;
         if (c(2809) > 0) {
             const Moneda limite2 = porFI(prorrata(c(1721), c(2809)));
@@ -1157,6 +1160,23 @@ private:
         c(1721) = porFI(c(1721));
         c(1720) = minimo(Redondear2(c(1996) * c(1720)), c(1721));
         c(1136) = c(1720) + segunda;
+    }
+
+    // A spouse's own return whose dwelling's rent the other spouse, who has
+    // the right, pays too (on a row of both or on rows of hers): "Cuando dos
+    // o más contribuyentes declarantes del IRPF tengan derecho a la
+    // aplicación de esta deducción por una misma vivienda, el límite se
+    // prorrateará entre ellos por partes iguales" (art. 4.Uno.n Ley
+    // 13/1997), whatever taxation was chosen. The rows of both halved it
+    // already where the individual taxation was.
+    void viviendaDeAmbos() {
+        const bool dividido = l.modalidad() != Modalidad::Conjunta && c(2744) == 2;
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1294);
+        if (dividido || pagos.empty() || !(pagos.front().otro > 0) ||
+            ParteDeAmbos(l, v.derechoAlquiler).tomaElTodo())
+            return;
+        c(2744) = 2;
+        c(1721) = Moneda(c(1721) / 2.0);
     }
 
     // The joint return's rent read on the spouses' own rates and limits.
