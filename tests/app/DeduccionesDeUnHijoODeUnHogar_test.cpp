@@ -287,6 +287,22 @@ TEST(DeduccionesDeUnHijoODeUnHogar, HijoDeUnSoloConyuge) {
         {"RHAMB", "16", 15000, 14000, {{"2023-03-10", kElla}},
          {{kEl, kElla, {{q("GastosEscuelasRioja"), importe(2000)}, {q("CodigoMunicipioRioja"), importe(12)}}}}, 1588,
          "600.00", "", "600.00", "La Rioja, p. 433, fila de ambos (was 600 / 0 / 300)"},
+        // Región de Murcia, school books (box 1605, pp. 413-414: 120 "por cada
+        // descendiente", "solo se tendrán en cuenta aquellos descendientes que
+        // den derecho a la aplicación del mínimo por descendientes"): her son
+        // of 2015 on a row of both, 120 hers (was 60), his none (was 60);
+        // bases of 5957 and 4698 within 20000.
+        {"MLSOLO", "13", 15000, 14000, {{"2015-03-10", kElla}}, {{kEl, kElla, gasto("GastoLibrosMurcia", 200)}}, 1605,
+         "120.00", "", "120.00", "Murcia, p. 414 (was 120 / 60 / 60)"},
+        // Comunitat Valenciana, school material (box 734, pp. 521-522: 110 a
+        // child "Que los hijos o acogidos den derecho a la aplicación del
+        // correspondiente mínimo por descendientes", a parent unemployed the
+        // whole year): her son of 2014 on a row of both, 110 hers (was 55),
+        // his none (was 55).
+        {"VMSOLO", "17", 22000, 22000, {{"2014-03-10", kElla}},
+         {{kEl, kElla,
+           {{q("HijosMaterialEscolarValencia"), importe(1)}, {q("DiasParoMaterialEscolarValencia"), importe(366)}}}},
+         734, "110.00", "", "110.00", "Valencia, p. 521 (was 110 / 55 / 55)"},
         {"RHSUYA", "16", 15000, 14000, {{"2023-03-10", kElla}},
          {{kElla, kNadie, {{q("GastosEscuelasRioja"), importe(2000)}, {q("CodigoMunicipioRioja"), importe(12)}}}}, 1588,
          "600.00", "", "600.00", "La Rioja, p. 433, fila de ella (was 600 / 0 / 300)"},

@@ -61,9 +61,12 @@ void libros(FilaAutonomica& f, const DeduccionesMurcia& a) {
     const bool separado = k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho;
     // Prorated only between the spouses with the right (Manual práctico de
     // Renta 2024, Parte 2, p. 414): a row of both is whole for the only one.
+    // "solo se tendrán en cuenta aquellos descendientes que den derecho a la
+    // aplicación del mínimo por descendientes": a row of the only child of
+    // the family data gives a spouse to whom he gives none nothing.
     const RequisitosDerecho& derecho = k.CategoriaFamiliaNumerosaCalculo > 0 ? a.derechoLibrosNumerosa : a.derechoLibros;
-    const bool deConyuge = f.coeficiente() != 1 && conyugeVivo(k) && !f.persona().conjunta();
-    const double parte = deConyuge ? ParteDeAmbos(f, derecho).deLaFila() : 1;
+    const bool deConyuge = conyugeVivo(k) && !f.persona().conjunta();
+    const double parte = deConyuge ? ParteDeAmbos(f, derecho, HijoDeLaFila(f)).deLaFila() : 1;
     if (parte == 0) return;
     const bool mitad = separado || parte != 1;
     const Moneda importe = mitad ? a.importeLibrosMitad : a.importeLibros;

@@ -448,11 +448,15 @@ private:
     }
 
     // School material: a row of both spouses is shared only when both have
-    // the right (Manual práctico de Renta 2024, Parte 2, p. 522).
+    // the right (Manual práctico de Renta 2024, Parte 2, p. 522), and "Que
+    // los hijos o acogidos den derecho a la aplicación del correspondiente
+    // mínimo por descendientes": a row of one child, the only one of the
+    // family data, gives a spouse to whom he gives none nothing.
     void materialEscolar() {
         if (!positivo("HijosMaterialEscolarValencia")) return;
         const Moneda hijos = F("HijosMaterialEscolarValencia");
-        const double parte = ParteDeAmbos(f, v.derechoMaterialEscolar).deLaFila();
+        const int hijo = hijos == 1 ? HijoDeLaFila(f) : 0;
+        const double parte = ParteDeAmbos(f, v.derechoMaterialEscolar, hijo).deLaFila();
         c(734) += Redondear2(v.materialEscolar.d() * parte * hijos.d());
         int d = static_cast<int>(F("DiasParoMaterialEscolarValencia").d());
         c(733) = d == 0 ? dias : d;
