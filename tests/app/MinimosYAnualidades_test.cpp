@@ -690,3 +690,54 @@ TEST(MinimosYAnualidades, SinUnidadFamiliarTrasElFallecimientoDelConyuge) {
     EXPECT_EQ(QDir(salida).entryList(QDir::Files), QStringList{q("11111111H0.xml")});
     EXPECT_EQ(prueba::errorEsquema(salida + q("11111111H0.xml")), QString());
 }
+
+// A married declarant whose spouse dies in the year is a widow on 31
+// December, whatever «Estado civil» still says: her joint return is the
+// survivor's unit with the children, "formadas ... cuando no exista vínculo
+// matrimonial, por el padre o la madre y todos los hijos", which reduces the
+// base by 2.150 (Manual práctico de Renta 2024, Parte 1, pp. 182, 1131), and
+// holds nothing of the deceased: "sin incluir las rentas del fallecido" (p.
+// 182), nor his minimums, for he is no member of the unit on 31 December (p.
+// 159). A wife of community 07 born in 1972 with a salary of 30.000 and a
+// son of 10, joint taxation chosen; her husband, born in 1954 and at 40 %,
+// earned 8.000 until he died on 10 March 2024. Her joint return: box 3
+// 30.000, box 62 2.150, box 61 her 5.550 alone (p. 1185), box 21 nothing
+// (no disability of hers nor of the son), box 60 1.200, half of the son's
+// 2.400 as both parents had the right (pp. 184, 1190).
+TEST(MinimosYAnualidades, CasadaCuyoConyugeFalleceEnElAno) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* estadoCivil;
+        const char* fuente;
+    } casos[] = {
+        // Was box 62 3.400 and box 21 3.000, his.
+        {"VC", "C-Casado", "typed married: a widow on 31 December"},
+        {"VV", "V-Viudo", "typed widowed (as before)"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H",
+                                                          {{q("FechaNacimiento"), q("1972-05-10")},
+                                                           {q("EstadoCivil"), q(k.estadoCivil)},
+                                                           {q("TributacionIRPF"), q("C-Conjunta")}}));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 30000, 0);
+        miembro(g, k.codigo, "Cónyuge", "1954-01-15",
+                {{q("Nif"), q("22222222J")},
+                 {q("Sexo"), q("H-Hombre")},
+                 {q("Discapacidad"), importe(40)},
+                 {q("FechaFallecimiento"), q("2024-03-10")}});
+        prueba::trabajo(g, k.codigo, "C-Cónyuge", 8000, 0);
+        miembro(g, k.codigo, "Hijo/a", "2014-06-10");
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(distintas(s, k.codigo,
+                            {{"__", 3, "30000.00"}, {"__", 62, "2150.00"}, {"__", 61, "5550.00"}, {"__", 21, ""},
+                             {"__", 60, "1200.00"}}),
+                  "")
+            << k.codigo << ": " << k.fuente;
+    // Typed married, the adviser is told which civil status counts and why.
+    EXPECT_TRUE(s.errores.contains(
+        q("VC: ATENCIÓN - El estado civil es «C-Casado», pero el cónyuge falleció el 10-03-2024")))
+        << s.errores.toStdString();
+}

@@ -107,6 +107,14 @@ struct ContextoContribuyente {
     bool parejaDeHecho() const { return ConyugeVivo && EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho; }
     // A living spouse who is a member of the joint return (art. 82.1.1ª LIRPF).
     bool conyugeEnLaConjunta() const { return ConyugeVivo && !parejaDeHecho(); }
+    // The declarant's civil status on 31 December, the day the family unit
+    // is fixed (art. 82.2 LIRPF): the record's «Estado civil», but widowed
+    // when it says married and the spouse who takes part died (her row's
+    // date of death), which the record may not have caught up with.
+    EstadoCivil estadoCivilAlDevengo() const {
+        const bool viuda = EstadoCivilDeclarante == EstadoCivil::Casado && ConyugeInformado && !ConyugeVivo;
+        return viuda ? EstadoCivil::Viudo : EstadoCivilDeclarante;
+    }
 };
 
 }  // namespace vex::calc

@@ -501,6 +501,23 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
         codigo.clear();
 }
 
+namespace {
+
+// The record says married, the spouse's row that she died: the calculation
+// takes the declarant as widowed (ContextoContribuyente::estadoCivilAlDevengo)
+// and says so.
+void avisarViudedad(EstadoCalculo& e, const QString& estadoCivil, const Fila& conyuge) {
+    e.avisar(QStringLiteral("ATENCIÓN - El estado civil es «%1», pero el cónyuge falleció el %2 (%3): a 31 de "
+                            "diciembre el contribuyente es viudo y se calcula como «V-Viudo»: la declaración conjunta "
+                            "es la del viudo con los hijos, con la reducción de 2.150 y sin las rentas ni los mínimos "
+                            "del fallecido (art. 84.2.4º LIRPF; Manual práctico de Renta 2024, Parte 1, pp. 182, "
+                            "1131).")
+                 .arg(estadoCivil.trimmed(), formatearFecha(conyuge.fecha(QStringLiteral("FechaFallecimiento"))),
+                      CampoEnPantalla(kMiembros, QStringLiteral("FechaFallecimiento"))));
+}
+
+}  // namespace
+
 void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     ContextoContribuyente& k = e.Contexto;
@@ -543,6 +560,7 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     const QString estadoCivil = l.contribuyente.texto(QStringLiteral("EstadoCivil"));
     if (!fallecido && SolteroViudoODivorciado(LeerEstadoCivil(estadoCivil)))
         e.avisar(QStringLiteral("ATENCIÓN - Ha informado un conyuge cuando el estado civil es ") + estadoCivil);
+    if (fallecido && k.estadoCivilAlDevengo() != k.EstadoCivilDeclarante) avisarViudedad(e, estadoCivil, y);
 
     Modalidad individual = Modalidad::Individual;
     ctx.trabajadores.renta->CalculoPContribuyentes(ctx, individual, Persona::Conyuge, nacimiento.year(),
