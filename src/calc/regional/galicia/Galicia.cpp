@@ -232,11 +232,6 @@ public:
 
 private:
     bool municipioPequeno() { return c(676) == 2 || c(676) == 3; }
-    // The same box of another slot; 0 outside the table.
-    Moneda otroSlot(int casilla, int slot) const {
-        return slot >= 0 && slot < SlotsCasillas ? e.Casillas(casilla, slot) : Moneda();
-    }
-
     // Births and adoptions (box 1465): from the family data when the rows
     // give none, else from the rows; the order of the first child and the
     // number of them.
@@ -451,8 +446,8 @@ private:
                 if (declarante ? discD : discC) doblar();
                 // The other spouse's return also rents, or the row has two
                 // holders: halved only when the other has the right too (p. 345).
-                const int otro = declarante ? l.slot() + 1 : l.slot() - 1;
-                if ((otroSlot(1505, otro) > 0 || c(2552) > 1) && OtroConyugeTieneDerecho(e, l.slot(), g.derechoAlquiler))
+                if ((CasillaDelOtroConyuge(e, l.slot(), 1505) > 0 || c(2552) > 1) &&
+                    OtroConyugeTieneDerecho(e, l.slot(), g.derechoAlquiler))
                     limite = Moneda(limite / 2).d();
             }
             c(1428) = minimo(c(1505), Redondear2(limite / tipo));
