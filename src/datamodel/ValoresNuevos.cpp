@@ -231,7 +231,10 @@ static const FilaValorNuevo kNuevosDedCuota[] = {
     {"AplicaViviendaValencia", "Sí", 0.0, 0},
     {"CuentaExtranjera", "No", 0.0, 0},
     {"HijosMunicipiosPequenosAragon", ".", 0.0, 0},
-    {"DonacionesEjerAnterior", "Sí", 0.0, 0},
+    // The raised rate for donations to one entity in the two years before
+    // (art. 19.2 Ley 49/2002) rests on facts of those years that
+    // only the adviser knows: a new row claims it only when he says so.
+    {"DonacionesEjerAnterior", "No", 0.0, 0},
     {"TipoBaseGeneral", "T-Trabajo", 0.0, 0},
     {"TipoBaseAhorro", "M-Mobiliario", 0.0, 0},
     {"TipoTributacion", ".", 0.0, 0},

@@ -3,6 +3,8 @@
 // the quota-deduction worker and of the liquidation's quota deductions, and
 // the 2024 law, for an employee with 22000 of salary: no employment
 // reduction (above 19747.50), general base 22000 - 2000 = 20000.
+#include "datamodel/Esquema.h"
+#include "datamodel/ValoresNuevos.h"
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
 #include "Modelo100Prueba.h"
@@ -321,6 +323,52 @@ TEST(DeduccionesCuotaCalculadas, LimitesDeDonativosSobreLaBaseSometidaAGravamen)
     const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos) EXPECT_EQ(s.distintas(q(k.codigo), k.casillas), QStringList()) << k.codigo;
+}
+
+// A donation typed on a new row of «Ded.Generales», its «Realizó donaciones
+// en los dos ejercicios anteriores» untouched, takes the rates of a first
+// donation: 80 % of the first 250 and 40 % of the rest (Manual práctico de
+// Renta 2024, Parte 1, p. 1392); the raised 45 % needs donations to the
+// same entity in 2022 and 2023 (p. 1393), which only the adviser knows and
+// chooses. An employee of 30.000: general base 28.000, whose 10 % (2.800)
+// takes the whole of each donation of an entity of Ley 49/2002 (box 78).
+// The new row started at «Sí» and gave the 45 % to every one of them.
+TEST(DeduccionesCuotaCalculadas, DonativoDeUnaFilaNuevaSinDonacionesAnteriores) {
+    HogarDeduccionesCuota h;
+    const struct Caso {
+        const char* codigo;
+        double donativo;
+        const char* anteriores;  // nullptr: as the new row leaves it
+        const char* deduccion;
+    } casos[] = {
+        // 200 + 0,40 x 750 (was 200 + 0,45 x 750 = 537,50).
+        {"N1", 1000, nullptr, "500.00"},
+        // 200 + 0,40 x 1.750 (was 987,50).
+        {"N2", 2000, nullptr, "900.00"},
+        // Chosen by the adviser: 200 + 0,45 x 750.
+        {"S1", 1000, "Sí", "537.50"},
+    };
+    QStringList columnas;
+    for (const ColumnaEsquema& c : tablaEsquema(q("Deducciones Cuota"))->columnas) columnas << c.nombre;
+    QStringList codigos;
+    for (const Caso& k : casos) {
+        const QString codigo = q(k.codigo);
+        codigos << codigo;
+        h.empleado(codigo, 30000);
+        // The row as «Nuevo» makes it, then what the adviser types.
+        prueba::Columnas fila;
+        for (const ValorNuevo& v : IniValoresRegNuevo(q("DedCuota"), columnas)) fila.emplace_back(v.columna, v.valor);
+        fila = prueba::con(fila, {{q("Codigo"), codigo},
+                                  {q("ClaseDeduccion"), q("D-Donaciones a entidades Ley 49/2002")},
+                                  {q("Perceptor1"), q("D-Declarante")},
+                                  {q("ImporteGasto"), importe(k.donativo)}});
+        if (k.anteriores) fila = prueba::con(fila, {{q("DonacionesEjerAnterior"), q(k.anteriores)}});
+        h.fila(q("Deducciones Cuota"), fila);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 78, k.deduccion}}), QStringList()) << k.codigo;
 }
 
 // The 60 % deduction for works in residential buildings takes at most 5.000

@@ -80,6 +80,9 @@ TEST(ValoresNuevos, ValoresPorPantalla) {
         {"TransFis", 1, "PeriodoImpositivo", "0"},
         {"Pendientes", 4, "ObligadoDeclarar", "Sí"},
         {"DedCuota", 2, "ClaseDeduccion", "E"},
+        // The raised rate for donations repeated to one entity is the
+        // adviser's to claim (Manual práctico de Renta 2024, Parte 1, p. 1393).
+        {"DedCuota", 11, "DonacionesEjerAnterior", "No"},
         {"DedCuota", 17, "TipoVehiculo", "1-Vehículos eléctricos"},
     };
     for (const Caso& c : casos) {
