@@ -507,40 +507,16 @@ QString CifrasEnteras(int cifras) {
 
 namespace {
 
-// The lists of a row's holders and of a member's own return, which name
-// the family's members by their digit: «Hijo 1» and «Hijo 2» are the
-// lists' own, and the calculation takes every member's digit alike (a
-// holder who is nobody of the household is warned of, not stopped at).
-bool esListaDeMiembros(const QString& nombre) {
-    return nombre == QLatin1String("PERCEPTOR") || nombre == QLatin1String("PERCEPTOR1") ||
-           nombre == QLatin1String("RENTAHIJO");
-}
-
-// How a list field's values are taken: the lists whose readers compare the
-// whole stored value (a yes or no, "Sí" alone being yes; the classes of a
-// gain and of a quota deduction, whose text another program may give to
-// another class's key), the taxation, which also takes the key of a choice
-// alone (the calculation stores it), and a property's kind, read by its
-// code ("AE" is one though no longer offered); any other by its key.
+// How list field `c` is read, and its list's stored values (those of an
+// earlier edition too).
 void reglaDeLista(ColumnaDeLista& c) {
-    using Regla = ColumnaDeLista::Regla;
     const QString nombre = c.lista.toUpper();
+    const LecturaDeLista lectura = ComoSeLeeLista(nombre);
+    c.lectura = lectura.lectura;
     const QStringList elementos = ListaValores(nombre).split(u'|');
-    if (nombre == QLatin1String("SINO") || nombre == QLatin1String("CLASEPAT") || nombre == QLatin1String("CLASEDED")) {
-        c.regla = Regla::Entero;
-        for (qsizetype i = 1; i < elementos.size(); i += 2) c.admitidos.insert(elementos.at(i));
-        return;
-    }
-    if (nombre == QLatin1String("TRIBUTACION")) c.regla = Regla::Tributacion;
-    if (nombre == QLatin1String("TIPOIN")) c.regla = Regla::TipoInmueble;
-    // The keys of its stored values, and those its readers take besides:
-    // every member's digit in the lists of members, and a split payment's
-    // «1», which the calculation takes as the first instalment's code as it
-    // takes the list's «2» (the 60 % and 40 %, art. 62.2 RIRPF).
-    for (qsizetype i = 1; i < elementos.size(); i += 2) c.admitidos.insert(elementos.at(i).left(c.clave));
-    if (esListaDeMiembros(nombre))
-        for (char digito = '1'; digito <= '9'; ++digito) c.admitidos.insert(QString(QLatin1Char(digito)));
-    if (nombre == QLatin1String("PAGOFRAC")) c.admitidos.insert(QStringLiteral("1"));
+    c.valores.reserve(elementos.size() / 2 + lectura.anteriores.size());
+    for (qsizetype i = 1; i < elementos.size(); i += 2) c.valores << elementos.at(i);
+    c.valores << lectura.anteriores;
 }
 
 // The rule and values of `c`, worked out once for the fields that share its
@@ -549,8 +525,8 @@ using ReglasHechas = QHash<std::pair<QString, int>, ColumnaDeLista>;
 void reglaCompartida(ColumnaDeLista& c, ReglasHechas& hechas) {
     const std::pair<QString, int> clave(c.lista, c.clave);
     if (const auto it = hechas.constFind(clave); it != hechas.constEnd()) {
-        c.regla = it->regla;
-        c.admitidos = it->admitidos;
+        c.lectura = it->lectura;
+        c.valores = it->valores;
         return;
     }
     reglaDeLista(c);
@@ -648,9 +624,16 @@ bool leidaPorElCalculo(const QString& tabla, const QString& columna) {
 
 }  // namespace
 
-QString ListaDeColumna(const QString& tabla, const QString& columna) {
+const ColumnaDeLista* CampoDeLista(const QString& tabla, const QString& columna) {
     const auto it = listasPorTabla().constFind(claveDeTabla(tabla));
-    return it == listasPorTabla().constEnd() ? QString() : it->value(columna.toLower()).lista;
+    if (it == listasPorTabla().constEnd()) return nullptr;
+    const auto campo = it->constFind(columna.toLower());
+    return campo == it->constEnd() ? nullptr : &*campo;
+}
+
+QString ListaDeColumna(const QString& tabla, const QString& columna) {
+    const ColumnaDeLista* campo = CampoDeLista(tabla, columna);
+    return campo ? campo->lista : QString();
 }
 
 bool EsColumnaDeLista(const QString& tabla, const QString& columna) { return !ListaDeColumna(tabla, columna).isEmpty(); }
@@ -677,16 +660,24 @@ const std::vector<ColumnaDeLista>& ListasLeidas(const QString& tabla) {
 
 bool EnSuLista(const ColumnaDeLista& campo, const QString& valor) {
     // None chosen: blank, or the "." the lists store for it.
-    if (const QString t = valor.trimmed(); t.isEmpty() || t == u".") return true;
-    switch (campo.regla) {
-    case ColumnaDeLista::Regla::Entero: return campo.admitidos.contains(valor);
-    case ColumnaDeLista::Regla::Tributacion: return EsTributacionAdmitida(valor);
-    case ColumnaDeLista::Regla::TipoInmueble: return LeerClaseInmueble(valor) != ClaseInmueble::Desconocida;
-    case ColumnaDeLista::Regla::PorClave: break;
+    const QString t = valor.trimmed();
+    if (t.isEmpty() || t == u".") return true;
+    switch (campo.lectura) {
+    case LecturaLista::Entera: return campo.valores.contains(valor);
+    case LecturaLista::Tributacion: return EsTributacionAdmitida(valor);
+    case LecturaLista::TipoInmueble: return LeerClaseInmueble(valor) != ClaseInmueble::Desconocida;
+    case LecturaLista::PorClave: break;
     }
-    // As the screens show a stored value (by its key), after the blanks
-    // another program may put before it, which every reader skips.
-    return campo.admitidos.contains(SinBlancosIniciales(valor).left(campo.clave));
+    // Its key alone, or with the key's own words, both without the blanks
+    // around them ("E" of "E -CC.CC.,de ahorro,a plazo,..."): the first
+    // stored value of that key, as the screens show it.
+    const QStringView clave = QStringView(t).left(campo.clave).trimmed();
+    for (const QString& v : campo.valores) {
+        if (QStringView(v).left(campo.clave).trimmed() != clave) continue;
+        const QStringView resto = QStringView(t).mid(campo.clave).trimmed();
+        return resto.isEmpty() || resto == QStringView(v).mid(campo.clave).trimmed();
+    }
+    return false;
 }
 
 QString ProblemaFueraDeLista(const QString& valor) {
@@ -701,21 +692,6 @@ bool UsufructoExcedeInmueble(QChar titular, Moneda participacion, Moneda usufruc
     if (titular == u'U' && usufructo >= entero) return false;
     const Moneda pleno = participacion > 0 ? participacion : entero;
     return pleno + usufructo > entero;
-}
-
-bool ValorDeLista(const QString& lista, const QString& valor) {
-    static std::mutex cerrojo;
-    static QHash<QString, QSet<QString>> porLista;
-    const std::lock_guard<std::mutex> guarda(cerrojo);
-    const QString nombre = lista.toUpper();
-    auto it = porLista.find(nombre);
-    if (it == porLista.end()) {
-        const QStringList elementos = ListaValores(nombre).split(u'|');
-        QSet<QString> valores;
-        for (qsizetype i = 1; i < elementos.size(); i += 2) valores.insert(elementos.at(i));
-        it = porLista.insert(nombre, valores);
-    }
-    return it->contains(valor);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "datamodel/ListasValores.h"
 
 #include <QSet>
 #include <QString>
@@ -129,11 +130,6 @@ bool UsufructoExcedeInmueble(QChar titular, Moneda participacion, Moneda usufruc
 // screen's fields.
 bool EsColumnaDeLista(const QString& tabla, const QString& columna);
 
-// Whether `valor` is one of the values that the list `lista` stores (its
-// odd items, datamodel/ListasValores.h): a value that another program wrote
-// ("3-Inmuebles") is none, whatever its first letter.
-bool ValorDeLista(const QString& lista, const QString& valor);
-
 // The list of the list field that edits `columna` of `tabla` ("CLASEMO");
 // "" when no list field does.
 QString ListaDeColumna(const QString& tabla, const QString& columna);
@@ -145,11 +141,14 @@ struct ColumnaDeLista {
     QString columna;  // in lower case
     QString lista;
     int clave = 1;
-    // How EnSuLista takes a value: by its key; whole, as the list spells it;
-    // as a taxation; as a property's kind.
-    enum class Regla { PorClave, Entero, Tributacion, TipoInmueble } regla = Regla::PorClave;
-    QSet<QString> admitidos;  // PorClave: the keys it takes; Entero: the values
+    LecturaLista lectura = LecturaLista::PorClave;  // its list's (ComoSeLeeLista)
+    // The stored values of its list, and those of an earlier edition (a few
+    // dozen at most).
+    QStringList valores;
 };
+// The list field that edits `columna` of `tabla`; nullptr when no list
+// field does. What it answers lives as long as the program.
+const ColumnaDeLista* CampoDeLista(const QString& tabla, const QString& columna);
 // The list fields of `tabla` that the calculation reads: every one of its
 // screen but those only the screens and the presentation files read (the
 // church assignment, the matrimonial regime...), in the order of their
@@ -157,13 +156,15 @@ struct ColumnaDeLista {
 // code, and an exchange file that carries one is refused: it would be
 // calculated as some other value, or as none, without a word.
 const std::vector<ColumnaDeLista>& ListasLeidas(const QString& tabla);
-// Whether list field `campo` takes `valor`: empty, blank or "." (none
-// chosen), or a value whose key is that of one of its list's stored values,
-// as the screens show it and its readers take it (the program's own new
-// rows keep some by their key alone: "1", "D", "E "); a yes or no and the
-// class of a gain or of a deduction exactly as the list stores them; the
-// taxation as EsTributacionAdmitida, a property's kind as LeerClaseInmueble
-// knows it.
+// Whether list field `campo` takes `valor`, the one test every reader of a
+// list field asks: empty, blank or "." (none chosen), or a value of its list
+// as its list is read (LecturaLista): by its key, the key alone (the
+// program's own new rows keep some so: "1", "D", "E ") or a stored value
+// whole, the blanks around it aside; a yes or no and the class of a gain or
+// of a deduction exactly as the list stores them; the taxation as
+// EsTributacionAdmitida, a property's kind as LeerClaseInmueble knows it.
+// The digit of a holder is a member's only as its list names one (D, C, 1
+// and 2: "3-Hijo" and "9" are none).
 bool EnSuLista(const ColumnaDeLista& campo, const QString& valor);
 // "tiene «Z-Otra», que no es ninguno de los valores de su lista", and
 // "elija uno de los de su lista en esa pantalla".

@@ -112,6 +112,12 @@ bool motivoIlegible(db::BaseDatos& bd, const QString& tabla, const QString& codi
 
 enum class Escritura { Escrito, Rechazado, Fallido };
 
+// A code left out of the export, and why.
+Escritura noSeExporta(const QString& codigo, const QString& motivo) {
+    avisar(QStringLiteral("No se exporta el código ") + codigo + QStringLiteral(":\n\n") + motivo, kInformacion);
+    return Escritura::Rechazado;
+}
+
 // The lines of the code's rows of table `t` (`tabla`, read into `rs` from
 // `bd`) added to `contenido`. A value that no screen would have saved
 // (another program's, a damaged page's) leaves the code out, named as the
@@ -130,9 +136,13 @@ Escritura anadirFilas(db::BaseDatos& bd, int t, const QString& tabla, const QStr
             return Escritura::Fallido;
         }
     }
-    avisar(QStringLiteral("No se exporta el código ") + codigo + QStringLiteral(":\n\n") + motivo, kInformacion);
-    return Escritura::Rechazado;
+    return noSeExporta(codigo, motivo);
 }
+
+// Why the import would refuse `contenido`, the file of a code as written,
+// in the export's words ("" when it takes it: the program writes no file
+// that its import refuses). False after a reported failure.
+bool motivoNoImportable(const BasesCodigo& bases, const QByteArray& contenido, QString* motivo);
 
 // The file of one code at `ruta`, written only when whole.
 Escritura escribirFichero(const BasesCodigo& bases, const QString& codigo, const QString& ruta, const QString& incidencia) {
@@ -165,6 +175,11 @@ Escritura escribirFichero(const BasesCodigo& bases, const QString& codigo, const
         if (filas[t].abierto())
             if (const Escritura e = anadirFilas(base(t), t, tablas[t], codigo, filas[t], &contenido); e != Escritura::Escrito)
                 return e;
+    QString motivo;
+    if (!motivoNoImportable(bases, contenido, &motivo)) return Escritura::Fallido;
+    if (!motivo.isEmpty()) {
+        return noSeExporta(codigo, motivo);
+    }
     // Taxpayer data are the owner's alone.
     if (QString motivo; !GrabarFicheroEntero(ruta, contenido, &motivo, true)) {
         ReportarError(moduloIntercambio(), QStringLiteral("TraspasoMdbAsc%()"), ruta, 0, motivo);
@@ -187,19 +202,31 @@ struct FilaDestino {
     std::vector<std::pair<QString, QVariant>> valores;
 };
 
+// Why a file would be refused whole for one of its rows, as the import says
+// it and as the export, which writes no file that its import refuses.
+struct Rechazo {
+    QString importacion;
+    QString exportacion;
+    bool vacio() const { return importacion.isEmpty(); }
+};
+
 struct Preparacion {
     std::vector<FilaDestino> filas;
     QStringList notas;      // lines of the incidence report
-    QString rechazo;        // why the whole file is refused ("" none)
+    Rechazo rechazo;        // why the whole file is refused (none: empty)
 };
 
 // The columns of each table the file carries, as the open databases have them.
-bool columnasDestino(const BasesCodigo& bases, int tablas, std::vector<QHash<QString, ColumnaDestino>>* destino) {
+// `ausentes`: a table the database lacks has none (the export's, whose file
+// carries no row of it).
+bool columnasDestino(const BasesCodigo& bases, int tablas, std::vector<QHash<QString, ColumnaDestino>>* destino,
+                     bool ausentes = false) {
     const QStringList nombres = ListaTablasCodigo();
     for (int t = 0; t < tablas; ++t) {
         QHash<QString, ColumnaDestino> columnas;
         db::BaseDatos& bd = codigos::esTablaGeneral(nombres[t]) ? *bases.general : *bases.aplicacion;
         const bool ok = conReintento(moduloIntercambio(), QStringLiteral("TablasDestinoAbrir%()"), nombres[t], [&] {
+            if (ausentes && !bd.existeTabla(nombres[t])) return;
             for (const db::ColumnaInfo& c : bd.columnas(nombres[t])) columnas.insert(c.nombre.toLower(), {c.nombre, c.tipo, c.tamano});
         });
         if (!ok) return false;
@@ -211,14 +238,19 @@ bool columnasDestino(const BasesCodigo& bases, int tablas, std::vector<QHash<QSt
 // The whole file refused for one of its rows: "El registro de <tabla> de
 // la línea <n> del código <c>[ (<the row as its screen names it>)]
 // <problema>: no se importa nada del fichero. Corríjalo en el programa del
-// que procede y expórtelo de nuevo."
-QString rechazoDeFila(const QString& tabla, int linea, const QString& codigo, const QString& fila,
+// que procede y expórtelo de nuevo."; the export names the row without its
+// line and says what its import would do.
+Rechazo rechazoDeFila(const QString& tabla, int linea, const QString& codigo, const QString& fila,
                       const QString& problema) {
-    return QStringLiteral("El registro de %1 de la línea %2 del código %3%4 %5: no se importa nada del fichero. "
-                          "Corríjalo en el programa del que procede y expórtelo de nuevo.")
-        .arg(tabla)
-        .arg(linea)
-        .arg(codigo, fila.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(fila), problema);
+    const QString cual = fila.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(fila);
+    return {QStringLiteral("El registro de %1 de la línea %2 del código %3%4 %5: no se importa nada del fichero. "
+                           "Corríjalo en el programa del que procede y expórtelo de nuevo.")
+                .arg(tabla)
+                .arg(linea)
+                .arg(codigo, cual, problema),
+            QStringLiteral("El registro de %1 del código %2%3 %4: el programa que importara el fichero lo rechazaría "
+                           "entero. Corríjalo en esa pantalla y exporte de nuevo el código.")
+                .arg(tabla, codigo, cual, problema)};
 }
 
 // A value as a refusal quotes it: its first 40 characters.
@@ -276,15 +308,21 @@ QVariant valorDeColumna(const QString& tabla, const ColumnaDestino& columna, con
 // The taxpayer's taxation as the list spells it ("c-conjunta" is stored
 // "C-Conjunta"); a value that is none of the list's would be read as none
 // chosen and lose a return: `rechazo` then says why the whole file is refused.
-QVariant tributacionDeColumna(const QString& codigo, const QVariant& valor, int linea, QString* rechazo) {
+QVariant tributacionDeColumna(const QString& codigo, const QVariant& valor, int linea, Rechazo* rechazo) {
     const std::optional<QString> admitida = TributacionAdmitida(valor.toString());
     if (!admitida) {
-        *rechazo = QStringLiteral("El código %1 tiene «%2» en %3 (línea %4), que no es ninguna de sus tributaciones "
-                                  "(«C-Conjunta», «I-Individual» o en blanco): no se importa nada del fichero. Elija "
-                                  "la tributación en el programa del que procede y expórtelo de nuevo.")
-                       .arg(codigo, valor.toString(),
-                            CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF")))
-                       .arg(linea);
+        const QString campo = CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF"));
+        const QString ninguna = QStringLiteral("que no es ninguna de sus tributaciones («C-Conjunta», «I-Individual» o "
+                                               "en blanco)");
+        *rechazo = {QStringLiteral("El código %1 tiene «%2» en %3 (línea %4), %5: no se importa nada del fichero. "
+                                   "Elija la tributación en el programa del que procede y expórtelo de nuevo.")
+                        .arg(codigo, valor.toString(), campo)
+                        .arg(linea)
+                        .arg(ninguna),
+                    QStringLiteral("El código %1 tiene «%2» en %3, %4: el programa que importara el fichero lo "
+                                   "rechazaría entero. Elija la tributación en esa pantalla y exporte de nuevo el "
+                                   "código.")
+                        .arg(codigo, valor.toString(), campo, ninguna)};
         return valor;
     }
     return admitida->isEmpty() ? QStringLiteral(" ") : *admitida;
@@ -300,7 +338,7 @@ bool esTributacion(const QString& tabla, const QString& columna) {
 // row (as `leida` reads it) and the field: a count of values that is not its
 // field list's, a number or date that is none, a number beyond what its
 // column holds, a text wider than its column, a taxation outside its list.
-QString leerFila(const QString& tabla, const QString& codigo, const intercambio::Fila& f,
+Rechazo leerFila(const QString& tabla, const QString& codigo, const intercambio::Fila& f,
                  const std::vector<Campo>& campos, const QHash<QString, ColumnaDestino>& destino, FilaDestino* fila) {
     if (f.valores.size() != static_cast<qsizetype>(campos.size()))
         return rechazoDeFila(tabla, f.linea, codigo, {},
@@ -326,9 +364,9 @@ QString leerFila(const QString& tabla, const QString& codigo, const intercambio:
         if (!leidoDelFichero) continue;
         QVariant v = valorDeColumna(tabla, *col, *leidoDelFichero);
         if (esTributacion(tabla, col->nombre) && v.typeId() == QMetaType::QString) {
-            QString rechazo;
+            Rechazo rechazo;
             v = tributacionDeColumna(codigo, v, f.linea, &rechazo);
-            if (!rechazo.isEmpty()) return rechazo;
+            if (!rechazo.vacio()) return rechazo;
         }
         if (esAncho(v, *col)) return rechazar(problemaAncho(v, *col, enCampo()));
         fila->valores.emplace_back(col->nombre, v);
@@ -341,7 +379,7 @@ QString leerFila(const QString& tabla, const QString& codigo, const intercambio:
 // document takes from 0 only, and the excesses of social welfare schemes
 // still to reduce): "" when there is none, else why the whole file is
 // refused, naming the row, its year and the field as the screen shows it.
-QString motivoImporteNegativo(const QString& tabla, const QString& codigo, int linea, const FilaDestino& fila) {
+Rechazo motivoImporteNegativo(const QString& tabla, const QString& codigo, int linea, const FilaDestino& fila) {
     const QStringList& noNegativos = ImportesNoNegativos(tabla);
     if (noNegativos.isEmpty()) return {};
     QString ejercicio;
@@ -372,7 +410,7 @@ QString motivoImporteNegativo(const QString& tabla, const QString& codigo, int l
 // stop at and whose expenses of earlier years could not be worked out: ""
 // when the row is no property or its kind is one, else why the whole file
 // is refused, naming the row and the field as the screen shows it.
-QString motivoTipoInmueble(const QString& tabla, const QString& codigo, int linea, const FilaDestino& fila) {
+Rechazo motivoTipoInmueble(const QString& tabla, const QString& codigo, int linea, const FilaDestino& fila) {
     if (tabla.compare(QLatin1String("Capital Inmobiliario"), Qt::CaseInsensitive) != 0) return {};
     QString tipo;
     for (const auto& [columna, valor] : fila.valores)
@@ -389,7 +427,7 @@ QString motivoTipoInmueble(const QString& tabla, const QString& codigo, int line
 // another program may leave it), which the calculation would stop at: ""
 // when there is none, else why the whole file is refused, naming the row,
 // the field and the value.
-QString motivoFueraDeLista(const QString& tabla, const QString& codigo, const intercambio::Fila& f,
+Rechazo motivoFueraDeLista(const QString& tabla, const QString& codigo, const intercambio::Fila& f,
                            const std::vector<Campo>& campos, const FilaDestino& fila) {
     for (const ColumnaDeLista& lista : ListasLeidas(tabla))
         for (const auto& [columna, valor] : fila.valores) {
@@ -429,11 +467,11 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
     for (const intercambio::Fila& f : c.filas) {
         const QString& tabla = nombres[f.tabla];
         FilaDestino fila{f.tabla, {}};
-        for (const QString& motivo : {leerFila(tabla, c.codigo, f, c.campos[f.tabla], destino[f.tabla], &fila),
+        for (const Rechazo& motivo : {leerFila(tabla, c.codigo, f, c.campos[f.tabla], destino[f.tabla], &fila),
                                       motivoImporteNegativo(tabla, c.codigo, f.linea, fila),
                                       motivoTipoInmueble(tabla, c.codigo, f.linea, fila),
                                       motivoFueraDeLista(tabla, c.codigo, f, c.campos[f.tabla], fila)}) {
-            if (motivo.isEmpty()) continue;
+            if (motivo.vacio()) continue;
             p.rechazo = motivo;
             return p;
         }
@@ -451,6 +489,18 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
         p.filas.push_back(std::move(fila));
     }
     return p;
+}
+
+bool motivoNoImportable(const BasesCodigo& bases, const QByteArray& contenido, QString* motivo) {
+    intercambio::Contenido c;
+    if (QString error; !intercambio::LeerContenido(contenido, &c, &error)) {
+        *motivo = error;
+        return true;
+    }
+    std::vector<QHash<QString, ColumnaDestino>> destino;
+    if (!columnasDestino(bases, c.cabecera.tablas, &destino, true)) return false;
+    *motivo = prepararFilas(c, destino).rechazo.exportacion;
+    return true;
 }
 
 // The code's rows of the first `tablas` tables replaced by the file's, in
@@ -592,8 +642,8 @@ bool prepararFichero(const BasesCodigo& bases, const QString& ruta, intercambio:
         return false;
     }
     *p = prepararFilas(*c, destino);
-    if (!p->rechazo.isEmpty()) {
-        rechazarFichero(ruta, p->rechazo, r);
+    if (!p->rechazo.vacio()) {
+        rechazarFichero(ruta, p->rechazo.importacion, r);
         return false;
     }
     return true;

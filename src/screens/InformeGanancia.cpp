@@ -94,9 +94,9 @@ public:
         const double s = f_.porcentaje > 0 ? f_.porcentaje.d() / 100 : 1;
         const QString clase = f_.clase.trimmed();
         // A class that its list does not hold is of no class, as in the calculation.
-        const QChar letra = clase.isEmpty()                                     ? QChar(u' ')
-                            : ValorDeLista(QStringLiteral("CLASEPAT"), clase) ? clase.at(0)
-                                                                               : QChar(u'?');
+        static const ColumnaDeLista* const campo =
+            CampoDeLista(QStringLiteral("Ganancias Patrimoniales"), QStringLiteral("Clase"));
+        const QChar letra = clase.isEmpty() ? QChar(u' ') : EnSuLista(*campo, clase) ? clase.at(0) : QChar(u'?');
         if (letra == u'A') return r_;
         clase_ = claseDe(letra);
         actualiza_ = clase_.sinActualizar ? QStringLiteral("No") : f_.actualizaValor;

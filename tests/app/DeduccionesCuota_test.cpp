@@ -62,7 +62,7 @@ struct HogarDeduccionesCuota : prueba::HogarPrueba {
     // certificate after the works of `certificado` (nullptr: not given).
     void obras(const QString& codigo, const char* clase, double importeObras, const char* certificado,
                bool deAmbos) const {
-        prueba::Columnas c = {{q("ImporteObras"), importe(importeObras)}, {q("SituacionClaveObras"), q("1-Con referencia")}};
+        prueba::Columnas c = {{q("ImporteObras"), importe(importeObras)}, {q("SituacionClaveObras"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")}};
         if (certificado) c.emplace_back(q("FechaCertificadoObrasPos"), q(certificado));
         if (deAmbos) c.emplace_back(q("Perceptor2"), q("C-Cónyuge"));
         deduccion(codigo, clase, c);
@@ -106,7 +106,7 @@ TEST(DeduccionesCuotaCalculadas, UnEmpleadoConDeduccionesDeLaCuota) {
     h.deduccion(e1, "P-Cuotas afiliación partidos politicos", {{QStringLiteral("ImporteGasto"), importe(200)}});
     const qint64 obras = h.deduccion(
         e1, "O-Obras de mejora (reducción demanda de calefacción/refrigeración)",
-        {{QStringLiteral("ImporteObras"), importe(2000)}, {QStringLiteral("SituacionClaveObras"), QStringLiteral("1-Con referencia")}});
+        {{QStringLiteral("ImporteObras"), importe(2000)}, {QStringLiteral("SituacionClaveObras"), QStringLiteral("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")}});
     const qint64 empresa =
         h.deduccion(e1, "H-Empresas de nueva/reciente creación", {{QStringLiteral("ImporteGasto"), importe(1000)}});
     const qint64 alquiler = h.deduccion(e1, "Y-Alquiler vivienda habitual", {{QStringLiteral("ImporteGasto"), importe(3000)}});
@@ -406,7 +406,7 @@ TEST(DeduccionesCuotaCalculadas, ObrasResidencialesDentroDeLaBaseAcumulada) {
         h.deduccion(codigo, kObrasResidencial,
                     {{q("ImporteObras"), importe(k.obras)},
                      {q("BaseAplicada"), importe(k.aplicada)},
-                     {q("SituacionClaveObras"), q("1-Con referencia")},
+                     {q("SituacionClaveObras"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
                      {q("FechaCertificadoObrasPos"), q("2024-11-30")}});
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);
@@ -500,7 +500,7 @@ TEST(DeduccionesCuotaCalculadas, VehiculosYPuntosDeRecargaDelEjercicio) {
         prueba::Columnas c = vehiculo ? prueba::Columnas{{q("CategoriaVehiculo"), q("1-Turismos")},
                                                          {q("TipoVehiculo"), q("1-Vehículos eléctricos")},
                                                          {q("PrecioVentaVehiculo"), importe(30000)}}
-                                      : prueba::Columnas{{q("SituacionClaveRecarga"), q("1-Con referencia")},
+                                      : prueba::Columnas{{q("SituacionClaveRecarga"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
                                                          {q("ImporteSatisfechoRecarga"), importe(2000)}};
         h.deduccion(codigo, k.clase, prueba::con(c, k.columnas));
     }
@@ -600,7 +600,7 @@ TEST(DeduccionesCuotaCalculadas, PresentarRepiteElAvisoDeLasObras) {
     prueba::trabajo(h, "P1", "D-Declarante", 22000, 2000);
     h.deduccion(q("P1"), kObrasDemanda,
                 {{q("ImporteObras"), importe(2000)},
-                 {q("SituacionClaveObras"), q("1-Con referencia")},
+                 {q("SituacionClaveObras"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
                  {q("FechaCertificadoObrasPos"), q("2025-02-01")}});
     const QString aviso = QStringLiteral("P1: ATENCIÓN - En la deducción sin descripción, «Fecha certificado obras - "
                                          "Posterior» de la pantalla «Deducciones Generales de la Cuota» es 01-02-2025: "

@@ -178,16 +178,17 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
             "patrimonio.")},
          {{"A_", 213, "8800.00"}, {"A_", 218, "8800.00"}}},
 
-        // Rows of a spouse a single declarant does not have, and of a member
-        // "9" nobody is: each named; the salary alone is the income and no
-        // wealth counts.
+        // Rows of a spouse a single declarant does not have, held by the
+        // list's value and by its key alone: each named; the salary alone is
+        // the income and no wealth counts. (A holder its list does not have,
+        // "9", stops the code: ValoresRechazados.)
         {"titulares que no están en la unidad familiar",
          [](HogarFilas& x) {
              x.contribuyente("S-Soltero", "07", {{q("TributacionIRPF"), q("I-Individual")}});
              x.salario(30000);
-             for (const char* titular : {"C-Cónyuge", "9"}) {
+             for (const char* titular : {"C-Cónyuge", "C"}) {
                  x.fila("Capital Mobiliario", {{q("Perceptor1"), q(titular)},
-                                               {q("ClaseActivoRenta"), q("1-Intereses")},
+                                               {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
                                                {q("IngresosIntegros"), importe(1000)}});
                  x.fila("Capital Inmobiliario", {{q("Perceptor1"), q(titular)},
                                                  {q("TipoInmueble"), q("OV-Inmueble")},
@@ -215,12 +216,12 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
                  {"el bien sin descripción", false,
                   "«1r.Titular» del grupo «Apartados del Patrimonio» de la pantalla «Otros Datos del Patrimonio»"},
              };
-             // Two rows of one name and of two holders: each also says whose it is.
+             // Two rows of one name and of one holder: each told by its place.
              const struct {
                  const char* orden;
                  const char* titular;
                  const char* quien;
-             } filas[] = {{"primer", "C-Cónyuge", " del cónyuge"}, {"segund", "9", " del hijo 9"}};
+             } filas[] = {{"primer", "C-Cónyuge", ""}, {"segund", "C", ""}};
              QStringList l;
              for (const auto& t : tablas)
                  for (const auto& f : filas)

@@ -451,7 +451,12 @@ TEST(IntercambioCarpeta, UnValorFueraDeSuListaRechazaElFichero) {
     } casos[] = {
         {"ClaseActivoRenta", "Q-Otra", "«Clave renta» del grupo «Clasificación del activo»"},
         {"DerechosAutor", "Si", "«Derechos de autor» del grupo «Ingresos Íntegros»"},
+        // A key its list has, with words of another value: 9 is «Rentas
+        // exentas (base ahorro)»; a holder its list of D, C, 1 and 2 lacks.
+        {"ClaseActivoRenta", "9-Dividendos", "«Clave renta» del grupo «Clasificación del activo»"},
+        {"Perceptor1", "3-Hijo", "«1r.Titular» del grupo «Titularidad»"},
         {"ClaseActivoRenta", "1", ""},
+        {"ClaseActivoRenta", "9-Rentas exentas (base ahorro)", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);
@@ -471,6 +476,60 @@ TEST(IntercambioCarpeta, UnValorFueraDeSuListaRechazaElFichero) {
                                  .arg(q(c.valor), q(c.campo)))
             << e.err.toStdString();
         EXPECT_EQ(filas(a.datos(), "Capital Mobiliario", "C1"), antes);
+    }
+}
+
+// What "vexcli importar" would refuse, "vexcli exportar" does not write: a
+// value its list does not have («Estado civil» "Z-Nadie", a capital row's
+// «1r.Titular» "3-Hijo", which the import refuses naming the row, the field
+// and the value) or a text wider than its column (a modules activity's
+// «Descripción» of 95 characters where the column takes 50, as the modules
+// screen wrote the description of epigraph 644.1), named with the row and the
+// field, leaves its code out (exit 1); the sound code is exported. Before,
+// each was written with exit 0 and its import then refused the whole code.
+TEST(IntercambioCarpeta, LoQueLaImportacionRechazariaNoSeExporta) {
+    prueba::HogarPrueba a;
+    const auto contribuyente = [&](const char* codigo, const char* estadoCivil) {
+        a.fila("Contribuyentes", {{"Codigo", codigo}, {"Apl2", 1}, {"Apellido1", codigo}, {"Nombre", "ANA"},
+                                  {"EstadoCivil", estadoCivil}, {"TributacionIRPF", "I-Individual"}});
+    };
+    contribuyente("E1", "Z-Nadie");
+    contribuyente("E2", "S-Soltero");
+    a.fila("Capital Mobiliario", {{"Codigo", "E2"}, {"Entidad", "BANCO"}, {"Perceptor1", "3-Hijo"},
+                                  {"ClaseActivoRenta", q("1-Intereses de cuentas y depósitos")},
+                                  {"IngresosIntegros", importe(2000)}});
+    contribuyente("E3", "S-Soltero");
+    const QString pan = q("Comercio al por menor de pan, pastelería, confitería y similares y de leche y productos "
+                          "lácteos");
+    ASSERT_EQ(pan.size(), 95);
+    a.fila("Actividades Estimacion Objetiva", {{"Codigo", "E3"}, {"Epigrafe", "6441"}, {"Perceptor", "D-Declarante"},
+                                               {"DescripcionActividad", pan}});
+    contribuyente("E4", "S-Soltero");
+    const QString salida = a.datos() + "VEX/";
+    const prueba::Ejecucion x =
+        ejecutarVexcli({"exportar", a.datos(), "E1", "E2", "E3", "E4", "--salida", salida});
+    EXPECT_EQ(x.estado, 1);
+    EXPECT_EQ(x.out, salida + "E4.VEX\n");
+    const QString rechaza = q(": el programa que importara el fichero lo rechazaría entero. Corríjalo en esa pantalla y "
+                              "exporte de nuevo el código.");
+    const struct {
+        const char* codigo;
+        QString motivo;
+    } casos[] = {
+        {"E1", q("El registro de Contribuyentes del código E1 (el declarante «ANA E1») trae «Z-Nadie» en «Estado civil» "
+                 "del grupo «Situación personal y familiar» de la pantalla «Entrada de Datos», que no es ninguno de los "
+                 "valores de su lista") + rechaza},
+        {"E2", q("El registro de Capital Mobiliario del código E2 (el capital mobiliario de la entidad «BANCO») trae "
+                 "«3-Hijo» en «1r.Titular» del grupo «Titularidad» de la pantalla «Rendimientos del Capital "
+                 "Mobiliario», que no es ninguno de los valores de su lista") + rechaza},
+        {"E3", q("El registro de Actividades Estimacion Objetiva del código E3 (la actividad «Comercio al por menor de "
+                 "pan, pastelería…») trae en «Descripción» del grupo «Actividad» de la pantalla «Módulos "
+                 "Empresariales» un texto de 95 caracteres, y ese campo admite 50") + rechaza},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_TRUE(x.err.contains("No se exporta el código " + q(k.codigo) + ":\n" + k.motivo + "\n")) << x.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(salida + q(k.codigo) + ".VEX"));
     }
 }
 

@@ -161,7 +161,7 @@ struct HogaresResultado {
         parejaCompensacion(h, "R10", "47474747X", "48484848C", 3999.09, 3000.53);
 
         empleadoResultado(h, "R5", "37373737W", 10000, 1500);
-        empleadoResultado(h, "R6", "38383838N", 10000, 1500, {{q("FraccionaPago"), q("3-Renuncia a la devolución")}});
+        empleadoResultado(h, "R6", "38383838N", 10000, 1500, {{q("FraccionaPago"), q("3-Renuncia devolución")}});
         empleadoResultado(h, "R8", "40404040D", 30000, 4000,
                  {{q("FraccionaPago"), q("1-Fracciona")}, {q("DomiciliaPago"), q("Sí")},
                   {q("Domicilia2Pago"), q("Sí")},

@@ -72,7 +72,7 @@ prueba::Columnas inmueble(const QString& tipo, int n) {
             {q("Perceptor1"), q("D-Declarante")},
             {q("Perceptor2"), q(".")},
             {q("Titular"), q("P-Propietario")},
-            {q("SituacionClave"), q("1-Inmueble con ref. catastral en España excepto P.Vasco o Navarra")},
+            {q("SituacionClave"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
             {q("ReferenciaCatastral"), QStringLiteral("9872023VH57%1S0001WX").arg(n, 2, 10, QLatin1Char('0'))},
             {q("ValorCatastral"), importe(50000)},
             {q("Pendiente2020"), importe(600)},

@@ -32,11 +32,11 @@ const char* const kCincoRendimientos =
     "«Rendimientos del Trabajo» hay más del declarante. Deberá agruparlos.";
 
 // The first of `n` employment rows without payer, which nothing else tells
-// apart, whose holder is a member the household does not have.
+// apart, whose holder is a spouse the single declarant does not have.
 QString titularDesconocido(int n) {
-    return q("V1: ATENCIÓN - En el trabajo sin entidad pagadora del hijo 5 (el primero de los %1 que se nombran así, "
+    return q("V1: ATENCIÓN - En el trabajo sin entidad pagadora del cónyuge (el primero de los %1 que se nombran así, "
              "en el orden de la pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» es "
-             "«5-Hijo», que no está en la unidad familiar calculada: la fila no se calcula.")
+             "«C-Cónyuge», que no está en la unidad familiar calculada: la fila no se calcula.")
         .arg(n);
 }
 
@@ -71,12 +71,21 @@ TEST(ValoresLeidos, ImportesEnTextoTitularesDesconocidosYDemasiadosRendimientos)
             "pantalla «Rendimientos del Trabajo» tiene «abc», que no es un importe: escriba el importe de nuevo en esa "
             "pantalla.")},
          ""},
-        // A holder that is a member the household does not have: the row is
-        // left out with a warning naming it; the declarant's 30000 of the
-        // other row is the whole income.
-        {"titular desconocido", {{"5-Hijo", importe(30000)}, {"D-Declarante", importe(30000)}}, 0,
+        // A holder of its list whom the household does not have, a spouse of
+        // a single declarant: the row is left out with a warning naming it;
+        // the declarant's 30000 of the other row is the whole income.
+        {"titular desconocido", {{"C-Cónyuge", importe(30000)}, {"D-Declarante", importe(30000)}}, 0,
          {titularDesconocido(2)},
          "30000.00"},
+        // A member's digit its list does not have (it holds D, C, 1 and 2):
+        // the code stops naming the row, the field and the value, where the
+        // row was left out with a warning as a member the household lacks
+        // and the code calculated (exit 0, box 3 30000 for 60000).
+        {"titular de un hijo que su lista no tiene", {{"5-Hijo", importe(30000)}, {"D-Declarante", importe(30000)}}, 1,
+         {q("V1: En el trabajo sin entidad pagadora del hijo 5 (el primero de los 2 que se nombran así, en el orden de "
+            "la pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» tiene «5-Hijo», que "
+            "no es ninguno de los valores de su lista: elija uno de los de su lista en esa pantalla.")},
+         ""},
         // A holder that is no value of its list, as another program may leave
         // it: the code stops naming the row, the field and the value.
         {"titular fuera de su lista", {{"Z-Nadie", importe(30000)}, {"D-Declarante", importe(30000)}}, 1,
@@ -95,7 +104,7 @@ TEST(ValoresLeidos, ImportesEnTextoTitularesDesconocidosYDemasiadosRendimientos)
         // is told to group them; the warning of the unknown holder before
         // them stays.
         {"seis rendimientos",
-         {{"5-Hijo", importe(1000)},
+         {{"C-Cónyuge", importe(1000)},
           {"D-Declarante", importe(5000)},
           {"D-Declarante", importe(5000)},
           {"D-Declarante", importe(5000)},

@@ -903,6 +903,17 @@ std::function<void(const prueba::HogarPrueba&)> ahorro(const char* columna, cons
     };
 }
 
+// A second salary of V1, 10000 paid by OTRA SA, held by `perceptor`.
+std::function<void(const prueba::HogarPrueba&)> otroSueldo(const char* perceptor) {
+    return [=](const prueba::HogarPrueba& h) {
+        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), kCodigo},
+                                           {q("EntidadPagadora"), q("OTRA SA")},
+                                           {q("Perceptor"), q(perceptor)},
+                                           {q("Ingresos"), importe(10000)},
+                                           {q("Calcular"), prueba::kSi}});
+    };
+}
+
 // `columna` of V1's taxpayer row, or of its employment at ACME SA, at `valor`.
 std::function<void(const prueba::HogarPrueba&)> enFila(const char* fichero, const char* tabla, const char* columna,
                                                        const char* valor) {
@@ -923,12 +934,18 @@ std::function<void(const prueba::HogarPrueba&)> enFila(const char* fichero, cons
 // 2.986,45) with a warning; the employment of «Titular» "Z-Nadie" was left
 // out (its 30.000 gone) with a warning; «Clave titular» "X-Otro",
 // «Estado civil» "X-Casado" and «Derechos de autor» "Si" (read as "No")
-// without a word. A value its list's key takes (the new rows' "1" of «Clave
-// renta», «Hijo 1» and the others the lists of holders name by their digit)
-// is calculated.
+// without a word. A value is of its list when it is a key of the list alone
+// (the new rows' "1" of «Clave renta») or a key with its own words, whatever
+// its first character: a holder «3-Hijo», «9» or «9-Dividendos» of a list of
+// D, C, 1 and 2, and a «Clave renta» «9-Dividendos» (key 9 is «9-Rentas
+// exentas (base ahorro)») stop the code too. Before, the single employee's
+// second salary of 10.000 so held was left out with a warning (box 3 30.000
+// for 40.000, exit 0), the interest of a «3-Hijo» row too, and the 2.000 of
+// «9-Dividendos» were taken as exempt income of the savings base (exit 0).
 TEST(ValoresRechazados, ValorFueraDeSuListaDetieneElCodigo) {
     const QString ahorroEn = q("En el capital mobiliario de la entidad «BANCO», ");
     const QString trabajoEn = q("En el trabajo pagado por «ACME SA», ");
+    const QString otroEn = q("En el trabajo pagado por «OTRA SA», ");
     const QString fueraDeLista = q(", que no es ninguno de los valores de su lista: elija uno de los de su lista en esa "
                                    "pantalla.");
     const struct {
@@ -951,9 +968,25 @@ TEST(ValoresRechazados, ValorFueraDeSuListaDetieneElCodigo) {
         {"estado civil", enFila("GEN25.MDB", "Contribuyentes", "EstadoCivil", "X-Casado"),
          q("En el declarante «LUIS MARTIN», «Estado civil» del grupo «Situación personal y familiar» de la pantalla "
            "«Entrada de Datos» tiene «X-Casado»") + fueraDeLista},
-        // What its key takes: the new rows' default, a member by the digit.
+        {"titular de un hijo que su lista no tiene", ahorro("Perceptor1", "3-Hijo"),
+         ahorroEn + q("«1r.Titular» del grupo «Titularidad» de la pantalla «Rendimientos del Capital Mobiliario» "
+                      "tiene «3-Hijo»") + fueraDeLista},
+        {"clave de renta con otras palabras", ahorro("ClaseActivoRenta", "9-Dividendos"),
+         ahorroEn + q("«Clave renta» del grupo «Clasificación del activo» de la pantalla «Rendimientos del Capital "
+                      "Mobiliario» tiene «9-Dividendos»") + fueraDeLista},
+        {"titular «3-Hijo» del trabajo", otroSueldo("3-Hijo"),
+         otroEn + q("«Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» tiene «3-Hijo»") +
+             fueraDeLista},
+        {"titular «9» del trabajo", otroSueldo("9"),
+         otroEn + q("«Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» tiene «9»") + fueraDeLista},
+        {"titular «9-Dividendos» del trabajo", otroSueldo("9-Dividendos"),
+         otroEn + q("«Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» tiene «9-Dividendos»") +
+             fueraDeLista},
+        // Of its list: the new rows' default by its key, a key with its own
+        // words, the declarant by his key.
         {"clave de renta por su clave", ahorro("ClaseActivoRenta", "1"), {}},
-        {"titular de un hijo", ahorro("Perceptor1", "3-Hijo"), {}},
+        {"clave de renta con sus palabras", ahorro("ClaseActivoRenta", "9-Rentas exentas (base ahorro)"), {}},
+        {"titular del trabajo por su clave", otroSueldo("D"), {}},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);

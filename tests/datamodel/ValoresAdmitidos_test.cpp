@@ -76,3 +76,86 @@ TEST(ValoresAdmitidos, UsufructoQueExcedeElInmueble) {
                   k.excede)
             << k.titular << " " << k.participacion << " + " << k.usufructo;
 }
+
+// A value is of its list when it is a key of the list alone, as the
+// program's new rows keep some ("D", "1", "E "), or a key with its own words,
+// the blanks around them aside; a yes or no and a gain's class only whole; a
+// split payment also as an earlier edition stored it. Every reader asks the
+// same test of the field: a holder of the lists of D, C, 1 and 2 is no
+// member's digit beyond them, and «Clave renta» 9 is «Rentas exentas (base
+// ahorro)», not dividends.
+TEST(ValoresAdmitidos, ValoresDeSuLista) {
+    const struct {
+        const char* tabla;
+        const char* columna;
+        const char* valor;
+        bool admitido;
+    } casos[] = {
+        {"Rendimientos Trabajo", "Perceptor", "D-Declarante", true},
+        {"Rendimientos Trabajo", "Perceptor", "D", true},
+        {"Rendimientos Trabajo", "Perceptor", " D-Declarante ", true},
+        {"Rendimientos Trabajo", "Perceptor", "2-Hijo", true},
+        {"Rendimientos Trabajo", "Perceptor", ".", true},
+        {"Rendimientos Trabajo", "Perceptor", "", true},
+        {"Rendimientos Trabajo", "Perceptor", "3-Hijo", false},
+        {"Rendimientos Trabajo", "Perceptor", "9", false},
+        {"Rendimientos Trabajo", "Perceptor", "9-Dividendos", false},
+        {"Rendimientos Trabajo", "Perceptor", "D-Otro", false},
+        {"Rendimientos Trabajo", "Perceptor", "d-declarante", false},
+        {"MiembrosUF", "AplicaMaternidad", "1-Hijo", false},  // its list holds D and C
+        {"Capital Mobiliario", "ClaseActivoRenta", "9-Rentas exentas (base ahorro)", true},
+        {"Capital Mobiliario", "ClaseActivoRenta", "9", true},
+        {"Capital Mobiliario", "ClaseActivoRenta", "9-Dividendos", false},
+        {"Capital Mobiliario", "ClaseActivoPatrimonio", "E ", true},
+        {"Capital Mobiliario", "ClaseActivoPatrimonio", "E", true},
+        {"Capital Mobiliario", "ClaseActivoPatrimonio", "E -CC.CC.,de ahorro,a plazo,...", true},
+        {"Capital Mobiliario", "ClaseActivoPatrimonio", "E -Otras cuentas", false},
+        {"Capital Mobiliario", "ClaseActivoPatrimonio", "G5", false},
+        {"MiembrosUF", "Parentesco", "Hijo/a", true},
+        {"MiembrosUF", "Parentesco", "H", true},
+        {"MiembrosUF", "Parentesco", "Hermano", false},
+        {"MiembrosUF", "ImprimeRenta", "2-Hijo", true},
+        {"MiembrosUF", "ImprimeRenta", "3", false},
+        {"Contribuyentes", "FraccionaPago", "2-Si fracciona", true},
+        {"Contribuyentes", "FraccionaPago", "1-Fracciona", true},  // an earlier edition's
+        {"Contribuyentes", "FraccionaPago", "1", true},
+        {"Contribuyentes", "FraccionaPago", "1-Otra", false},
+        {"Contribuyentes", "FraccionaPago", "3-Renuncia a la devolución", false},
+        {"Rendimientos Trabajo", "DerechosAutor", "Sí", true},
+        {"Rendimientos Trabajo", "DerechosAutor", "Si", false},
+        {"Rendimientos Trabajo", "DerechosAutor", "S", false},
+        {"Ganancias Patrimoniales", "Clase", "3-Fondos/Sociedades de inversión", true},
+        {"Ganancias Patrimoniales", "Clase", "3", false},
+        {"Ganancias Patrimoniales", "Clase", "3-Inmuebles", false},
+        {"Contribuyentes", "TributacionIRPF", "C", true},
+        {"Contribuyentes", "TributacionIRPF", "c-conjunta", false},
+        {"Capital Inmobiliario", "TipoInmueble", "LA-Local / Vivienda arrendada sin reducción", true},
+        {"Capital Inmobiliario", "TipoInmueble", "XX-Otra cosa", false},
+        {"Autonomicas12", "Perceptor1", "C-Cónyuge", true},
+    };
+    for (const auto& k : casos) {
+        const ColumnaDeLista* campo = CampoDeLista(QString::fromUtf8(k.tabla), QString::fromUtf8(k.columna));
+        ASSERT_NE(campo, nullptr) << k.tabla << "." << k.columna;
+        EXPECT_EQ(EnSuLista(*campo, QString::fromUtf8(k.valor)), k.admitido) << k.tabla << "." << k.columna << " «"
+                                                                              << k.valor << "»";
+    }
+    EXPECT_EQ(CampoDeLista(QStringLiteral("Rendimientos Trabajo"), QStringLiteral("Ingresos")), nullptr);
+}
+
+// Each key of a list by its words names one of its values: of the stored
+// values of a list field the calculation reads, no two share the key its
+// field matches (the screens show the first; a second would be read as it).
+TEST(ValoresAdmitidos, CadaClaveNombraUnValor) {
+    for (const char* tabla : {"Contribuyentes", "MiembrosUF", "Rendimientos Trabajo", "Capital Inmobiliario",
+                              "Capital Mobiliario", "Actividades Directas", "Actividades Estimacion Objetiva",
+                              "Actividades Agrarias", "Transparencia Fiscal", "Ganancias Patrimoniales",
+                              "Reducciones Base", "Deducciones Cuota", "Datos Patrimoniales", "Importes Pendientes",
+                              "Autonomicas01"})
+        for (const ColumnaDeLista& c : ListasLeidas(QString::fromUtf8(tabla))) {
+            if (c.lectura != LecturaLista::PorClave) continue;
+            QStringList claves;
+            for (const QString& v : c.valores) claves << v.left(c.clave).trimmed();
+            claves.removeDuplicates();
+            EXPECT_EQ(claves.size(), c.valores.size()) << tabla << "." << c.columna.toStdString();
+        }
+}

@@ -376,9 +376,13 @@ TEST_F(IntercambioCodigos, FicheroRechazadoNoTocaElCodigo) {
 TEST_F(IntercambioCodigos, UnExcesoDePensionesNegativoRechazaSuCodigoYSigueConElSiguiente) {
     taxpayerEnA();
     a.fila("Importes Pendientes", {{"Codigo", kCodigo}, {"Perceptor1", "D-Declarante"}, {"Ejercicio", importe(2021)},
-                                   {"PlanPensionDependencia", importe(-250)}});
+                                   {"PlanPensionDependencia", importe(250)}});
     anterioresEnB();
     ASSERT_TRUE(TraspasoMdbAsc(a.bases(), {kCodigo, "OTRO"}, ficheros, exportar).completo);
+    // This program exports no such amount: another program's file.
+    const int pendientes = static_cast<int>(ListaTablasCodigo().indexOf("Importes Pendientes"));
+    carpeta.escribir("VEX/MG1.VEX",
+                     prueba::conCampo(carpeta.leer("VEX/MG1.VEX"), pendientes, "PlanPensionDependencia", "-250"));
     const auto antes = todo(b, kCodigo);
     importar.mensajeFinal = true;
     const ResultadoIntercambio r = TraspasoAscMdb(b.bases(), {kCodigo, "OTRO"}, ficheros, importar);
@@ -427,11 +431,13 @@ TEST_F(IntercambioCodigos, UnAnticipoNegativoDeLaFamiliaRechazaSuCodigo) {
         a.crear(otra, "A");
         b.crear(otra, "B");
         taxpayerEnA();
-        a.de(k.tabla).ejecutar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Codigo = 'MG1'")
-                                   .arg(QString::fromLatin1(k.tabla), QString::fromLatin1(k.columna)),
-                               {QVariant::fromValue(Moneda(k.importe))});
         anterioresEnB();
         ASSERT_TRUE(TraspasoMdbAsc(a.bases(), {kCodigo}, ficheros, exportar).completo);
+        // This program exports no such amount: another program's file.
+        carpeta.escribir("VEX/MG1.VEX",
+                         prueba::conCampo(carpeta.leer("VEX/MG1.VEX"),
+                                          static_cast<int>(ListaTablasCodigo().indexOf(QString::fromLatin1(k.tabla))),
+                                          QString::fromLatin1(k.columna), QString::number(k.importe)));
         const auto antes = todo(b, kCodigo);
         msg.mostrados.clear();
         const ResultadoIntercambio r = TraspasoAscMdb(b.bases(), {kCodigo}, ficheros, importar);

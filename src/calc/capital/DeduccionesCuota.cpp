@@ -73,7 +73,9 @@ constexpr const char* kImportes[] = {
 // letter).
 QChar letraDeduccion(const QString& clase) {
     if (clase.isEmpty()) return u'.';
-    return ValorDeLista(QStringLiteral("CLASEDED"), clase) ? clase.at(0) : QChar(u'?');
+    static const ColumnaDeLista* const campo =
+        CampoDeLista(QStringLiteral("Deducciones Cuota"), QStringLiteral("ClaseDeduccion"));
+    return EnSuLista(*campo, clase) ? clase.at(0) : QChar(u'?');
 }
 
 bool sinImportes(const Fila& fila) {

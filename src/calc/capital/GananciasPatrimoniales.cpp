@@ -42,7 +42,9 @@ constexpr FilaClase kClasesGanancia[] = {
 // character ("3-Inmuebles" is no investment fund); none when empty.
 QChar letraClase(const QString& clase) {
     if (clase.isEmpty()) return {};
-    return ValorDeLista(QStringLiteral("CLASEPAT"), clase) ? clase.at(0) : QChar(u'?');
+    static const ColumnaDeLista* const campo =
+        CampoDeLista(QStringLiteral("Ganancias Patrimoniales"), QStringLiteral("Clase"));
+    return EnSuLista(*campo, clase) ? clase.at(0) : QChar(u'?');
 }
 
 }  // namespace

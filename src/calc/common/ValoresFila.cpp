@@ -35,8 +35,9 @@ bool delEjercicio(const QString& tabla, const QString& columna) {
 // the property, which its screen keeps equal to the acquisition and sale
 // values: a row whose values differ from it would lose or change its gain.
 void revisarInmueble(const Fila& fila) {
+    static const ColumnaDeLista* const campo = CampoDeLista(kGanancias, QStringLiteral("Clase"));
     const QString clase = fila.texto(QStringLiteral("Clase")).trimmed();
-    if (!ValorDeLista(QStringLiteral("CLASEPAT"), clase) || (clase.at(0) != u'2' && clase.at(0) != u'5')) return;
+    if (clase.isEmpty() || !EnSuLista(*campo, clase) || (clase.at(0) != u'2' && clase.at(0) != u'5')) return;
     const auto importe = [&](const char* columna) { return ImporteFila(fila, kGanancias, QString::fromLatin1(columna)); };
     // The sum as the property's detail shows it: «Importe» + «Gastos» - ...
     const auto titulo = [](const char* columna) {
