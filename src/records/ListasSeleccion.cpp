@@ -231,8 +231,9 @@ std::vector<EscrituraCampo> PegarSeleccion(const QString& destino, const QString
 void EscribirEleccion(ModeloPantalla& m, const std::vector<EscrituraCampo>& campos) {
     bool cambio = false;
     for (const EscrituraCampo& e : campos) {
-        if (e.pantalla != m.nombre() || !m.existe(e.indice) || m.texto(e.indice) == e.valor) continue;
-        m.ponerTexto(e.indice, e.valor);
+        const QString valor = m.textoQueCabe(e.indice, e.valor);
+        if (e.pantalla != m.nombre() || !m.existe(e.indice) || m.texto(e.indice) == valor) continue;
+        m.ponerTexto(e.indice, valor);
         cambio = true;
     }
     if (cambio) m.marcarSinGrabar();

@@ -78,7 +78,9 @@ EleccionLista ElegirEnLista(const ListaSeleccion& lista, const QString& tag, con
 std::vector<EscrituraCampo> PegarSeleccion(const QString& destino, const QString& retorno);
 
 // The values of a choice meant for the screen of `pantalla` go into its
-// fields; the row is then unsaved when any of them changed.
+// fields, each as the field takes it (ModeloPantalla::textoQueCabe: a
+// municipality's or an epigraph's name cut to the field's length); the row is
+// then unsaved when any of them changed.
 void EscribirEleccion(ModeloPantalla& pantalla, const std::vector<EscrituraCampo>& campos);
 
 }  // namespace vex

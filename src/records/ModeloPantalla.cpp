@@ -112,6 +112,15 @@ void ModeloPantalla::ponerTexto(int indice, const QString& texto) {
     avisarTexto(indice);
 }
 
+QString ModeloPantalla::textoQueCabe(int indice, const QString& texto) const {
+    const CampoPantalla* c = campo(indice);
+    if (!c || c->maxLength <= 0 || texto.size() <= c->maxLength || CodigoFormato::leer(c->tag).letra != u'A')
+        return texto;
+    QString cabe = texto.left(c->maxLength);
+    while (!cabe.isEmpty() && cabe.back().isSpace()) cabe.chop(1);
+    return cabe;
+}
+
 bool ModeloPantalla::cambiarTexto(int indice, const QString& texto) {
     bool tomado = false;
     AccionEnRango({this}, [&] {

@@ -126,6 +126,11 @@ public:
     // Sets the text; a real change is signalled (cmpChange, then observers).
     // Never touches the unsaved mark.
     void ponerTexto(int indice, const QString& texto);
+    // `texto` as the program itself may write it into field `indice` (a
+    // description from the module parameters, a name from a pick list): a
+    // text field's cut to the length it takes, so that the row saved is one
+    // its exchange file carries whole; any other field's as it is.
+    QString textoQueCabe(int indice, const QString& texto) const;
     // A change the user makes to the text of a field (typing, the
     // calculator's answer, a paste), under AccionEnRango: a number the field
     // itself cannot hold, a text longer than it takes (admiteLongitud), or a

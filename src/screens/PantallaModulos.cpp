@@ -232,11 +232,13 @@ private:
 
     void presentarEpigrafe(ModeloPantalla& m, const Epigrafe& e, bool limpiarUnidades) {
         reacciones_ = false;
-        m.ponerTexto(kDescripcion, e.descripcion);
+        // The parameters' descriptions are longer than the row's column (644.1's,
+        // 95 characters, in 50): the row keeps what it takes.
+        m.ponerTexto(kDescripcion, m.textoQueCabe(kDescripcion, e.descripcion));
         if (limpiarUnidades)
             for (int i = kUnidades1; i < kUnidades1 + kModulos; ++i) m.ponerTexto(i, QStringLiteral("0,00"));
         for (int n = 0; n < kModulos; ++n) {
-            m.ponerTexto(kDefinicion1 + n, e.definiciones[n]);
+            m.ponerTexto(kDefinicion1 + n, m.textoQueCabe(kDefinicion1 + n, e.definiciones[n]));
             m.ponerTexto(kPrecio1 + n, formatearImporte(e.precios[n], 2));
             m.ponerTexto(kNeto1 + n, QStringLiteral("0,00"));
         }

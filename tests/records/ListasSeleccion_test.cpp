@@ -5,6 +5,8 @@
 #include "records/ListasSeleccion.h"
 
 #include "base/Textos.h"
+#include "datamodel/Catalogo.h"
+#include "records/ModeloPantalla.h"
 #include "support/CarpetaPrueba.h"
 #include "support/MensajesGuionizados.h"
 
@@ -210,4 +212,53 @@ TEST(ListasInstaladas, SeLeenYEligenComoLasDeLaAgencia) {
     EXPECT_TRUE(CargarListaSeleccion(Tipo::Epigrafe, CarpetaListas(), {}, "2").entradas.isEmpty());
     ASSERT_EQ(msg.mostrados.size(), 1u);
     EXPECT_TRUE(msg.mostrados[0].texto.startsWith("El programa no incluye epígrafes de actividades profesionales"));
+}
+
+// What a pick of the installed lists writes fits the field it goes into, as
+// a screen saves it and its exchange file carries it: an activity's name in
+// the direct-estimation screen's «Descripción» (40 characters) is cut there
+// (64 of the 81 headings are longer: "6441 COMERCIO AL POR MENOR DE PAN,
+// PASTELERÍA, CONFITERÍA Y SIMILARES Y DE LECHE Y PRODUCTOS LÁCTEOS" leaves
+// its first 40), as a municipality's name in «Población» (8 of 8.131, such as
+// "GARGANTILLA DEL LOZOYA Y PINILLA DE BUITRAGO"); a short one whole.
+TEST(ListasInstaladas, LoElegidoCabeEnSuCampo) {
+    MensajesGuionizados msg;
+    const auto pantalla = [](const char* nombre) {
+        ModeloPantalla m(QString::fromLatin1(nombre));
+        for (const DefinicionCampo& d : DefinirCamposEntrada(m.nombre())) m.definirCampo(d);
+        return m;
+    };
+    const auto cabe = [](const ModeloPantalla& m) {
+        for (int i : m.indices())
+            if (const CampoPantalla* c = m.campo(i); c->maxLength > 0 && c->texto.size() > c->maxLength) return false;
+        return true;
+    };
+    ModeloPantalla directa = pantalla("Directa");
+    const ListaSeleccion epigrafes = CargarListaSeleccion(Tipo::Epigrafe, CarpetaListas(), {}, "1");
+    ASSERT_EQ(epigrafes.entradas.size(), 81);
+    for (const QString& e : epigrafes.entradas) {
+        EscribirEleccion(directa, ElegirEnLista(epigrafes, "Directa", e).campos);
+        EXPECT_TRUE(cabe(directa)) << e.toStdString();
+    }
+    const int pan = BuscarEnListaSeleccion(epigrafes.entradas, "6441 ");
+    ASSERT_GE(pan, 0);
+    EscribirEleccion(directa, ElegirEnLista(epigrafes, "Directa", epigrafes.entradas[pan]).campos);
+    EXPECT_EQ(directa.texto(3), "6441");
+    EXPECT_EQ(directa.texto(7), "COMERCIO AL POR MENOR DE PAN, PASTELERÍA");
+
+    ModeloPantalla entrada = pantalla("EntradaDatos");
+    ModeloPantalla miembros = pantalla("MiembrosUF");
+    const ListaSeleccion municipios = CargarListaSeleccion(Tipo::Municipio, CarpetaListas());
+    for (const QString& e : municipios.entradas) {
+        const QString retorno = ElegirEnLista(municipios, "", e).retorno;
+        EscribirEleccion(entrada, PegarSeleccion("ENT", retorno));
+        EscribirEleccion(miembros, PegarSeleccion("FAM", retorno));
+        ASSERT_TRUE(cabe(entrada) && cabe(miembros)) << e.toStdString();
+    }
+    const int gargantilla = municipios.entradas.indexOf("28063 GARGANTILLA DEL LOZOYA Y PINILLA DE BUITRAGO");
+    ASSERT_GE(gargantilla, 0);
+    EscribirEleccion(entrada, PegarSeleccion("ENT", ElegirEnLista(municipios, "", municipios.entradas[gargantilla]).retorno));
+    EXPECT_EQ(entrada.texto(13), "GARGANTILLA DEL LOZOYA Y PINILLA DE BUIT");
+    EXPECT_EQ(entrada.texto(14), "MADRID");
+    EXPECT_TRUE(msg.mostrados.empty());
 }

@@ -165,6 +165,28 @@ TEST_F(Actividades, ModulosEpigrafeDejadoConElRaton) {
     EXPECT_EQ(guardado("Definicion2").toString(), "Personal no asalariado");
 }
 
+// The parameters' description of an epigraph is longer than the row's
+// «Descripción» takes (644.1's, 95 characters, where the column takes 50; 58
+// of the 81 epigraphs of 2024 are longer than 50): the screen keeps its
+// first 50, which the row stores and its exchange file carries whole (it
+// stored the 95, and "importar" then refused the code). A module's
+// description fits its field (40) and is kept whole.
+TEST_F(Actividades, ModulosDescripcionQueCabeEnSuCampo) {
+    const QString pan = QStringLiteral("Comercio al por menor de pan, pastelería, confitería y similares y de leche y "
+                                       "productos lácteos");
+    ASSERT_EQ(pan.size(), 95);
+    modulos::grabarModulos(legal, {epigrafe("6442", pan.toUtf8().constData(),
+                                            {{"Superficie del local independiente", 35.90}})});
+    SesionCategoria s;
+    modulosCon(s, "6442");
+    ModeloPantalla& m = s.modelo();
+    EXPECT_EQ(m.texto(4), "Comercio al por menor de pan, pastelería, confiter");
+    EXPECT_EQ(m.texto(7), "Superficie del local independiente");
+    ASSERT_TRUE(s.ciclo().regGrabar());
+    EXPECT_EQ(bd.valorEscalar("SELECT DescripcionActividad FROM \"Actividades Estimacion Objetiva\"").toString(),
+              "Comercio al por menor de pan, pastelería, confiter");
+}
+
 // On a new row the epigraph typed and left loads its modules, so that the
 // units typed next are taken (50 × 1.058,17 = 52.908,50), where the grid
 // stayed empty and the units were dropped.
