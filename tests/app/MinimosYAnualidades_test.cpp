@@ -28,21 +28,10 @@ namespace {
 // without income nor a return of its own unless `mas` says otherwise.
 void miembro(const prueba::HogarPrueba& h, const char* codigo, const char* parentesco, const char* nacimiento,
              const Columnas& mas = {}) {
-    h.fila(q("MiembrosUF"), prueba::con({{q("Codigo"), q(codigo)},
-                                         {q("Parentesco"), q(parentesco)},
-                                         {q("FechaNacimiento"), q(nacimiento)},
-                                         {q("RentasAnuales"), importe(0)},
-                                         {q("Perceptor"), q(".")},
-                                         {q("ImprimeRenta"), q(".")},
-                                         {q("Calcular"), kSi}},
-                                        mas));
+    prueba::miembroUF(h, codigo, parentesco, nacimiento, mas);
 }
 
-// A child's disability of `grado` recognised since 2015 (none at 0).
-Columnas discapacidadDesde2015(double grado) {
-    if (grado <= 0) return {};
-    return {{q("Discapacidad"), importe(grado)}, {q("FechaInicioDiscapacidad"), q("2015-01-01")}};
-}
+using prueba::discapacidadDesde2015;
 
 }  // namespace
 

@@ -57,6 +57,29 @@ inline void trabajo(const HogarPrueba& h, const char* codigo, const char* percep
                                        {q("Calcular"), kSi}});
 }
 
+// A member of `codigo`'s household, of both parents («Filiación» "."),
+// without income nor a return of its own: the columns of `mas` in place of
+// these.
+inline void miembroUF(const HogarPrueba& h, const char* codigo, const char* parentesco, const char* nacimiento,
+                      const Columnas& mas = {}) {
+    h.fila(q("MiembrosUF"), con({{q("Codigo"), q(codigo)},
+                                 {q("Parentesco"), q(parentesco)},
+                                 {q("Apellido1"), q("Sanz")},
+                                 {q("Nombre"), q("Leo")},
+                                 {q("FechaNacimiento"), q(nacimiento)},
+                                 {q("RentasAnuales"), importe(0)},
+                                 {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q(".")},
+                                 {q("Calcular"), kSi}},
+                                mas));
+}
+
+// A disability of `grado` recognised since 2015 (none at 0).
+inline Columnas discapacidadDesde2015(double grado) {
+    if (grado <= 0) return {};
+    return {{q("Discapacidad"), importe(grado)}, {q("FechaInicioDiscapacidad"), q("2015-01-01")}};
+}
+
 // "vexcli presentar" of `codigos` of the data folder `datos` into `salida`,
 // in the test program (Modelo100Hogares starts the program itself).
 inline Ejecucion presentar100(const QString& datos, const QStringList& codigos, const QString& salida) {

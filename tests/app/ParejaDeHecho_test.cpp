@@ -133,9 +133,9 @@ TEST(ParejaDeHecho, UnidadDelDeclaranteConLosHijos) {
                 "2.000 jointly)",
          2000},
         {"PF", "P-Pareja de hecho", "C-Conjunta", "07", true, ".", 0,
-         {{"__", 3, "40000.00"}, {"__", 62, ""}, {"__", 60, "1200.00"}, {"__", 98, "8479.00"}},
+         {{"__", 3, "40000.00"}, {"__", 62, "2150.00"}, {"__", 60, "1200.00"}, {"__", 98, "7683.50"}},
          false, "she died in June: the minimum halved all the same, 'medie o no matrimonio' (p. 1190; was "
-                "2.400, 8.251)",
+                "2.400, 8.251); on 31 December he lives with no parent of the son, the 2.150 (was 0 and 8.479)",
          0, "2024-06-30"},
         {"PS", "P-Pareja de hecho", "C-Conjunta", "07", true, "", 0,
          {{"__", 98, ""}, {"A_", 98, "8707.00"}, {"B_", 98, "2643.00"}},
@@ -180,6 +180,61 @@ TEST(ParejaDeHecho, UnidadDelDeclaranteConLosHijos) {
     // a deceased one's go to her own return, as a wife's do.
     EXPECT_EQ(s.errores.count(q("no está en la unidad familiar calculada")), 1) << s.errores.toStdString();
     EXPECT_TRUE(s.errores.contains(q("PF: ATENCIÓN - En el trabajo sin entidad pagadora del cónyuge")));
+}
+
+// The 2.150 of a parent's joint return "no se aplicará cuando el
+// contribuyente conviva con el padre o la madre de alguno de los hijos que
+// forman parte de su unidad familiar" (art. 84.2.4º LIRPF; Manual práctico
+// de Renta 2024, Parte 1, pp. 159, 1131): the «Filiación» of each child says
+// whether the partner is its parent. He earns 40.000, joint taxation chosen:
+// 38.000 less the 2.150 is 35.850, taxed 4.362,75 + 650 x 18,5 % = 4.483
+// each half, less the minimums 5.550 + 2.400 of a son of his alone, whole,
+// 755,25: 2 x 3.727,75 = 7.455,50 (was no reduction, 38.000 taxed 4.880,75,
+// 8.251):
+// - his partner typed as «Cónyuge», alive, and a son of his alone
+//   («Filiación» «D-Declarante»): she is no parent of the son, 2.150;
+// - no partner typed and a son of his alone: 2.150;
+// - the partner and two sons, one of his alone and one of both: he lives
+//   with the mother of one of them, no reduction, as before: 38.000, the
+//   minimums 5.550 + 2.400 + half of the common son's 2.700 (p. 1193 b),
+//   9.300 taxed 883,50: 2 x 3.997,25 = 7.994,50.
+// A married couple keeps its 3.400 (the case CC above).
+TEST(ParejaDeHecho, ReduccionSiNoConviveConElOtroProgenitor) {
+    const struct Caso {
+        const char* codigo;
+        bool conPareja;
+        std::initializer_list<const char*> filiaciones;  // of each son, the elder first
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+        const char* fuente;
+    } casos[] = {
+        {"RD", true, {"D-Declarante"},
+         {{"__", 62, "2150.00"}, {"__", 32, "35850.00"}, {"__", 60, "2400.00"}, {"__", 98, "7455.50"}},
+         "the partner is not the son's mother (was 0, 38.000 and 8.251)"},
+        {"RN", false, {"D-Declarante"},
+         {{"__", 62, "2150.00"}, {"__", 60, "2400.00"}, {"__", 98, "7455.50"}},
+         "no partner typed, a son of his alone (was 0 and 8.251)"},
+        {"RA", true, {"D-Declarante", "."},
+         {{"__", 62, ""}, {"__", 32, "38000.00"}, {"__", 60, "3750.00"}, {"__", 98, "7994.50"}},
+         "one son of both: no reduction, as before"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        const QString codigo = q(k.codigo);
+        g.fila(q("Contribuyentes"), contribuyente(k.codigo, "11111111H", "P-Pareja de hecho", "C-Conjunta", "07"));
+        if (k.conPareja) {
+            pareja(g, codigo, "22222222J");
+            prueba::trabajo(g, k.codigo, "C-Cónyuge", 20000, 0);
+        }
+        const char* const nacimientos[] = {"2012-04-04", "2014-04-04"};
+        int i = 0;
+        for (const char* filiacion : k.filiaciones) hijo(g, codigo, filiacion, 0, {{q("FechaNacimiento"), q(nacimientos[i++])}});
+        prueba::trabajo(g, k.codigo, "D-Declarante", 40000, 0);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        EXPECT_EQ(s.distintas(q(k.codigo), k.casillas).join(QLatin1Char('\n')).toStdString(), "");
+    }
 }
 
 // What the law gives the children's parents in halves whether they are

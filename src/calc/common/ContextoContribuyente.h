@@ -46,6 +46,11 @@ struct ContextoContribuyente {
     QString DedConyugeDiscapaConyuge;
     QString ResidenteUEConyuge;
     EstadoCivil EstadoCivilDeclarante = EstadoCivil::Desconocido;  // LetraEstadoCivil
+    // The declarant, not married, lives on 31 December with the other parent
+    // of a child of his family unit: his partner typed as the spouse, alive,
+    // or none typed, and a child whose «Filiación» names both. His joint
+    // return takes no reduction (art. 84.2.4º LIRPF).
+    bool ConviveConOtroProgenitor = false;
     QString SexoDeclarante;
     QString SexoConyuge;
     int CategoriaFamiliaNumerosaCalculo = 0;  // GradoFamiliaNumerosa: 0, 1 "G", 2 "E"

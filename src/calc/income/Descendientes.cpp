@@ -76,7 +76,7 @@ public:
           t(e.Casillas),
           cx(e.Contexto),
           importes(e.Constantes.importes->familia),
-          convivencia(familia::convivenciaParaElMinimo(estado, f)),
+          convivencia(familia::convivenciaEnElSlot(estado, f, s, familia::convivenciaParaElMinimo(estado, f))),
           conyugeVivo(cx.ConyugeVivo) {}
 
     void calcular() {

@@ -62,8 +62,18 @@ bool convivenciaConElFallecido(const EstadoCalculo& e, const Fila& f) {
     return !(entero(f, QStringLiteral("Discapacidad")) < 33 && edad > 24);
 }
 
+bool conjuntaConUnProgenitor(const EstadoCalculo& e, const Fila& f, int s) {
+    if (!e.esConjunta(s) || e.Contexto.conyugeEnLaConjunta() || !esDescendiente(f)) return false;
+    return HijoDeLaUnidadFamiliar(f, e.Contexto) &&
+           rentasPropias(e, f) > e.Constantes.importes->familia.rentasDeclaracionPropia;
+}
+
 int convivenciaParaElMinimo(const EstadoCalculo& e, const Fila& f) {
     return convivenciaConElFallecido(e, f) ? 0 : convivencia(f);
+}
+
+int convivenciaEnElSlot(const EstadoCalculo& e, const Fila& f, int s, int convivencia) {
+    return convivencia > 0 && conjuntaConUnProgenitor(e, f, s) ? 0 : convivencia;
 }
 
 Moneda importe(const Fila& f, const QString& columna) { return ImporteFila(f, QStringLiteral("MiembrosUF"), columna); }
@@ -152,8 +162,7 @@ public:
         conRentasBajas_ = !(familia::rentasPropias(e, f) > rentasMaximas);
         excluido_ = presentaConMasDelLimite() || !conRentasBajas_;
         deLaUnidad_ = HijoDeLaUnidadFamiliar(f, e.Contexto);
-        conv_ = familia::convivenciaParaElMinimo(e, f);
-        compartido_ = familia::convivenciaCompartida(conv_);
+        convMiembro_ = familia::convivenciaParaElMinimo(e, f);
         conyugeVivo_ = e.Contexto.ConyugeVivo;
         conyugeFallecido_ = e.Contexto.FallecimientoConyuge.isValid();
         nacimiento_ = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
@@ -178,6 +187,8 @@ public:
             fallecido_ = familia::fallecidoAlDevengo(e_, f_, s);
             a_ = Acumuladores{};
             aplica_ = false;
+            conv_ = familia::convivenciaEnElSlot(e_, f_, s, convMiembro_);
+            compartido_ = familia::convivenciaCompartida(conv_);
             comunidad_ = e_.ComunidadDeclaracion(s);
             if (comunidad_ == Comunidad::Ninguna) t_(137, s) = 1;
             const bool conjunta = e_.esConjunta(s);
@@ -231,8 +242,7 @@ private:
     // the joint return of the parent he files with, and none to the other
     // parent's own when that joint return is the one chosen.
     bool minimoEnteroDeLaPareja() const {
-        return e_.Contexto.parejaDeHecho() && titular_.vacia() && descendiente_ && deLaUnidad_ &&
-               familia::rentasPropias(e_, f_) > fam_.rentasDeclaracionPropia;
+        return e_.Contexto.parejaDeHecho() && titular_.vacia() && familia::conjuntaConUnProgenitor(e_, f_, 0);
     }
 
     // A member of the unit with a disability is one of the joint return's
@@ -838,8 +848,9 @@ private:
     Moneda rentas_;
     bool excluido_ = false;
     bool conRentasBajas_ = false;
-    int conv_ = 0;
-    bool compartido_ = false;  // more than one person lives with it (convivenciaCompartida)
+    int convMiembro_ = 0;      // familia::convivenciaParaElMinimo
+    int conv_ = 0;             // in the slot being walked (familia::convivenciaEnElSlot)
+    bool compartido_ = false;  // more than one person lives with it there (convivenciaCompartida)
     bool deLaUnidad_ = false;  // a child of the family unit (HijoDeLaUnidadFamiliar)
     Comunidad comunidad_ = Comunidad::Ninguna;
     bool conyugeVivo_ = false;

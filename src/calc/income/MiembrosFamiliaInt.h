@@ -50,6 +50,16 @@ bool convivenciaConElFallecido(const EstadoCalculo& e, const Fila& f);
 // disability divide by it: 0 (not shared beyond the parents' halves) when
 // it names the deceased parent (convivenciaConElFallecido).
 int convivenciaParaElMinimo(const EstadoCalculo& e, const Fila& f);
+// The same in slot `s`, `convivencia` the member's: 0 also in the joint
+// return of a parent without a spouse in it for a child of the unit with
+// income above 1.800, whose minimum that parent takes whole
+// (conjuntaConUnProgenitor).
+int convivenciaEnElSlot(const EstadoCalculo& e, const Fila& f, int s, int convivencia);
+// A child of the family unit with income of his own above 1.800 who files
+// jointly with one parent alone (slot `s` the joint return of a unit
+// without a spouse in it): that parent applies his minimum whole and the
+// other parent none (art. 61.2ª LIRPF).
+bool conjuntaConUnProgenitor(const EstadoCalculo& e, const Fila& f, int s);
 // An amount of the member row; an empty one counts 0, a text that is no
 // amount stops the code naming the column and the row.
 Moneda importe(const Fila& f, const QString& columna);

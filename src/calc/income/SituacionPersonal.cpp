@@ -178,7 +178,8 @@ private:
         // parent of a child of the unit (art. 84.2.4º LIRPF).
         C(62, s) = importes.reduccionConjunta.matrimonio;
         if (!conyugeVivo && sinPareja) C(62, s) = importes.reduccionConjunta.monoparental;
-        if (estadoCivil == EstadoCivil::ParejaDeHecho) C(62, s) = Moneda();
+        if (estadoCivil == EstadoCivil::ParejaDeHecho)
+            C(62, s) = cx.ConviveConOtroProgenitor ? Moneda() : importes.reduccionConjunta.monoparental;
         if (persona != Persona::Conyuge || cx.conyugeEnLaConjunta()) {
             if (e65) {
                 C(150, s) += 1;

@@ -192,38 +192,49 @@ void comunidadesDelHogar(EstadoCalculo& e, const Lectura& l) {
 }
 
 // What the children of the code make of a parent alone (art. 82.1.2ª LIRPF):
-// Individual without children, HijosMayores with none of the family unit
-// (adults without the court measure of art. 82.1.1ª.b), SinDefinir (a
-// household that may file jointly) with a minor or one under that measure. Any end but a retried lock or a
-// stop of the code keeps the modality reached.
-Modalidad modalidadDeLosHijos(ContextoCalculo& ctx, const QString& codigo) {
-    EstadoCalculo& e = ctx.estado;
+// `modalidad` Individual without children, HijosMayores with none of the
+// family unit (adults without the court measure of art. 82.1.1ª.b, a
+// fostered child), SinDefinir (a household that may file jointly) with a
+// minor or one under that measure; `deAmbos`, a child of the unit whose
+// «Filiación» names no parent alone, sought only for a declarant «P-Pareja
+// de hecho». Any end but a retried lock or a stop of the code keeps what was
+// reached.
+struct HijosDelCodigo {
     Modalidad modalidad = Modalidad::Individual;
+    bool deAmbos = false;
+};
+
+HijosDelCodigo hijosDelCodigo(ContextoCalculo& ctx, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    HijosDelCodigo h;
     const QString sql = QStringLiteral(
         "SELECT \"FechaNacimiento\", CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\", "
         "\"Discapacidad\", \"FechaFallecimiento\", \"NifOtroPadre\", \"ApeNomOtroPadre\", \"NifGuarderia\", "
         "\"RentasAnuales\", \"ImprimeRenta\", \"Contador\", \"Parentesco\", \"OtrasFiliaciones\", \"Perceptor\" "
         "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND letra_valor(\"Parentesco\") = 'H' ORDER BY \"Contador\"");
     ConReintentoCalculo(QString(), QStringLiteral("Procedimiento de hijos sin cónyuge"), QString(), [&] {
-        modalidad = Modalidad::Individual;
+        h = HijosDelCodigo{};
         std::vector<Fila> hijos;
         for (const db::FilaLeida& leida : leerFilasCodigo(ctx, sql, {codigo}))
             if (Fila f = Fila::desde(leida); miembroLeido(e, f)) hijos.push_back(std::move(f));
         if (hijos.empty()) return;
-        modalidad = Modalidad::SinDefinir;
+        h.modalidad = Modalidad::SinDefinir;
+        bool deLaUnidad = false;
         for (const Fila& f : hijos) {
             const QString fecha = f.texto(QStringLiteral("FechaNacimiento"));
             if (f.enBlanco(QStringLiteral("FechaNacimiento")) || fecha.startsWith(QStringLiteral("00"))) continue;
             if (f.entero(QStringLiteral("AñoNacimiento")) > EjercicioFiscal) continue;  // not yet born in the year
             if (!HijoDeLaUnidadFamiliar(f, e.Contexto)) {
-                modalidad = Modalidad::HijosMayores;
-            } else {
-                modalidad = Modalidad::SinDefinir;
-                break;
+                if (!deLaUnidad) h.modalidad = Modalidad::HijosMayores;
+                continue;
             }
+            deLaUnidad = true;
+            h.modalidad = Modalidad::SinDefinir;
+            if (LetraPerceptor(f.texto(QStringLiteral("Perceptor"))) == QLatin1String(".")) h.deAmbos = true;
+            if (h.deAmbos || e.Contexto.EstadoCivilDeclarante != EstadoCivil::ParejaDeHecho) break;
         }
     });
-    return modalidad;
+    return h;
 }
 
 // The day a deceased declarant's tax period ends (PeriodoImpositivo, the day
@@ -235,110 +246,160 @@ QDate finPeriodoImpositivo(const Fila& c) {
     return QDate(EjercicioFiscal, mes, dia);
 }
 
-// Why a code files no joint return after a death in the year: the
-// declarant's own death (his tax period, the screen's own rule) whatever the
-// family, or a death that leaves no child of the unit beside the survivor.
-QString avisoSinConjunta(bool muereElContribuyente, bool conConyuge, bool hijosDeLaUnidad, const QDate& muerte) {
-    const QString tributacion = CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF"));
-    if (muereElContribuyente && (hijosDeLaUnidad || !conConyuge)) {
-        const QString motivo =
-            conConyuge ? QStringLiteral("la declaración conjunta del cónyuge con los hijos se hace sin las rentas del "
-                                        "fallecido (Manual práctico de Renta 2024, Parte 1, p. 182), en el código del "
-                                        "cónyuge, donde este es el contribuyente y el fallecido su cónyuge con la fecha "
-                                        "de fallecimiento. Aquí se calculan las declaraciones individuales de ambos")
-                       : QStringLiteral("los restantes miembros de la unidad familiar pueden optar por la tributación "
-                                        "conjunta, pero sin incluir las rentas del fallecido (Manual práctico de Renta "
-                                        "2024, Parte 1, p. 182). Aquí se calcula la declaración individual");
-        return QStringLiteral("ATENCIÓN - El contribuyente falleció el %1 (%2) y, si existe Periodo Impositivo, la renta "
-                              "ha de ser individual: %3 y %4 queda en «I-Individual».")
-            .arg(formatearFecha(muerte), CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("PeriodoImpositivo")),
-                 motivo, tributacion);
-    }
-    return QStringLiteral("ATENCIÓN - %1 falleció el %2 y no hay hijos menores de edad ni hijos mayores de edad "
-                          "incapacitados judicialmente que formen unidad familiar con %3: sin unidad familiar no hay "
-                          "declaración conjunta (art. 82 LIRPF; Manual práctico de Renta 2024, Parte 1, p. 182), así que "
-                          "se %4 y %5 queda en «I-Individual».")
-        .arg(muereElContribuyente ? QStringLiteral("El contribuyente") : QStringLiteral("El cónyuge"),
-             formatearFecha(muerte),
-             muereElContribuyente ? QStringLiteral("el cónyuge") : QStringLiteral("el contribuyente"),
-             muereElContribuyente ? QStringLiteral("calculan las declaraciones individuales de ambos")
-                                  : QStringLiteral("calcula la declaración individual"),
-             tributacion);
-}
+// Why a code has no family unit to file a joint return (art. 82 LIRPF).
+enum class SinUnidad {
+    No,                      // it has one
+    MuereElContribuyente,    // the declarant died (his tax period): his own return, whatever the family
+    MuereElConyuge,          // the spouse died in the year, and no child forms a unit with the survivor
+    ConyugeNoContribuyente,  // a living spouse who is no taxpayer of the tax
+    ParejaSinHijos,          // a registered partner typed as the spouse, and no child of the declarant's unit
+    ConyugeSinCalcular,      // the spouse left out of the calculation, and no child of the unit
+    SinConyugeNiHijos,       // no spouse, and no child of the unit
+};
 
-// The pass is individual already, or the record chose "I": the settlements
-// of an individual pass below leave such a choice as it is.
-bool individualElegida(const Lectura& l, Modalidad modalidad) {
-    return modalidad == Modalidad::Individual ||
-           ModalidadDeTributacion(l.contribuyente.texto(QStringLiteral("TributacionIRPF"))) == Modalidad::Individual;
-}
+// The family unit of the code, as the pass reads it before the declarant's
+// personal situation.
+struct UnidadFamiliar {
+    SinUnidad sin = SinUnidad::No;
+    // No spouse alive nor one who died in the year: the children say what
+    // the household files (`hijos`, HijosSinConyuge).
+    bool sinConyuge = false;
+    Modalidad hijos = Modalidad::SinDefinir;
+    bool conOtroProgenitor = false;  // ContextoContribuyente::ConviveConOtroProgenitor
+    QDate muerte;                    // of the declarant or the spouse, in the year
+    bool hijosDeLaUnidad = false;
+};
 
-// A death in the year: "los restantes miembros podrán optar por la
-// tributación conjunta, pero sin incluir las rentas del fallecido" (Manual
-// práctico de Renta 2024, Parte 1, p. 182). A declarant who died (his tax
-// period typed) files his own return alone whatever the family: the
-// survivors' joint return is made in the survivor's code, where the
-// survivor is the declarant. A spouse's death leaves the survivor a family
-// unit only with a child of art. 82 LIRPF (under age, or of age under the
-// court measure) on his or her 31 December (p. 159); with none there are
-// individual returns only. Either way the pass is individual, and "I" is
-// stored over a joint or blank choice, which the warning says (true then).
-// A choice of "I" is left as it is.
-bool unidadTrasUnFallecimiento(ContextoCalculo& ctx, const Lectura& l, Modalidad& modalidad, const QString& codigo) {
+// Whether the code has a family unit and, if not, why. The unit is the
+// married spouses, with their minor children and the adult ones under the
+// court measure (art. 82.1.1ª LIRPF), or without a marriage one parent with
+// those children (82.1.2ª), all its members taxpayers (82.1), as it stands
+// on 31 December (82.2). A spouse's death in the year leaves the survivor a
+// unit only with such a child; the declarant's own death leaves his code his
+// own return, the survivors' joint one being made in the survivor's code
+// ("los restantes miembros podrán optar por la tributación conjunta, pero sin
+// incluir las rentas del fallecido"). The children are read only where they
+// decide it: a married couple alive is a unit with or without them.
+UnidadFamiliar leerUnidadFamiliar(ContextoCalculo& ctx, const Lectura& l, const QString& codigo) {
     const ContextoContribuyente& k = ctx.estado.Contexto;
+    UnidadFamiliar u;
     const QDate finPeriodo = finPeriodoImpositivo(l.contribuyente);
     const bool muereElContribuyente = finPeriodo.isValid();
-    const QDate muerte = muereElContribuyente ? finPeriodo : k.FallecimientoConyuge;
-    if (!muerte.isValid() || individualElegida(l, modalidad)) return false;
-    const bool hijosDeLaUnidad = modalidadDeLosHijos(ctx, codigo) == Modalidad::SinDefinir;
-    if (!muereElContribuyente && hijosDeLaUnidad) return false;
-    ctx.estado.PendienteClaseX.clear();
-    modalidad = Modalidad::Individual;
-    ctx.estado.avisar(avisoSinConjunta(muereElContribuyente, k.ConyugeVivo, hijosDeLaUnidad, muerte));
-    return true;
+    u.muerte = muereElContribuyente ? finPeriodo : k.FallecimientoConyuge;
+    const bool pareja = k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho;
+    const bool conConyuge = k.ConyugeVivo && !pareja;
+    HijosDelCodigo hijos;
+    if (!conConyuge || muereElContribuyente) hijos = hijosDelCodigo(ctx, codigo);
+    u.hijosDeLaUnidad = hijos.modalidad == Modalidad::SinDefinir;
+    u.sinConyuge = !k.ConyugeVivo && !k.FallecimientoConyuge.isValid();
+    u.hijos = hijos.modalidad;
+    // A partner who died, in the year or before, lives with him no longer;
+    // one who is typed, or none typed, does.
+    const bool parejaFallecida = l.hayConyuge && !l.conyuge.enBlanco(QStringLiteral("FechaFallecimiento"));
+    u.conOtroProgenitor = pareja && !parejaFallecida && hijos.deAmbos;
+    if (muereElContribuyente) u.sin = SinUnidad::MuereElContribuyente;
+    else if (k.conyugeNoContribuyente()) u.sin = SinUnidad::ConyugeNoContribuyente;
+    else if (conConyuge || u.hijosDeLaUnidad) u.sin = SinUnidad::No;
+    else if (k.parejaDeHecho()) u.sin = SinUnidad::ParejaSinHijos;
+    else if (k.FallecimientoConyuge.isValid()) u.sin = SinUnidad::MuereElConyuge;
+    else if (l.hayConyuge && l.conyuge.texto(QStringLiteral("Calcular")) == QLatin1String("No"))
+        u.sin = SinUnidad::ConyugeSinCalcular;
+    else u.sin = SinUnidad::SinConyugeNiHijos;
+    return u;
 }
 
-// A spouse who is no taxpayer of the tax («No contribuyente» «Sí»: not
-// resident in Spain) leaves the unit no joint return, which needs "todos sus
-// miembros contribuyentes" (art. 82.1 LIRPF): the pass is individual, and
-// "I" is stored over a joint or blank choice, which the warning says (true
-// then). A choice of "I" is left as it is.
-bool conyugeNoContribuyente(ContextoCalculo& ctx, const Lectura& l, Modalidad& modalidad) {
-    const ContextoContribuyente& k = ctx.estado.Contexto;
-    if (!k.conyugeNoContribuyente() || individualElegida(l, modalidad)) return false;
-    const QString tributacion = l.contribuyente.texto(QStringLiteral("TributacionIRPF"));
-    modalidad = Modalidad::Individual;
-    const QString campo = CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF"));
-    const QString eleccion = ModalidadDeTributacion(tributacion) == Modalidad::Conjunta
-                                 ? QStringLiteral("%1 es «%2», pero").arg(campo, tributacion.trimmed())
-                                 : QStringLiteral("%1 no está elegida y").arg(campo);
-    ctx.estado.avisar(
-        QStringLiteral("ATENCIÓN - %1 el cónyuge tiene «Sí» en %2: no es contribuyente del IRPF, y la declaración "
-                       "conjunta exige que todos los miembros de la unidad familiar lo sean (art. 82.1 LIRPF; Manual "
-                       "práctico de Renta 2024, Parte 1, p. 159). Se calcula la declaración individual, el mínimo por "
-                       "los hijos de ambos entero para el contribuyente, y la tributación queda en «I-Individual».")
-            .arg(eleccion, CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("ConyugeNoContribuyente"))));
-    return true;
+// The warning of a code without a family unit whose choice becomes the
+// individual return, by the reason.
+QString avisoSinUnidad(const Lectura& l, const UnidadFamiliar& u, const ContextoContribuyente& k) {
+    const QString tributacion = CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF"));
+    const QString elegida = l.contribuyente.texto(QStringLiteral("TributacionIRPF")).trimmed();
+    switch (u.sin) {
+    case SinUnidad::MuereElContribuyente:
+        if (u.hijosDeLaUnidad || !k.ConyugeVivo) {
+            const QString motivo =
+                k.ConyugeVivo
+                    ? QStringLiteral("la declaración conjunta del cónyuge con los hijos se hace sin las rentas del "
+                                     "fallecido (Manual práctico de Renta 2024, Parte 1, p. 182), en el código del "
+                                     "cónyuge, donde este es el contribuyente y el fallecido su cónyuge con la fecha "
+                                     "de fallecimiento. Aquí se calculan las declaraciones individuales de ambos")
+                    : QStringLiteral("los restantes miembros de la unidad familiar pueden optar por la tributación "
+                                     "conjunta, pero sin incluir las rentas del fallecido (Manual práctico de Renta "
+                                     "2024, Parte 1, p. 182). Aquí se calcula la declaración individual");
+            return QStringLiteral("ATENCIÓN - El contribuyente falleció el %1 (%2) y, si existe Periodo Impositivo, la "
+                                  "renta ha de ser individual: %3 y %4 queda en «I-Individual».")
+                .arg(formatearFecha(u.muerte),
+                     CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("PeriodoImpositivo")), motivo,
+                     tributacion);
+        }
+        [[fallthrough]];
+    case SinUnidad::MuereElConyuge: {
+        const bool elContribuyente = u.sin == SinUnidad::MuereElContribuyente;
+        return QStringLiteral("ATENCIÓN - %1 falleció el %2 y no hay hijos menores de edad ni hijos mayores de edad "
+                              "incapacitados judicialmente que formen unidad familiar con %3: sin unidad familiar no "
+                              "hay declaración conjunta (art. 82 LIRPF; Manual práctico de Renta 2024, Parte 1, p. "
+                              "182), así que se %4 y %5 queda en «I-Individual».")
+            .arg(elContribuyente ? QStringLiteral("El contribuyente") : QStringLiteral("El cónyuge"),
+                 formatearFecha(u.muerte), elContribuyente ? QStringLiteral("el cónyuge") : QStringLiteral("el contribuyente"),
+                 elContribuyente ? QStringLiteral("calculan las declaraciones individuales de ambos")
+                                 : QStringLiteral("calcula la declaración individual"),
+                 tributacion);
+    }
+    case SinUnidad::ConyugeNoContribuyente: {
+        const QString eleccion = ModalidadDeTributacion(elegida) == Modalidad::Conjunta
+                                     ? QStringLiteral("%1 es «%2», pero").arg(tributacion, elegida)
+                                     : QStringLiteral("%1 no está elegida y").arg(tributacion);
+        return QStringLiteral("ATENCIÓN - %1 el cónyuge tiene «Sí» en %2: no es contribuyente del IRPF, y la "
+                              "declaración conjunta exige que todos los miembros de la unidad familiar lo sean (art. "
+                              "82.1 LIRPF; Manual práctico de Renta 2024, Parte 1, p. 159). Se calcula la declaración "
+                              "individual, el mínimo por los hijos de ambos entero para el contribuyente, y la "
+                              "tributación queda en «I-Individual».")
+            .arg(eleccion, CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("ConyugeNoContribuyente")));
+    }
+    case SinUnidad::ParejaSinHijos:
+        return QStringLiteral("ATENCIÓN - El estado civil es «%1» y la pareja figura como cónyuge: solo uno de los dos "
+                              "forma unidad familiar con los hijos (art. 82.1.2ª LIRPF; Manual práctico de Renta 2024, "
+                              "Parte 1, p. 159), y no hay hijos menores de edad ni hijos mayores de edad incapacitados "
+                              "judicialmente que la formen con el contribuyente: sin unidad familiar no hay declaración "
+                              "conjunta, así que se calculan las declaraciones individuales de ambos y %2 queda en "
+                              "«I-Individual».")
+            .arg(l.contribuyente.texto(QStringLiteral("EstadoCivil")).trimmed(), tributacion);
+    case SinUnidad::ConyugeSinCalcular:
+        return QStringLiteral("ATENCIÓN - %1 es «C-Conjunta», pero el cónyuge tiene «No» en %2 y no hay hijos en la "
+                              "unidad familiar: sin el cónyuge no hay declaración conjunta, así que se calcula la "
+                              "individual y la tributación queda en «I-Individual». Para la conjunta, ponga «Sí» en %2 "
+                              "y calcule de nuevo.")
+            .arg(tributacion, CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("Calcular")));
+    case SinUnidad::SinConyugeNiHijos:
+        return QStringLiteral("ATENCIÓN - %1 es «C-Conjunta», pero no hay cónyuge ni hijos menores de edad ni hijos "
+                              "mayores de edad incapacitados judicialmente que formen unidad familiar con el "
+                              "contribuyente el 31 de diciembre (un hijo que ya es mayor de edad, aunque tenga una "
+                              "discapacidad, sin esa medida judicial, o uno en acogimiento no la forman; art. 82 LIRPF; "
+                              "Manual práctico de Renta 2024, Parte 1, pp. 157-159 y 1189): sin unidad familiar no hay "
+                              "declaración conjunta, así que se calcula la declaración individual y %1 queda en "
+                              "«I-Individual».")
+            .arg(tributacion);
+    case SinUnidad::No: break;
+    }
+    return {};
 }
 
-// A declarant whose registered partner is typed as the spouse forms a family
-// unit with his children alone, and she files her own return (art. 82.1.2ª
-// LIRPF): without a child of that unit there is no joint return. The pass is
-// individual, and "I" is stored over a joint or blank choice, which the
-// warning says (true then).
-bool parejaSinHijosDeLaUnidad(ContextoCalculo& ctx, const Lectura& l, Modalidad& modalidad, const QString& codigo) {
-    if (!ctx.estado.Contexto.parejaDeHecho() || individualElegida(l, modalidad)) return false;
-    if (modalidadDeLosHijos(ctx, codigo) == Modalidad::SinDefinir) return false;
+// A code without a family unit files no joint return, whatever «Tributación
+// renta» says: a joint choice becomes the individual return, "I" stored over
+// it, with the reason's warning (true then). So does a blank one where the
+// household has or had a spouse; without one, nothing chosen leaves the
+// parent her own return as the children give it, unsaid. A choice of "I" is
+// left as it is.
+bool individualSinUnidad(ContextoCalculo& ctx, const Lectura& l, Modalidad& modalidad, const UnidadFamiliar& u) {
+    if (u.sin == SinUnidad::No) return false;
+    const Modalidad elegida = ModalidadDeTributacion(l.contribuyente.texto(QStringLiteral("TributacionIRPF")));
+    if (elegida == Modalidad::Individual) return false;
+    const bool soloConjunta = u.sin == SinUnidad::ConyugeSinCalcular || u.sin == SinUnidad::SinConyugeNiHijos;
+    if (soloConjunta && elegida != Modalidad::Conjunta) return false;
+    if (u.sin == SinUnidad::MuereElContribuyente || u.sin == SinUnidad::MuereElConyuge)
+        ctx.estado.PendienteClaseX.clear();
+    if (u.sin == SinUnidad::ConyugeSinCalcular) ctx.ConjuntaSinConyuge = true;
     modalidad = Modalidad::Individual;
-    ctx.estado.avisar(
-        QStringLiteral("ATENCIÓN - El estado civil es «%1» y la pareja figura como cónyuge: solo uno de los dos "
-                       "forma unidad familiar con los hijos (art. 82.1.2ª LIRPF; Manual práctico de Renta 2024, "
-                       "Parte 1, p. 159), y no hay hijos menores de edad ni hijos mayores de edad incapacitados "
-                       "judicialmente que la formen con el contribuyente: sin unidad familiar no hay declaración "
-                       "conjunta, así que se calculan las declaraciones individuales de ambos y %2 queda en "
-                       "«I-Individual».")
-            .arg(l.contribuyente.texto(QStringLiteral("EstadoCivil")).trimmed(),
-                 CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF"))));
+    ctx.estado.avisar(avisoSinUnidad(l, u, ctx.estado.Contexto));
     return true;
 }
 
@@ -367,26 +428,10 @@ void sinDerechosDeCasados(EstadoCalculo& e) {
                       omitidos.size() > 1 ? QStringLiteral("n") : QString()));
 }
 
-// Joint taxation chosen where the spouse takes no part and no child makes a
-// household: the pass is individual and "I" is stored over the choice, which
-// the warnings say, naming both fields.
-void conjuntaSinConyuge(ContextoCalculo& ctx, const Lectura& l) {
-    if (ModalidadDeTributacion(l.contribuyente.texto(QStringLiteral("TributacionIRPF"))) != Modalidad::Conjunta) return;
-    if (!l.hayConyuge || l.conyuge.texto(QStringLiteral("Calcular")) != QLatin1String("No")) return;
-    ctx.ConjuntaSinConyuge = true;
-    const QString interviene = CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("Calcular"));
-    ctx.estado.avisar(
-        QStringLiteral("ATENCIÓN - %1 es «C-Conjunta», pero el cónyuge tiene «No» en %2 y no hay hijos en la unidad "
-                       "familiar: sin el cónyuge no hay declaración conjunta, así que se calcula la individual y la "
-                       "tributación queda en «I-Individual». Para la conjunta, ponga «Sí» en %2 y calcule de nuevo.")
-            .arg(CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF")), interviene));
-}
-
-// The taxation the record chose becomes the pass's modality; `avisada`: an
-// individual pass a death in the year already explained.
-void modalidadDelRegistro(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, bool avisada) {
+// The taxation the record chose becomes the pass's modality; an individual
+// pass stores "I".
+void modalidadDelRegistro(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad) {
     if (modalidad == Modalidad::Individual) {
-        if (!avisada) conjuntaSinConyuge(ctx, l);
         // Stored only once the code's results are (PasadaCalculo): a code that
         // stops leaves the register as it was.
         if (l.contribuyente.texto(QStringLiteral("TributacionIRPF")) != QLatin1String("I"))
@@ -468,10 +513,14 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
     }
     identificacionDeclarante(k, c);
     comunidadesDelHogar(e, l);
-    const bool individualAvisada = unidadTrasUnFallecimiento(ctx, l, modalidad, codigo) ||
-                                   conyugeNoContribuyente(ctx, l, modalidad) ||
-                                   parejaSinHijosDeLaUnidad(ctx, l, modalidad, codigo);
-    modalidadDelRegistro(ctx, l, modalidad, individualAvisada);
+    const UnidadFamiliar unidad = leerUnidadFamiliar(ctx, l, codigo);
+    k.ConviveConOtroProgenitor = unidad.conOtroProgenitor;
+    if (unidad.sinConyuge) {
+        e.PendienteClaseX.clear();
+        modalidad = unidad.hijos;
+    }
+    individualSinUnidad(ctx, l, modalidad, unidad);
+    modalidadDelRegistro(ctx, l, modalidad);
     k.EdadConyuge = 0;
     if (!paso(ctx, titulo, QStringLiteral("Resultados"), [&] { BorrarResultadosCodigo(ctx, codigo); })) {
         codigo.clear();
@@ -735,7 +784,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
 
 void HijosSinConyuge(ContextoCalculo& ctx, Modalidad& modalidad, const QString& codigo) {
     ctx.estado.PendienteClaseX.clear();
-    modalidad = modalidadDeLosHijos(ctx, codigo);
+    modalidad = hijosDelCodigo(ctx, codigo).modalidad;
 }
 
 }  // namespace vex::calc::pasada

@@ -347,7 +347,7 @@ void reiniciarTablasPasada(EstadoCalculo& e) {
 }
 
 // The spouse.
-bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad& modalidad, const QString& codigo) {
+bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     ContextoContribuyente& k = e.Contexto;
     k.ConyugeVivo = true;
@@ -418,8 +418,9 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad
         paso(ctx, kRutina, kDetalleRutina, [&] { BorrarResultadosCodigo(ctx, codigo); });
         return false;
     }
+    // Without a spouse the children say whether there is a family unit
+    // (pasada::LeerContribuyente).
     if (sinConyuge) {
-        pasada::HijosSinConyuge(ctx, modalidad, codigo);
         k.ConyugeVivo = false;
         k.ConyugeInformado = false;
     }
@@ -602,7 +603,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     reiniciarTablasPasada(e);
     Modalidad modalidad = Modalidad::SinDefinir;
     pasada::Lectura lectura;
-    if (!leerConyugePasada(ctx, lectura, modalidad, codigo)) return;
+    if (!leerConyugePasada(ctx, lectura, codigo)) return;
 
     k.AyudaTercerasEnEmpleo = e.AyudaTercerasEnEmpleo;
     pasada::LeerContribuyente(ctx, lectura, modalidad, codigo, modo);

@@ -116,16 +116,21 @@ TEST_F(SituacionPersonal, MinimosPorDiscapacidad) {
 }
 
 TEST_F(SituacionPersonal, DeclaranteSinConyugeConHijoMenor) {
+    // A partner's 2.150 is lost only while he lives with the other parent of
+    // a child of his unit (art. 84.2.4º LIRPF; Manual práctico de Renta 2024,
+    // Parte 1, pp. 159, 1131).
     struct Caso {
         const char* estadoCivil;
+        bool conviveConOtroProgenitor;
         double reduccion;
         double casilla708;
-    } casos[] = {{"S", 2150, 100}, {"P", 0, 0}};
+    } casos[] = {{"S", false, 2150, 100}, {"P", true, 0, 0}, {"P", false, 2150, 0}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.estadoCivil);
         nuevo();
         e.Contexto.ConyugeVivo = false;
         e.Contexto.EstadoCivilDeclarante = LeerEstadoCivil(QString::fromLatin1(k.estadoCivil));
+        e.Contexto.ConviveConOtroProgenitor = k.conviveConOtroProgenitor;
         Modalidad modalidad = Modalidad::SinDefinir;
         CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980, Comunidad::CastillaLaMancha), false);
         EXPECT_EQ(c(62, 0), Moneda(k.reduccion));
