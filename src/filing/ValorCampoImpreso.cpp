@@ -139,7 +139,10 @@ private:
     }
     Moneda convivencia() const { return numero(QStringLiteral("Convivencia")); }
 
-    QString parentesco() const {
+    // The letter of the child's row by its «Filiación»: 'A' of both spouses,
+    // 'B' (or 'C' in the spouse's document) of one living without the other
+    // parent, 'D' (or 'E') of one living with him too.
+    QChar vinculoPorFiliacion() const {
         const calc::PersonaFila h = titularColumna();
         const bool conyuge = documentoDelConyuge();
         const bool variosConvivientes = convivencia() > 1;
@@ -147,11 +150,28 @@ private:
         if (h == calc::Persona::Declarante) v = variosConvivientes ? (conyuge ? u'E' : u'D') : (conyuge ? u'C' : u'B');
         else if (h == calc::Persona::Conyuge) v = variosConvivientes ? (conyuge ? u'D' : u'E') : (conyuge ? u'B' : u'C');
         if (LetraDeValor(texto(QStringLiteral("OtrasFiliaciones"))) == u"3") v = u'D';
-        return QString(v);
+        return v;
     }
 
+    // A child of both parents who are no married couple of the document on
+    // its date of accrual: the child of a registered couple, and the
+    // survivor's child when the other parent died in the year. The document's
+    // filer lives with the child and with the other parent too: 'D', "Entre
+    // otros: hijos ... de parejas de hecho, ... hijos del declarante cuando
+    // haya fallecido el otro progenitor en el año" (the annotation of VINCUDLG
+    // in the agency's design). The return of the parent who died is a married
+    // one's on the day of the death.
+    bool deAmbosSinMatrimonio() const {
+        const QString filiacion = LetraDeValor(columna()).trimmed();
+        if (!filiacion.isEmpty() && filiacion != u".") return false;
+        if (valores_.LetraEstadoCivil == EstadoCivil::ParejaDeHecho) return true;
+        return documentoDelConyuge() ? valores_.FallecimientoDeclarante : valores_.FallecimientoConyuge;
+    }
+
+    QString parentesco() const { return QString(deAmbosSinMatrimonio() ? QChar(u'D') : vinculoPorFiliacion()); }
+
     QString parentescoDiscapacidad() const {
-        const QString codigo = parentesco();
+        const QString codigo(vinculoPorFiliacion());
         if (std::llround(numero(QStringLiteral("Discapacidad")).d()) < 1) return {};
         const Moneda n = convivencia();
         if (n > 0) return QString::number(std::llround(n.d()));

@@ -24,6 +24,8 @@ ValoresCalculo ValoresCalculo::desde(const calc::ResultadoCodigo& codigo) {
     v.ConyugeNoContribuyente = k.conyugeNoContribuyente();
     v.ParejaDeHecho = k.parejaDeHecho();
     v.AyudaTercerasEnEmpleo = k.AyudaTercerasEnEmpleo;
+    v.FallecimientoConyuge = k.FallecimientoConyuge.isValid();
+    v.FallecimientoDeclarante = k.FinPeriodoDeclarante.isValid();
     return v;
 }
 

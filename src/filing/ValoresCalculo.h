@@ -41,6 +41,10 @@ struct ValoresCalculo {
     // The persons whose employment rows say they need the help of others or
     // have reduced mobility (calc::ContextoContribuyente::AyudaTercerasEnEmpleo).
     QString AyudaTercerasEnEmpleo;
+    // A death in the year: the spouse's (her row's date) or the declarant's
+    // (his tax period).
+    bool FallecimientoConyuge = false;
+    bool FallecimientoDeclarante = false;
 
     // Whether `t` is the own return of a member who is no part of the unit,
     // or of the registered partner (calc::FueraDeLaUnidad).

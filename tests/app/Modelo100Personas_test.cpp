@@ -376,6 +376,83 @@ TEST(Modelo100Personas, ConyugeNoContribuyenteSinConjunta) {
         EXPECT_EQ(prueba::errorEsquema(salida + q(nif) + q("0.xml")), QString()) << nif;
 }
 
+// Whose child each document says a son of 10 is (VINCUDLG): "'A'= Hijos
+// ... de ambos cónyuges", "'B'= ... del primer declarante si no conviven con
+// el otro progenitor", "'D'= ... del primer declarante si también conviven
+// con el otro progenitor ... Entre otros: hijos ... de parejas de hecho, ...
+// hijos del declarante cuando haya fallecido el otro progenitor en el año"
+// (the annotation of Renta2024.xsd). The son of a registered couple ("P-",
+// the partner typed as «Cónyuge») is 'D' in the joint document of him and
+// the son and in her own (both were 'A'); the son of a widow whose husband
+// died on 10 March is 'D' in her joint document and in her own (both were
+// 'A'); a married woman who died on 10 March files her own return, where
+// her son is 'A', a married woman's on the day of her death (p. 182), and
+// her husband his, where he is 'D' (was 'A'). A married couple's son stays
+// 'A' in the joint document and in each spouse's; a divorced mother's,
+// living with her alone, 'B'.
+TEST(Modelo100Personas, VinculoDelHijoEnCadaDocumento) {
+    const struct Caso {
+        const char* codigo;
+        const char* estado;
+        const char* tributacion;
+        const char* nif;
+        const char* nifConyuge;    // nullptr: no spouse row
+        const char* muerte;        // the spouse's, nullptr alive; "" the declarant's, on 10 March
+        std::initializer_list<std::pair<const char*, const char*>> vinculos;  // document's NIF, VINCUDLG
+        const char* fuente;
+    } casos[] = {
+        {"VP", "P-Pareja de hecho", "C-Conjunta", "11111111H", "22222222J", nullptr,
+         {{"11111111H", "D"}, {"22222222J", "D"}}, "partners: the joint document and hers (were A, A)"},
+        {"VF", "V-Viudo", "C-Conjunta", "33333333P", "44444444A", "2024-03-10", {{"33333333P", "D"}},
+         "the father died in March: the widow's joint document (was A)"},
+        {"VI", "V-Viudo", "I-Individual", "55555555K", "66666666Q", "2024-03-10", {{"55555555K", "D"}},
+         "the same filing apart: D (was A)"},
+        {"VM", "C-Casado", "I-Individual", "12000000A", "13000000D", "", {{"12000000A", "A"}, {"13000000D", "D"}},
+         "she died on 10 March: A in her own document, D in her widower's (was A)"},
+        {"VC", "C-Casado", "C-Conjunta", "77777777B", "88888888Y", nullptr, {{"77777777B", "A"}},
+         "a married couple's joint document: A"},
+        {"VS", "C-Casado", "I-Individual", "99999999R", "10000000Z", nullptr,
+         {{"99999999R", "A"}, {"10000000Z", "A"}}, "a married couple filing apart: A, A"},
+        {"VD", "D-Divorciado", "I-Individual", "20000000M", nullptr, nullptr, {{"20000000M", "B"}},
+         "a divorced mother, the son with her alone: B"},
+    };
+    prueba::HogarPrueba h;
+    QStringList codigos;
+    for (const Caso& k : casos) {
+        codigos << q(k.codigo);
+        const bool muereElla = k.muerte && !*k.muerte;
+        h.fila(q("Contribuyentes"),
+               contribuyente(k.codigo, k.nif, {{q("EstadoCivil"), q(k.estado)}, {q("TributacionIRPF"), q(k.tributacion)},
+                                               {q("PeriodoImpositivo"), muereElla ? QVariant(q("10-03")) : QVariant()}}));
+        prueba::trabajo(h, k.codigo, "D-Declarante", 40000, 6000);
+        if (k.nifConyuge) {
+            h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)}, {q("Parentesco"), q("Cónyuge")},
+                                     {q("Nif"), q(k.nifConyuge)}, {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Luis")},
+                                     {q("Sexo"), q("H-Hombre")}, {q("FechaNacimiento"), q("1977-03-04")},
+                                     {q("FechaFallecimiento"), k.muerte && *k.muerte ? QVariant(q(k.muerte)) : QVariant()},
+                                     {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q(".")},
+                                     {q("RentasAnuales"), importe(0)}, {q("Calcular"), prueba::kSi}});
+            prueba::trabajo(h, k.codigo, "C-Cónyuge", 30000, 4000);
+        }
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)}, {q("Parentesco"), q("Hijo/a")}, {q("Apellido1"), q("Sanz")},
+                                 {q("Nombre"), q("Leo")}, {q("FechaNacimiento"), q("2014-04-04")},
+                                 {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q(".")}, {q("RentasAnuales"), importe(0)},
+                                 {q("Calcular"), prueba::kSi}});
+    }
+    const QString salida = salidaJunto(h);
+    const prueba::Ejecucion s = calculadosYPresentados(h, codigos, salida);
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        for (const auto& [nif, vinculo] : k.vinculos) {
+            SCOPED_TRACE(nif);
+            const QString xml = prueba::documento100(salida, nif);
+            EXPECT_EQ(prueba::ContenidosXML(xml, q("VINCUDLG")), QStringList{q(vinculo)});
+            EXPECT_EQ(prueba::errorEsquema(salida + q(nif) + q("0.xml")), QString());
+        }
+    }
+}
+
 // What keeps a code or a return from its file, said as the adviser
 // corrects it: whose file, the screen and the field, and what to do. XG
 // has no birth date; G99999 is no code of the data folder; the spouse of
