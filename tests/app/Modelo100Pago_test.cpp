@@ -76,7 +76,8 @@ struct Caso {
 // no account to debit; in 12 the second instalment debited from the
 // declarant's account; in 14 and 15 two instalments (the renounced refund
 // read as a split), 15's second debited; in 16 "D", asking for the refund
-// she renounced; in 17 "R", renouncing hers as the declarant renounced his.
+// she renounced; in 17 "R", renouncing hers as the declarant renounced his;
+// in 18 the spouse's refund into the declarant's account, without a word.
 const Caso kCasos[] = {
     // 1-2: one payment, not debited or debited (pp. 54-55).
     {"P01", Quien::Declarante, "71000001J", "0-No fracciona", false, false, true, false, "", "",
@@ -127,6 +128,15 @@ const Caso kCasos[] = {
     {"P16", Quien::Miembro, "72000016B", "3-Renuncia devolución", false, false, true, true, "0-No fracciona", "71000016M",
      "TIPODECLARACION=R DEV_IMPORTE=1500.00", ""},
     {"P17", Quien::Miembro, "72000017N", "0-No fracciona", false, false, true, true, "3-Renuncia devolución", "71000017Y",
+     "TIPODECLARACION=D DEV_IMPORTE=1500.00 DEV_CUENTACORRIENTE=" CUENTA_M, ""},
+    // 18-19: the spouse's own refund goes to an account of hers ("que el
+    // contribuyente indique como de su titularidad", p. 66); without one,
+    // not to the declarant's, and the calculation says so.
+    {"P18", Quien::Conyuge, "72000018J", "0-No fracciona", false, false, false, true, "0-No fracciona", "71000018F",
+     "TIPODECLARACION=D DEV_IMPORTE=1500.00",
+     "«Luis García» tiene una devolución de su declaración individual, pero no tiene cuenta («Entidad» de la pantalla "
+     "«Miembros de la Unidad Familiar» está en blanco)"},
+    {"P19", Quien::Conyuge, "72000019Z", "0-No fracciona", false, false, true, true, "0-No fracciona", "71000019P",
      "TIPODECLARACION=D DEV_IMPORTE=1500.00 DEV_CUENTACORRIENTE=" CUENTA_M, ""},
 };
 
@@ -192,7 +202,9 @@ TEST(Modelo100Pago, CadaEleccionEnElDocumento) {
         EXPECT_EQ(bloquePago(xml).toStdString(), std::string(k.bloque));
         QStringList avisos;
         for (const QString& l : c.calculo.errores.split(u'\n'))
-            if (l.startsWith(q(k.codigo) + QStringLiteral(": ")) && l.contains(QStringLiteral("pide domiciliar"))) avisos << l;
+            if (l.startsWith(q(k.codigo) + QStringLiteral(": ")) &&
+                (l.contains(QStringLiteral("pide domiciliar")) || l.contains(QStringLiteral("tiene una devolución"))))
+                avisos << l;
         if (*k.aviso) {
             EXPECT_EQ(avisos.size(), 1) << c.calculo.errores.toStdString();
             EXPECT_TRUE(avisos.value(0).contains(q(k.aviso))) << avisos.value(0).toStdString();

@@ -507,8 +507,8 @@ TEST(Modelo100Resultado, MarcaDeNoObligadoSinDevolucion) {
     EXPECT_EQ(s.estado, 0) << s.err.toStdString();
     EXPECT_EQ(s.out, salida + q("52525252Z0.xml\n"));
     EXPECT_EQ(s.err.toStdString(),
-              QStringList({q("N2: la cuenta bancaria de la devolución (DEV_CUENTACORRIENTE): ni el contribuyente ni la "
-                             "declaración tienen una."),
+              QStringList({q("N2: la cuenta bancaria de la devolución (DEV_CUENTACORRIENTE): el contribuyente no "
+                             "tiene una suya."),
                            q("N1: no se genera fichero del modelo 100: la declaración de renta individual del "
                              "declarante tiene «No» en «Indicar si está obligado a declarar» de la pantalla «Importes a "
                              "Compensar de Ejercicios Anteriores» y no sale a devolver; sus rentas, tal como las recoge "

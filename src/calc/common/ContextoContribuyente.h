@@ -64,6 +64,9 @@ struct ContextoContribuyente {
     int Domiciliacion2Conyuge = 0;
     DomiciliacionSinCuenta SinCuentaDeclarante;
     DomiciliacionSinCuenta SinCuentaConyuge;
+    // The person's row has an account of her own (its entity typed).
+    bool ConCuentaDeclarante = false;
+    bool ConCuentaConyuge = false;
     int ForzarPatrimonioDeclarante = 0;
     int ImprimePatrimonioConyuge = 0;       // ForzarPatrimonioConyuge
     bool TributaPatrimonioHogar = false;

@@ -483,6 +483,7 @@ void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DomiciliacionDeclarante = domiciliacion.codigo(1);
     k.Domiciliacion2Declarante = domiciliacion.codigoSegundo();
     k.SinCuentaDeclarante = domiciliacion.sinCuenta();
+    k.ConCuentaDeclarante = domiciliacion.conCuenta;
     k.AltoRiesgoAragon = c.si(QStringLiteral("AltoRiesgoAragon"));
     k.FechaCaducidadFamiliaNumerosa = c.texto(QStringLiteral("FechaCaducidadFamiliaNumerosa")).trimmed();
     const QDate caducidad = FechaDeFila(c, QStringLiteral("Contribuyentes"), QStringLiteral("FechaCaducidadFamiliaNumerosa"));
@@ -588,6 +589,7 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     k.DomiciliacionConyuge = domiciliacion.codigo(2);
     k.Domiciliacion2Conyuge = domiciliacion.codigoSegundo();
     k.SinCuentaConyuge = domiciliacion.sinCuenta();
+    k.ConCuentaConyuge = domiciliacion.conCuenta;
     k.ImprimePatrimonioConyuge = y.si(QStringLiteral("ImprimePatrimonio")) ? 1 : 0;
     fraccionamiento(y, k.FraccionaPagoConyuge, k.FormaPagoConyuge);
 

@@ -238,6 +238,31 @@ void avisarDomiciliacionSinCuenta(EstadoCalculo& e, int s) {
                  .arg(PrimeraMayuscula(PersonaEnPantalla(quien)), pagos, cuenta, lo));
 }
 
+// Tells the adviser of a refund that the own return of the declarant or the
+// spouse asks for into an account, filed when only individual returns are
+// calculated, while her row has none and the other spouse's has one: a
+// refund goes only to an account "que el contribuyente indique como de su
+// titularidad" (art. 132.1 RD 1065/2007), and whether the other's is
+// also hers the program cannot tell.
+void avisarDevolucionSinCuenta(EstadoCalculo& e, int s) {
+    const TitularDeclaracion persona = e.personaSlot(s);
+    if (e.esConjunta(0) || (persona != Persona::Declarante && persona != Persona::Conyuge)) return;
+    const ContextoContribuyente& k = e.Contexto;
+    const bool esConyuge = persona == Persona::Conyuge;
+    if (esConyuge ? k.ConCuentaConyuge || !k.ConCuentaDeclarante : k.ConCuentaDeclarante || !k.ConCuentaConyuge)
+        return;
+    const QString tabla = esConyuge ? QStringLiteral("MiembrosUF") : QStringLiteral("Contribuyentes");
+    const QString cuenta = CampoEnPantalla(tabla, esConyuge ? QStringLiteral("BancoEntidad") : QStringLiteral("BancoEntidad2"));
+    const PersonaFila quien = esConyuge ? PersonaFila::conyuge() : PersonaFila::declarante();
+    const PersonaFila otro = esConyuge ? PersonaFila::declarante() : PersonaFila::conyuge();
+    e.avisar(QStringLiteral("ATENCIÓN - %1 tiene una devolución de su declaración individual, pero no tiene cuenta (%2 "
+                            "está en blanco), y la devolución solo se ordena a una cuenta de la que el contribuyente sea "
+                            "titular (Manual práctico de Renta 2024, Parte 1, p. 66): el documento de ingreso o "
+                            "devolución la pide sin cuenta, no en la %3, que el programa no sabe si también es suya. "
+                            "Rellene su cuenta en esa pantalla, aunque sea la misma, para recibirla en ella.")
+                 .arg(PrimeraMayuscula(PersonaEnPantalla(quien)), cuenta, DeFila(PersonaEnPantalla(otro))));
+}
+
 // Payment, instalment and direct-debit boxes of a slot.
 void completarPagos(ContextoCalculo& ctx, int s) {
     EstadoCalculo& e = ctx.estado;
@@ -276,6 +301,7 @@ void completarPagos(ContextoCalculo& ctx, int s) {
         c(253, s) = esConyuge   ? k.FormaPagoConyuge
                     : esMiembro ? filaMiembro(e, persona).FormaPago
                                 : k.FormaPagoDeclarante;
+        if (importe < 0 && c(253, s) != 3) avisarDevolucionSinCuenta(e, s);
     }
     if (importe == 0) c(253, s) = 7;
 

@@ -122,13 +122,18 @@ void pagoYDevolucion(CampoEspecial& c) {
     QString reserva;
     if (c.d.esMiembro() && !l.Campo.isEmpty() && c.d.hayIdentificacion(l.Tabla))
         leerCampoNoNulo(c.d.identificacion[static_cast<std::size_t>(l.Tabla)], l.Campo, reserva);
-    // The filer's row, or the partner's when it has none (and a spouse takes part).
+    // The filer's row; in the joint return, whose taxpayers are both
+    // spouses, the partner's when it has none (and a spouse takes part). An
+    // individual return's payment and refund go through an account of its
+    // filer's own (a refund to the account "que el obligado tributario ...
+    // indique como de su titularidad", art. 132.1 RD 1065/2007; a debit,
+    // art. 38 RGR), never another person's.
     int filaTitular = l.Tabla;
     const auto titular = [&] {
         if (l.Campo.isEmpty()) return reserva;
         const QString v = identificacion(c, false).trimmed();
         if (!v.isEmpty()) return v;
-        const QString pareja = identificacion(c, true).trimmed();
+        const QString pareja = identificacion(c, c.d.esConjunta()).trimmed();
         if (!pareja.isEmpty()) filaTitular = 1;
         return pareja.isEmpty() ? reserva : pareja;
     };
@@ -171,8 +176,10 @@ void pagoYDevolucion(CampoEspecial& c) {
         // The schema lets the refund go without an account, but the agency
         // could not pay it: the adviser is told.
         if (escrito && v.isEmpty())
-            c.d.avisos << QStringLiteral("la cuenta bancaria de la devolución (%1): ni el contribuyente ni la "
-                                         "declaración tienen una.")
+            c.d.avisos << (c.d.esConjunta() ? QStringLiteral("la cuenta bancaria de la devolución (%1): ni el "
+                                                             "contribuyente ni la declaración tienen una.")
+                                            : QStringLiteral("la cuenta bancaria de la devolución (%1): el "
+                                                             "contribuyente no tiene una suya."))
                               .arg(l.EtiquetaXML);
     }
     if (!v.isEmpty() && l.Campo == u"CuentaBancaria")
