@@ -104,6 +104,8 @@ bool ExisteConyuge(db::BaseDatos& aplicacion, const QString& codigo, DatosConyug
     return hay;
 }
 
+bool HijoSinDeclaracionEnElCodigo(int edad, int discapacidad) { return edad > 17 && discapacidad < 33; }
+
 QString AvisoNifConyugeDeclarante(const QString& nifDeclarante, const QString& nifConyuge,
                                   const QString& nombreConyuge) {
     const QString nif = nifConyuge.trimmed().toUpper();

@@ -62,6 +62,12 @@ bool ExisteConyuge(db::BaseDatos& aplicacion, const QString& codigo, DatosConyug
 QString AvisoNifConyugeDeclarante(const QString& nifDeclarante, const QString& nifConyuge,
                                   const QString& nombreConyuge);
 
+// A child whom the family-unit screen lets file no return under the code
+// («Presentar renta»): of age by the year of his birth (`edad`, the fiscal
+// year less it, above 17) and without a disability of 33 or more; he files
+// as a taxpayer of his own.
+bool HijoSinDeclaracionEnElCodigo(int edad, int discapacidad);
+
 // True when the taxpayer has income abroad (`paisRentaExtranjero` not blank)
 // or one of the code's real-estate rows is a habitual dwelling ("VH").
 bool ExisteViviendaHabitual(db::BaseDatos& aplicacion, const QString& codigo,

@@ -202,8 +202,8 @@ ReglasPantalla reglasMiembrosUF() {
           [=](Fila& f) {
               const QString k = f.clave(imprime, 1);
               const int anio = anioDe(f, nacimiento);
-              return !k.isEmpty() && k != QLatin1String(".") && anio > 0 && 2024 - anio > 17 &&
-                     f.entero(discapacidad) < 33;
+              return !k.isEmpty() && k != QLatin1String(".") && anio > 0 &&
+                     HijoSinDeclaracionEnElCodigo(2024 - anio, static_cast<int>(f.entero(discapacidad)));
           },
           "El hijo es mayor de edad y no puede realizar la renta en esta unidad familiar. Debe tratarlo como otro "
           "contribuyente."),

@@ -307,16 +307,42 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
          {{"__", 3, "65000.00"}, {"__", 60, "5100.00"}, {"__", 21, "12000.00"}}},
         // A son of 10 and a daughter of 22 without the measure, neither
         // filing: the row may be hers. The joint return used to count her
-        // 5.000 with a warning (box 3 65.000 for the couple's 60.000).
+        // 5.000 with a warning (box 3 65.000 for the couple's 60.000). The
+        // family screen refuses her «Presentar renta»: the stop says what
+        // works if the row is hers (it said only to choose «Hijo 2»).
         {"fila de un hijo que no presenta, con la hija de 22 fuera de la unidad",
          [](HogarFilas& x) {
              x.parejaConSalarios();
              x.hijo("2014-04-04");
-             x.hijo("2002-02-02");
+             x.hijo("2002-02-02", {{q("Nombre"), q("Eva")}});
              x.salarioDe("2-Hijo");
          },
          1,
-         {paradaHijoFuera.arg(q("2"))},
+         {paradaHijoFuera.arg(q("2")).chopped(q(", o corrija el titular de la fila.").size()) +
+          q("; si es del miembro de la unidad familiar «Eva», mayor de edad sin la medida judicial del art. 82 LIRPF, a "
+            "quien esa pantalla no deja presentar su declaración en este código, escriba sus rentas en «Rentas anuales» "
+            "de esa pantalla (cuentan para su mínimo por descendientes) y quite la fila, o presente su declaración en "
+            "un código propio y lleve allí la fila; o corrija el titular de la fila.")},
+         {{"__", 3, ""}}},
+        // The only child, a son of 22 without the measure, files nothing:
+        // the family screen refuses him «Presentar renta» («El hijo es mayor
+        // de edad y no puede realizar la renta en esta unidad familiar»), so
+        // the stop says what the adviser can do instead (it advised choosing
+        // «Hijo 1» there).
+        {"fila del único hijo, mayor de edad sin la medida judicial",
+         [](HogarFilas& x) {
+             x.parejaConSalarios();
+             x.hijo("2002-02-02", {{q("Nombre"), q("Leo")}});
+             x.salarioDe("1-Hijo");
+         },
+         1,
+         {filaDelHijo.arg(q("1")) +
+          q(", pero ningún miembro de la unidad familiar tiene «Hijo 1» en «Presentar renta» de la pantalla «Miembros de "
+            "la Unidad Familiar», y el hijo de quien puede ser, el miembro de la unidad familiar «Leo», es mayor de edad "
+            "sin la medida judicial del art. 82 LIRPF: no forma parte de la unidad familiar, la declaración conjunta no "
+            "puede contar la fila y esa pantalla no le deja presentar su declaración en este código: escriba sus "
+            "rentas en «Rentas anuales» de esa pantalla (cuentan para su mínimo por descendientes) y quite la fila, o "
+            "presente su declaración en un código propio y lleve allí la fila; o corrija el titular de la fila.")},
          {{"__", 3, ""}}},
         // A declarant of «P-Pareja de hecho» forms the unit with his own
         // children alone (p. 159): the only son, his partner's («Filiación»

@@ -14,12 +14,15 @@
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
+#include "datamodel/ConsultasContribuyente.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/ListasValores.h"
 #include "datamodel/ValoresAdmitidos.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 
 namespace vex::calc {
 
@@ -75,14 +78,40 @@ enum class TitularSinMiembro {
     HijoDeLaUnidad,  // a child of the family unit who files no return of her own
 };
 
+// A child who could hold such a row and whom the family screen lets file no
+// return under the code, which «Presentar renta» would take: of age by the
+// year without a disability of 33 or more.
+bool sinDeclaracionEnElCodigo(const Fila& m) {
+    const QDate nacimiento = FechaMiembro(m, QStringLiteral("FechaNacimiento"));
+    const int discapacidad = static_cast<int>(std::llround(
+        ImporteFila(m, QStringLiteral("MiembrosUF"), QStringLiteral("Discapacidad")).d()));
+    return nacimiento.isValid() && HijoSinDeclaracionEnElCodigo(EjercicioFiscal - nacimiento.year(), discapacidad);
+}
+
+// What the adviser does with a row of such children («Leo», or «Leo» and
+// «Eva»), where «Presentar renta» is refused them.
+QString queHacerSinDeclaracion() {
+    return QStringLiteral("escriba sus rentas en «%1» de esa pantalla (cuentan para su mínimo por descendientes) y "
+                          "quite la fila, o presente su declaración en un código propio y lleve allí la fila")
+        .arg(TituloColumna(QStringLiteral("MiembrosUF"), QStringLiteral("RentasAnuales")));
+}
+
+// "del miembro ... «Leo» o del miembro ... «Eva»".
+QString deCadaUno(const QStringList& filas) {
+    QStringList de;
+    for (const QString& f : filas) de << DeFila(f);
+    return de.join(QStringLiteral(" o "));
+}
+
 // The stop for a row of a child's digit that no member files under, when
-// the calculation cannot know whose it is: `hayHijos` when some child who
-// could hold it is outside the family unit, else there is none.
+// the calculation cannot know whose it is: `hijos` the children who could
+// hold it (some outside the family unit), none when there is none. Those
+// whom the screen refuses «Presentar renta» are told what works instead.
 [[noreturn]] void detenerSinTitular(const Fila& fila, const QString& tabla, const QString& columna,
-                                    const QString& eleccion, bool hayHijos) {
+                                    const QString& eleccion, const std::vector<Fila>& hijos) {
     const QString presentar = CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("ImprimeRenta"));
     const QString tecleado = fila.texto(columna).trimmed();
-    if (!hayHijos)
+    if (hijos.empty())
         DetenerPorColumna(fila, tabla, columna,
                           QStringLiteral("es «%1», pero ningún miembro de la unidad familiar tiene «%2» en %3 ni hay "
                                          "en esa pantalla un hijo sin declaración propia de quien pueda ser, y sin él "
@@ -91,14 +120,40 @@ enum class TitularSinMiembro {
                           QStringLiteral("dé de alta en esa pantalla al hijo de quien es la fila (con «%1» en «%2» si "
                                          "presenta declaración propia), o corrija el titular de la fila")
                               .arg(eleccion, TituloColumna(QStringLiteral("MiembrosUF"), QStringLiteral("ImprimeRenta"))));
+    QStringList mayores;
+    for (const Fila& m : hijos)
+        if (sinDeclaracionEnElCodigo(m)) mayores << FilaComoEnPantalla(m, QStringLiteral("MiembrosUF"));
+    const bool varios = mayores.size() > 1;
+    if (mayores.size() == static_cast<qsizetype>(hijos.size()))
+        DetenerPorColumna(
+            fila, tabla, columna,
+            QStringLiteral("es «%1», pero ningún miembro de la unidad familiar tiene «%2» en %3, y %4 %5 mayor%6 de "
+                           "edad sin la medida judicial del art. 82 LIRPF: no forma%7 parte de la unidad familiar, la "
+                           "declaración conjunta no puede contar la fila y esa pantalla no %8 deja presentar su "
+                           "declaración en este código")
+                .arg(tecleado, eleccion, presentar,
+                     (varios ? QStringLiteral("los hijos de quienes puede ser, %1,") : QStringLiteral("el hijo de quien "
+                                                                                                      "puede ser, %1,"))
+                         .arg(mayores.join(QStringLiteral(" y "))),
+                     varios ? QStringLiteral("son") : QStringLiteral("es"), varios ? QStringLiteral("es") : QString(),
+                     varios ? QStringLiteral("n") : QString(), varios ? QStringLiteral("les") : QStringLiteral("le")),
+            queHacerSinDeclaracion() + QStringLiteral("; o corrija el titular de la fila"));
+    const QString elegir = QStringLiteral("elija «%1» en %2 del hijo de quien es la fila (cuenta en su declaración "
+                                          "propia y, si forma parte de la unidad familiar, en la conjunta)")
+                               .arg(eleccion, presentar);
+    const QString deLosMayores =
+        mayores.isEmpty()
+            ? QString()
+            : QStringLiteral("; si es %1, mayor%2 de edad sin la medida judicial del art. 82 LIRPF, a quien%2 esa "
+                             "pantalla no deja presentar su declaración en este código, %3")
+                  .arg(deCadaUno(mayores), varios ? QStringLiteral("es") : QString(),
+                       queHacerSinDeclaracion());
     DetenerPorColumna(fila, tabla, columna,
                       QStringLiteral("es «%1», pero ningún miembro de la unidad familiar tiene «%2» en %3, y sin él "
                                      "no se sabe de quién es la fila ni si la declaración conjunta ha de contarla")
                           .arg(tecleado, eleccion, presentar),
-                      QStringLiteral("elija «%1» en %2 del hijo de quien es la fila (cuenta en su declaración propia "
-                                     "y, si forma parte de la unidad familiar, en la conjunta), o corrija el titular "
-                                     "de la fila")
-                          .arg(eleccion, presentar));
+                      elegir + deLosMayores + (mayores.isEmpty() ? QStringLiteral(", o") : QStringLiteral("; o")) +
+                          QStringLiteral(" corrija el titular de la fila"));
 }
 
 // A row of the member who files under its digit, when the pass does not
@@ -134,11 +189,11 @@ TitularSinMiembro titularSinMiembro(const ContextoContribuyente& k, const Fila& 
         if (!HijoDeLaUnidadFamiliar(*suya, k)) detenerFueraSinCalcular(fila, tabla, columna, letra);
         return TitularSinMiembro::Ausente;
     }
-    const bool hayHijos = std::any_of(miembros.begin(), miembros.end(), puedeSerTitular);
-    const auto deLaUnidad = [&](const Fila& m) { return !puedeSerTitular(m) || HijoDeLaUnidadFamiliar(m, k); };
-    const bool todosDeLaUnidad = std::all_of(miembros.begin(), miembros.end(), deLaUnidad);
-    if (hayHijos && todosDeLaUnidad) return TitularSinMiembro::HijoDeLaUnidad;
-    detenerSinTitular(fila, tabla, columna, eleccion, hayHijos);
+    std::vector<Fila> hijos;
+    std::copy_if(miembros.begin(), miembros.end(), std::back_inserter(hijos), puedeSerTitular);
+    const auto deLaUnidad = [&](const Fila& m) { return HijoDeLaUnidadFamiliar(m, k); };
+    if (!hijos.empty() && std::all_of(hijos.begin(), hijos.end(), deLaUnidad)) return TitularSinMiembro::HijoDeLaUnidad;
+    detenerSinTitular(fila, tabla, columna, eleccion, hijos);
 }
 
 // A row taken as a child's of the family unit who files no return of her
