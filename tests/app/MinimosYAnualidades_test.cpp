@@ -712,11 +712,14 @@ TEST(MinimosYAnualidades, CasadaCuyoConyugeFalleceEnElAno) {
         prueba::trabajo(g, k.codigo, "D-Declarante", 30000, 0);
         miembro(g, k.codigo, "Cónyuge", "1954-01-15",
                 {{q("Nif"), q("22222222J")},
+                 {q("Nombre"), q("Luis")},
+                 {q("Apellido1"), q("Sanz")},
                  {q("Sexo"), q("H-Hombre")},
                  {q("Discapacidad"), importe(40)},
                  {q("FechaFallecimiento"), q("2024-03-10")}});
         prueba::trabajo(g, k.codigo, "C-Cónyuge", 8000, 0);
-        miembro(g, k.codigo, "Hijo/a", "2014-06-10");
+        miembro(g, k.codigo, "Hijo/a", "2014-06-10",
+                {{q("Nombre"), q("Pablo")}, {q("Apellido1"), q("Sanz")}, {q("Sexo"), q("H-Hombre")}});
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)
@@ -729,4 +732,15 @@ TEST(MinimosYAnualidades, CasadaCuyoConyugeFalleceEnElAno) {
     EXPECT_TRUE(s.errores.contains(
         q("VC: ATENCIÓN - El estado civil es «C-Casado», pero el cónyuge falleció el 10-03-2024")))
         << s.errores.toStdString();
+    // Her joint document files her civil status «a 31/12/2024» (the agency's
+    // schema): widowed, 3, either way (was 2 typed married).
+    for (const char* codigo : {"VC", "VV"}) {
+        SCOPED_TRACE(codigo);
+        const QString salida = QDir::cleanPath(h.datos() + q("../salida-") + q(codigo)) + u'/';
+        const prueba::Ejecucion p = prueba::presentar100(h.datos(), {q(codigo)}, salida);
+        ASSERT_EQ(p.estado, 0) << p.err.toStdString();
+        const QString xml = prueba::documento100(salida, "11111111H");
+        EXPECT_EQ(prueba::errorEsquema(salida + q("11111111H0.xml")), QString());
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("ECIVIL")).toStdString(), "3");
+    }
 }

@@ -289,6 +289,11 @@ void letraDePersona(CampoEspecial& c) {
         leerCampo(c.d.tablas[slot::ConyugeMiembros], QStringLiteral("PeriodoImpositivo"), periodo);
         if (!periodo.trimmed().isEmpty()) v = QStringLiteral("C");
     }
+    // The declarant's status on 31 December: widowed when the record still
+    // says married beside a spouse who died.
+    if ((c.d.esDeclarante() || c.d.esConjunta()) && l.Campo == u"EstadoCivil" && v == u"C" &&
+        c.d.valores.LetraEstadoCivil == EstadoCivil::Viudo)
+        v = QStringLiteral("V");
     c.escribir(v != l.ValorComparar || l.Campo == u"EstadoCivil" ? v : l.ValorSalida);
 }
 
