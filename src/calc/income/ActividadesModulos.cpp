@@ -143,27 +143,60 @@ void CalculoModulo(ContextoCalculo& ctx, const Fila& fila, std::vector<Moneda>& 
     v[52] -= v[45];
 }
 
-std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
-                                      std::vector<Moneda>& v, Moneda exceso) {
-    EstadoCalculo& e = ctx.estado;
-    TablaCasillas& t = e.Casillas;
-    const Importes importe(fila, kTablaModulos);
-    auto c = [&](int casilla) -> Moneda& { return t(casilla, slot); };
-    std::vector<Moneda> d(ElementosDetalleModulos);
-    c(199) = 1;
+namespace {
 
-    const Moneda participacion = importe("PorcentajeParticipacion");
-    const bool entidad = participacion > 0;
-    Moneda pagos;
-    if (!entidad) {
+// One activity row in modules into one return slot, in the order of its
+// steps: the activity's net yield (its own modules, or what an entity
+// attributes), what the return and the holder's entry take of it, the
+// detail of the activity, and the line of the return or of the entity.
+class ModulosFila {
+public:
+    ModulosFila(ContextoCalculo& contexto, const Fila& filaModulos, int& slotFila, double coeficienteFila,
+                std::vector<Moneda>& importes, Moneda excesoEpigrafe)
+        : ctx(contexto),
+          e(contexto.estado),
+          t(contexto.estado.Casillas),
+          fila(filaModulos),
+          importe(filaModulos, kTablaModulos),
+          slot(slotFila),
+          coeficiente(coeficienteFila),
+          v(importes),
+          exceso(excesoEpigrafe),
+          d(ElementosDetalleModulos) {}
+
+    std::vector<Moneda> calcular() {
+        c(199) = 1;
+        participacion = importe("PorcentajeParticipacion");
+        entidad = participacion > 0;
+        if (entidad) rendimientoAtribuido();
+        else rendimientoPropio();
+        reduccionYPagos();
+        rendimientoTitular();
+        detalleActividad();
+        if (entidad && e.CalcularEntidades == 0) {
+            registrarEntidad();
+            return d;
+        }
+        c(22) += v[52];
+        lineaDeLaDeclaracion();
+        return d;
+    }
+
+private:
+    Moneda& c(int casilla) { return t(casilla, slot); }
+
+    // The activity's own modules: the computation is the whole activity's,
+    // and the share falls on the optional reduction and the net yield only.
+    void rendimientoPropio() {
         pagos = importe.parte("PagosFraccionados", coeficiente);
         c(92) += importe.parte("Retencion", coeficiente);
         CalculoModulo(ctx, fila, v, exceso);
-        // The module computation is the whole activity's; the share falls on
-        // the optional reduction and the net yield only.
         v[45] = Redondear2(v[45] * coeficiente);
         v[52] = Redondear2(v[52] * coeficiente);
-    } else {
+    }
+
+    // The net yield an entity under income attribution gives the holder.
+    void rendimientoAtribuido() {
         pagos = importe("PagosFraccionadosAtri");
         d[0] = importe("RetencionesAtribucion");
         v[44] = importe("NetoAtribucion");
@@ -172,78 +205,115 @@ std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, in
         v[52] = v[44] - v[45];
         v[48] = v[53] = v[47] = v[51] = Moneda();
     }
-    const PersonaFila quien = titular(fila);
-    actividades::limitarReduccionIrregular(e, slot, fila, kTablaModulos, QStringLiteral("Reduccion"), v[45], v[52]);
-    c(96) += pagos;
-    c(14) += v[52];
 
-    const int m = PosicionMiembro(e, slot, quien);
-    c(2818) += v[45];
-    // For the duty to file, a kind art. 96 LIRPF does not list.
-    AnotarRentaObligacion(e, slot, quien, ClaseRentaObligacion::Otra, v[52] + v[45]);
-    if (m > 0) {
-        e.ConActividadMiembro(m, slot) = true;
-        e.RendimientoActividadMiembro(m, slot) += v[52] + v[45];
-        e.RendimientoReducidoMiembro(m, slot) += v[52];
-        e.ReduccionActividadMiembro(m, slot) += v[45];
-        e.RendimientoActividadTotalMiembro(m, slot) += v[52];
+    // The irregular-yield reduction within the yearly maximum, the
+    // instalments paid and the net yield of the return.
+    void reduccionYPagos() {
+        quien = titular(fila);
+        actividades::limitarReduccionIrregular(e, slot, fila, kTablaModulos, QStringLiteral("Reduccion"), v[45], v[52]);
+        c(96) += pagos;
+        c(14) += v[52];
     }
 
-    for (int n = 1; n <= 7; ++n) {
-        d[2 * n - 1] = v[n - 1];
-        d[2 * n] = v[13 + n];
-    }
-    d[15] = v[22];
-    d[16] = v[24];
-    d[17] = v[25];
-    d[18] = v[27];
-    d[19] = d[15].esCero() ? Moneda() : v[28];
-    d[20] = v[31];
-    d[21] = v[34];
-    if (v[38] > 0) d[22] = ctx.estado.Constantes.importes->actividades.modulos.incrementoExceso;
-    d[23] = v[39];
-    d[24] = v[44];
-    d[25] = v[48];
-    d[26] = v[53];
-    d[27] = v[47];
-    d[28] = v[51];
-    d[29] = d[24] - d[25] - d[26] - d[27] + d[28];
-    d[30] = v[45];
-    d[31] = v[52];
-
-    if (entidad && e.CalcularEntidades == 0) {
-        int linea = slot;
-        QString nif = fila.texto(QStringLiteral("NIF"));
-        ctx.trabajadores.capital->RegistrarEntidadAtribucion(
-            ctx, linea, slot, fila.texto(QStringLiteral("Perceptor")), nif,
-            participacion, QStringLiteral("B"), d, QStringLiteral("No"), fila);
-        slot = linea;
-        return d;
-    }
-    c(22) += v[52];
-
-    int destino = slot;
-    if (c(991) != 0) {
-        c(900) += 1;
-        c(1200) = kHojaModulos;
-        c(1201) = kHojaModulos;
-        destino = SlotAnexo;
-        t(1, SlotAnexo) = 517;
-        t(2, SlotAnexo) = 991;
-    }
-    auto o = [&](int casilla) -> Moneda& { return t(casilla, destino); };
-    o(517) = actividades::codigoTitular(e, slot, quien, kTablaModulos, fila);
-    o(991) = contador(fila);
-    if (fila.si(QStringLiteral("CriterioCobrosPagos"))) o(549) = 1;
-    o(550) = importe("Retencion");
-    for (int k = 1; k <= 31; ++k) {
-        if (k >= 19 && k <= 23) {
-            if (d[k] > 0) o(517 + k) = d[k];
-        } else {
-            o(517 + k) += d[k];
+    // What the holder's entry among the slot's members keeps of it.
+    void rendimientoTitular() {
+        const int m = PosicionMiembro(e, slot, quien);
+        c(2818) += v[45];
+        // For the duty to file, a kind art. 96 LIRPF does not list.
+        AnotarRentaObligacion(e, slot, quien, ClaseRentaObligacion::Otra, v[52] + v[45]);
+        if (m > 0) {
+            e.ConActividadMiembro(m, slot) = true;
+            e.RendimientoActividadMiembro(m, slot) += v[52] + v[45];
+            e.RendimientoReducidoMiembro(m, slot) += v[52];
+            e.ReduccionActividadMiembro(m, slot) += v[45];
+            e.RendimientoActividadTotalMiembro(m, slot) += v[52];
         }
     }
-    return d;
+
+    // The detail of the activity: units and net yield of each module, the
+    // indices applied, and the net yield step by step.
+    void detalleActividad() {
+        for (int n = 1; n <= 7; ++n) {
+            d[2 * n - 1] = v[n - 1];
+            d[2 * n] = v[13 + n];
+        }
+        d[15] = v[22];
+        d[16] = v[24];
+        d[17] = v[25];
+        d[18] = v[27];
+        d[19] = d[15].esCero() ? Moneda() : v[28];
+        d[20] = v[31];
+        d[21] = v[34];
+        if (v[38] > 0) d[22] = e.Constantes.importes->actividades.modulos.incrementoExceso;
+        d[23] = v[39];
+        d[24] = v[44];
+        d[25] = v[48];
+        d[26] = v[53];
+        d[27] = v[47];
+        d[28] = v[51];
+        d[29] = d[24] - d[25] - d[26] - d[27] + d[28];
+        d[30] = v[45];
+        d[31] = v[52];
+    }
+
+    // An entity's row goes to the entity's block, which may move the slot
+    // to its detail line.
+    void registrarEntidad() {
+        int linea = slot;
+        QString nif = fila.texto(QStringLiteral("NIF"));
+        ctx.trabajadores.capital->RegistrarEntidadAtribucion(ctx, linea, slot, fila.texto(QStringLiteral("Perceptor")),
+                                                             nif, participacion, QStringLiteral("B"), d,
+                                                             QStringLiteral("No"), fila);
+        slot = linea;
+    }
+
+    // The activity's line of the return: the slot's own boxes, or a line of
+    // the annex sheet when they are taken.
+    void lineaDeLaDeclaracion() {
+        int destino = slot;
+        if (c(991) != 0) {
+            c(900) += 1;
+            c(1200) = kHojaModulos;
+            c(1201) = kHojaModulos;
+            destino = SlotAnexo;
+            t(1, SlotAnexo) = 517;
+            t(2, SlotAnexo) = 991;
+        }
+        auto o = [&](int casilla) -> Moneda& { return t(casilla, destino); };
+        o(517) = actividades::codigoTitular(e, slot, quien, kTablaModulos, fila);
+        o(991) = contador(fila);
+        if (fila.si(QStringLiteral("CriterioCobrosPagos"))) o(549) = 1;
+        o(550) = importe("Retencion");
+        for (int k = 1; k <= 31; ++k) {
+            if (k >= 19 && k <= 23) {
+                if (d[k] > 0) o(517 + k) = d[k];
+            } else {
+                o(517 + k) += d[k];
+            }
+        }
+    }
+
+    ContextoCalculo& ctx;
+    EstadoCalculo& e;
+    TablaCasillas& t;
+    const Fila& fila;
+    const Importes importe;
+    int& slot;
+    const double coeficiente;
+    std::vector<Moneda>& v;
+    const Moneda exceso;
+    std::vector<Moneda> d;
+    Moneda participacion;
+    bool entidad = false;
+    Moneda pagos;
+    PersonaFila quien;
+};
+
+}  // namespace
+
+std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
+                                      std::vector<Moneda>& v, Moneda exceso) {
+    return ModulosFila(ctx, fila, slot, coeficiente, v, exceso).calcular();
 }
 
 void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codigo) {
