@@ -541,6 +541,22 @@ TEST(CapitalMobiliarioCalculado, LosCapitalesAnterioresSonDeLaPersona) {
                 k.aviso));
         }
     }
+    // The earlier capital typed on a contract that reduces nothing (no
+    // premiums before 1995) is the person's all the same: beside it a
+    // contract of 380.000 yielding 60.000 with 10.000 typed fits 350.000,
+    // 10.000 x 350.000 / 380.000 = 9.210,53 (was 10.000, box 1485 nothing and
+    // box 1486 380.000).
+    const prueba::HogarPrueba otro;
+    pensionista(otro, "DTS", 30000);
+    seguroTransitorio(otro, "DTS", "D-Declarante", 60000, 10000, 0, 380000);
+    seguroTransitorio(otro, "DTS", "D-Declarante", 30000, 0, 50000, 100000);
+    const prueba::SalidaCalculo o = otro.calcular({q("DTS")});
+    ASSERT_EQ(o.estado, 0) << o.errores.toStdString();
+    EXPECT_EQ(o.distintas(q("DTS"), {{"A_", 109, "9210.53"}, {"A_", 1485, "50000.00"}, {"A_", 1486, "350000.00"},
+                                     {"A_", 186, "80789.47"}})
+                  .join(u'\n')
+                  .toStdString(),
+              "");
     // A single contract, its earlier capital typed: 50.000 + 300.000 fit.
     const prueba::HogarPrueba uno;
     pensionista(uno, "DTU", 30000);

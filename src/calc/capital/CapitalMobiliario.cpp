@@ -413,6 +413,8 @@ private:
         if (clase == '8') {
             if (im.reduccionSeguro > 0)
                 reduccionSeguroTransitoria(e, slot, slotDeclaracion, columna, titulares, im, fila);
+            else  // a row that reduces nothing may still type the person's earlier capital
+                capitalAnteriorPersona(e, slotDeclaracion, columna, im.capitalAnterior, fila);
         } else {
             im.reduccionSeguro = Moneda();
         }
