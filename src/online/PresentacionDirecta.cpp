@@ -2,6 +2,7 @@
 
 #include "base/FormatoEs.h"
 #include "base/Textos.h"
+#include "calc/common/ImportesEjercicio.h"
 #include "filing/TextoXML.h"
 #include "online/ElementosXMLInt.h"
 #include "online/ModelosPresentados.h"
@@ -14,7 +15,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -295,9 +298,10 @@ QString tiposDeSigno(SignoResultado signo) {
     return enumeracion(tipos);
 }
 
-// Where the agency's schema places what the summary of a modelo 100
-// document shows: whether it is individual, the amounts and the kind of
-// payment, which decides whether the NRC is asked.
+// The elements of a modelo 100 document that the summary shows and its
+// checks read: whether it is individual, the amounts and the kind of
+// payment, which decides whether the NRC is asked; the amounts they come
+// from, what is paid or refunded, and how and from which account it is paid.
 enum ElementoResumen {
     Individual,
     ResultadoDeclaracion,
@@ -306,9 +310,7 @@ enum ElementoResumen {
     TipoDeclaracion,
     RestoAIngresar,
     RestoADevolver,
-    // Read to check the rest above, not shown in the summary.
-    ElementosMostrados,
-    ResultadoLiquidacion = ElementosMostrados,
+    ResultadoLiquidacion,
     Suspendido,
     Renunciado,
     IngresadoAntes,
@@ -316,39 +318,56 @@ enum ElementoResumen {
     Ingreso,
     SegundoPlazo,
     Devolucion,
+    DomiciliaSegundoPlazo,
+    CuentaIngreso,
+    CuentaPrimerPlazo,
+    CuentaSegundoPlazo,
     Elementos
 };
+
+struct ElementoDelResumen {
+    ElementoResumen elemento;
+    const char* ruta;  // where the agency's schema places it, under Declaracion
+    std::optional<TipoImporte> importe;  // the schema type of an amount
+    bool mostrado;     // read for the summary shown
+};
+constexpr ElementoDelResumen kElementosResumen[] = {
+    {Individual, "DatosIdentificativos/Declarante/INDV", std::nullopt, true},
+    {ResultadoDeclaracion, "DatosEconomicos/Resultados/IngresoDevolucionRes/RESINGDEV", TipoImporte::Negativo, true},
+    {PrimerPlazo, "DatosIngresoDevolucion/AINGRESAR/PAGOFRACC/ING_IMPORTE_PF1", TipoImporte::Positivo, true},
+    {Regularizacion, "DatosEconomicos/Resultados/RegularizacionRes/REAUTORE", TipoImporte::Negativo, true},
+    {TipoDeclaracion, "DatosIngresoDevolucion/TIPODECLARACION", std::nullopt, true},
+    {RestoAIngresar, "DatosEconomicos/Resultados/CompensacionConyugesRes/TCPP112", TipoImporte::Positivo, true},
+    {RestoADevolver, "DatosEconomicos/Resultados/CompensacionConyugesRes/TCNN112", TipoImporte::Negativo, true},
+    {ResultadoLiquidacion, "DatosEconomicos/Resultados/CalculoImpuestoRes/RESULTADO", TipoImporte::Negativo, false},
+    {Suspendido, "DatosEconomicos/Resultados/CompensacionConyugesRes/TCPP110", TipoImporte::Positivo, false},
+    {Renunciado, "DatosEconomicos/Resultados/CompensacionConyugesRes/TCNN110", TipoImporte::Positivo, false},
+    {IngresadoAntes, "DatosEconomicos/Resultados/RegularizacionRes/REINGRE", TipoImporte::Positivo, false},
+    {DevueltoAntes, "DatosEconomicos/Resultados/RegularizacionRes/REDEACO", TipoImporte::Positivo, false},
+    {Ingreso, "DatosIngresoDevolucion/AINGRESAR/PAGONOFRACC/ING_IMPORTE", TipoImporte::Positivo, false},
+    {SegundoPlazo, "DatosIngresoDevolucion/AINGRESAR/PAGOFRACC/ING_IMPORTE_PF2", TipoImporte::Positivo, false},
+    {Devolucion, "DatosIngresoDevolucion/ADEVOLVER/DEV_IMPORTE", TipoImporte::Positivo, false},
+    {DomiciliaSegundoPlazo, "DatosIngresoDevolucion/AINGRESAR/PAGOFRACC/ING_DOMICILIA_PF2", std::nullopt, false},
+    {CuentaIngreso, "DatosIngresoDevolucion/AINGRESAR/PAGONOFRACC/ING_CUENTACORRIENTE", std::nullopt, false},
+    {CuentaPrimerPlazo, "DatosIngresoDevolucion/AINGRESAR/PAGOFRACC/ING_CUENTACORRIENTE_PF1", std::nullopt, false},
+    {CuentaSegundoPlazo, "DatosIngresoDevolucion/AINGRESAR/PAGOFRACC/ING_CUENTACORRIENTE_PF2", std::nullopt, false},
+};
+// Each element's row is where its name points: the rows' order is checked
+// here, not kept by hand.
+constexpr bool elementosEnSuSitio() {
+    for (std::size_t i = 0; i < std::size(kElementosResumen); ++i)
+        if (kElementosResumen[i].elemento != static_cast<ElementoResumen>(i)) return false;
+    return std::size(kElementosResumen) == Elementos;
+}
+static_assert(elementosEnSuSitio(), "kElementosResumen holds each element at its own position");
+
 const std::vector<RutaXML>& rutasResumen() {
-    static const QString raiz = QStringLiteral("Declaracion");
-    static const std::vector<RutaXML> r = {
-        {raiz, QStringLiteral("DatosIdentificativos"), QStringLiteral("Declarante"), QStringLiteral("INDV")},
-        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("IngresoDevolucionRes"),
-         QStringLiteral("RESINGDEV")},
-        {raiz, QStringLiteral("DatosIngresoDevolucion"), QStringLiteral("AINGRESAR"), QStringLiteral("PAGOFRACC"),
-         QStringLiteral("ING_IMPORTE_PF1")},
-        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("RegularizacionRes"),
-         QStringLiteral("REAUTORE")},
-        {raiz, QStringLiteral("DatosIngresoDevolucion"), QStringLiteral("TIPODECLARACION")},
-        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CompensacionConyugesRes"),
-         QStringLiteral("TCPP112")},
-        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CompensacionConyugesRes"),
-         QStringLiteral("TCNN112")},
-        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CalculoImpuestoRes"),
-         QStringLiteral("RESULTADO")},
-        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CompensacionConyugesRes"),
-         QStringLiteral("TCPP110")},
-        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CompensacionConyugesRes"),
-         QStringLiteral("TCNN110")},
-        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("RegularizacionRes"),
-         QStringLiteral("REINGRE")},
-        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("RegularizacionRes"),
-         QStringLiteral("REDEACO")},
-        {raiz, QStringLiteral("DatosIngresoDevolucion"), QStringLiteral("AINGRESAR"), QStringLiteral("PAGONOFRACC"),
-         QStringLiteral("ING_IMPORTE")},
-        {raiz, QStringLiteral("DatosIngresoDevolucion"), QStringLiteral("AINGRESAR"), QStringLiteral("PAGOFRACC"),
-         QStringLiteral("ING_IMPORTE_PF2")},
-        {raiz, QStringLiteral("DatosIngresoDevolucion"), QStringLiteral("ADEVOLVER"), QStringLiteral("DEV_IMPORTE")},
-    };
+    static const std::vector<RutaXML> r = [] {
+        std::vector<RutaXML> rutas;
+        for (const ElementoDelResumen& e : kElementosResumen)
+            rutas.push_back(RutaXML{QStringLiteral("Declaracion")} + QString::fromLatin1(e.ruta).split(u'/'));
+        return rutas;
+    }();
     return r;
 }
 
@@ -373,19 +392,6 @@ std::optional<ResultadoDeclarado> resultadoDeclarado(const ElementosXML& e) {
     return std::nullopt;
 }
 
-// The elements of the result block, each an amount of its schema type: the
-// results the kind of payment follows, those they come from, and what is
-// paid or refunded.
-constexpr std::pair<ElementoResumen, TipoImporte> kImportesResumen[] = {
-    {ResultadoDeclaracion, TipoImporte::Negativo}, {PrimerPlazo, TipoImporte::Positivo},
-    {Regularizacion, TipoImporte::Negativo},       {RestoAIngresar, TipoImporte::Positivo},
-    {RestoADevolver, TipoImporte::Negativo},       {ResultadoLiquidacion, TipoImporte::Negativo},
-    {Suspendido, TipoImporte::Positivo},           {Renunciado, TipoImporte::Positivo},
-    {IngresadoAntes, TipoImporte::Positivo},       {DevueltoAntes, TipoImporte::Positivo},
-    {Ingreso, TipoImporte::Positivo},              {SegundoPlazo, TipoImporte::Positivo},
-    {Devolucion, TipoImporte::Positivo},
-};
-
 // "RESINGDEV (Declaracion/DatosEconomicos/Resultados/IngresoDevolucionRes)".
 QString elementoEnEsquema(ElementoResumen i) {
     const RutaXML& ruta = rutasResumen()[i];
@@ -397,9 +403,10 @@ QString elementoEnEsquema(ElementoResumen i) {
 // not be checked against the result, and a payment could go as a refund
 // without its NRC; nor does the agency's check take it.
 QString motivoImportes(const ElementosXML& e) {
-    for (const auto& [i, tipo] : kImportesResumen) {
-        if (e.valores[i].isEmpty()) continue;
-        if (QString motivo = motivoImporteEsquema(e.valor(i), tipo, elementoEnEsquema(i)); !motivo.isEmpty())
+    for (const ElementoDelResumen& k : kElementosResumen) {
+        if (!k.importe || e.valores[k.elemento].isEmpty()) continue;
+        if (QString motivo = motivoImporteEsquema(e.valor(k.elemento), *k.importe, elementoEnEsquema(k.elemento));
+            !motivo.isEmpty())
             return motivo;
     }
     return {};
@@ -530,11 +537,15 @@ QString motivoCoherencia(const ElementosXML& e) {
 // it can): the agency's own letters never, the others only with a result of
 // their sign, where a kind of refund or of no result on an amount to pay
 // would file it without its NRC.
+// "tiene «U» (Domiciliación) en el elemento TIPODECLARACION (Declaracion/DatosIngresoDevolucion)".
+QString tieneTipo(const TipoDeclaracionEsquema& tipo) {
+    return QStringLiteral("tiene «%1» (%2) en el elemento TIPODECLARACION (Declaracion/DatosIngresoDevolucion)")
+        .arg(QLatin1Char(tipo.letra))
+        .arg(tipo.titulo ? QString::fromUtf8(tipo.titulo) : QStringLiteral("reservada para la AEAT"));
+}
+
 QString motivoTipoYResultado(const TipoDeclaracionEsquema& tipo, const std::optional<ResultadoDeclarado>& resultado) {
-    const QString elemento = QStringLiteral("tiene «%1» (%2) en el elemento TIPODECLARACION "
-                                            "(Declaracion/DatosIngresoDevolucion), que dice la forma de pago")
-                                 .arg(QLatin1Char(tipo.letra))
-                                 .arg(tipo.titulo ? QString::fromUtf8(tipo.titulo) : QStringLiteral("reservada para la AEAT"));
+    const QString elemento = tieneTipo(tipo) + QStringLiteral(", que dice la forma de pago");
     if (!resultado) {
         if (tipo.signo != SignoResultado::DeLaAgencia) return {};
         return elemento + QStringLiteral(", y el esquema de la AEAT reserva esa letra para la propia AEAT");
@@ -547,6 +558,52 @@ QString motivoTipoYResultado(const TipoDeclaracionEsquema& tipo, const std::opti
                                                                   : QStringLiteral("de ") + formatearImporte(m, 2);
     return elemento + QStringLiteral(", y un resultado %1 en el elemento %2, con el que el esquema de la AEAT solo admite %3")
                           .arg(importe, resultado->elemento, tiposDeSigno(signo));
+}
+
+// "no tiene el elemento ING_CUENTACORRIENTE (Declaracion/...)", or "tiene
+// vacío" it.
+QString sinElemento(const ElementosXML& e, ElementoResumen i) {
+    return (e.valores[i].isEmpty() ? QStringLiteral("no tiene el elemento %1") : QStringLiteral("tiene vacío el elemento %1"))
+        .arg(elementoEnEsquema(i));
+}
+
+// Why the instalments or the account of a payment are not what the
+// document asks of them ("" when they are): the first of two instalments is
+// 60 % of the amount to pay (art. 62.2 RIRPF); a second instalment debited
+// (ING_DOMICILIA_PF2 "SI") carries its amount, the 40 % left, and an account
+// of its own unless the first is debited too, whose account it takes; a
+// payment debited (kind "U") carries the account it is charged to. The
+// agency would take a split the other way round, or a debit without an
+// account, as filed.
+QString motivoPlazosYCuentas(const ElementosXML& e, const TipoDeclaracionEsquema& tipo) {
+    const auto falta = [&](ElementoResumen i) { return sinEspaciosXML(e.valor(i)).isEmpty(); };
+    const bool domiciliado = tipo.letra == 'U';
+    if (e.valores[PrimerPlazo].isEmpty()) {
+        if (domiciliado && !e.valores[Ingreso].isEmpty() && falta(CuentaIngreso))
+            return tieneTipo(tipo) + QStringLiteral(", que carga el pago en una cuenta, y ") + sinElemento(e, CuentaIngreso) +
+                   QStringLiteral(" con la cuenta en que se carga");
+        return {};
+    }
+    const std::optional<ResultadoDeclarado> debido = resultadoDeclarado(e);
+    const std::optional<Moneda> primero = importeDe(e, PrimerPlazo);
+    if (!debido || !primero) return {};  // what is paid was refused against the result before
+    const Moneda sesenta = Redondear2(debido->importe.d() * calc::ImportesDelEjercicio().primerPlazo);
+    if (*primero != sesenta)
+        return tieneEn(e, PrimerPlazo) +
+               QStringLiteral(", y el primero de los dos plazos es el 60 % de lo que se ingresa, %1 de los %2 del "
+                              "elemento %3")
+                   .arg(formatearImporte(sesenta, 2), formatearImporte(debido->importe, 2), debido->elemento);
+    const bool segundo = Recortar(e.valor(DomiciliaSegundoPlazo)) == QLatin1String("SI");
+    const QString domiciliaSegundo = tieneEn(e, DomiciliaSegundoPlazo) + QStringLiteral(", que domicilia el segundo plazo, y ");
+    if (segundo && e.valores[SegundoPlazo].isEmpty())
+        return domiciliaSegundo + sinElemento(e, SegundoPlazo) +
+               QStringLiteral(" con su importe, el 40 % restante: %1").arg(formatearImporte(debido->importe - sesenta, 2));
+    if (domiciliado && falta(CuentaPrimerPlazo))
+        return tieneTipo(tipo) + QStringLiteral(", que carga el primer plazo en una cuenta, y ") +
+               sinElemento(e, CuentaPrimerPlazo) + QStringLiteral(" con la cuenta en que se carga");
+    if (segundo && !domiciliado && falta(CuentaSegundoPlazo))
+        return domiciliaSegundo + sinElemento(e, CuentaSegundoPlazo) + QStringLiteral(" con la cuenta en que se carga");
+    return {};
 }
 
 // Why the summary's elements cannot be read ("" when they can): a document
@@ -581,9 +638,11 @@ void leerResumen100(const QString& texto, ResumenPresentacion& r) {
                                  "dice la forma de pago y solo admite una de las letras del esquema de la AEAT (%2)")
                       .arg(citado(tipo), letrasTiposDeclaracion());
     if (r.error.isEmpty()) r.error = motivoTipoYResultado(*clase, resultadoDeclarado(e));
+    if (r.error.isEmpty()) r.error = motivoPlazosYCuentas(e, *clase);
     if (!r.error.isEmpty()) return;
-    for (std::size_t i = 0; i < ElementosMostrados; ++i)
-        if (!e.valores[i].isEmpty()) r.lecturas << rutasResumen()[i].last() + u' ' + e.valor(i).trimmed();
+    for (const ElementoDelResumen& k : kElementosResumen)
+        if (k.mostrado && !e.valores[k.elemento].isEmpty())
+            r.lecturas << rutasResumen()[k.elemento].last() + u' ' + e.valor(k.elemento).trimmed();
     r.declaracion = Recortar(e.valor(Individual)) == QLatin1String("1") ? QStringLiteral("Individual")
                                                                          : QStringLiteral("Conjunta");
     // The regularisation's result, else the first instalment, else the return's.

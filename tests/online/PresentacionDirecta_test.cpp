@@ -83,13 +83,16 @@ TEST(PresentacionDirecta, ResumenDeLaDeclaracion) {
                       "<RegularizacionRes><REAUTORE>350.75</REAUTORE></RegularizacionRes>"
                       "<IngresoDevolucionRes><RESINGDEV>1.00</RESINGDEV></IngresoDevolucionRes>",
                       "<TIPODECLARACION>U</TIPODECLARACION><AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>210.45</ING_IMPORTE_PF1>"
-                      "<ING_IMPORTE_PF2>140.30</ING_IMPORTE_PF2></PAGOFRACC></AINGRESAR>"),
+                      "<ING_IMPORTE_PF2>140.30</ING_IMPORTE_PF2><ING_DOMICILIA_PF2>SI</ING_DOMICILIA_PF2>"
+                      "<ING_CUENTACORRIENTE_PF1>ES7921000813610123456789</ING_CUENTACORRIENTE_PF1></PAGOFRACC>"
+                      "</AINGRESAR>"),
          Modelo::Renta100, "Conjunta", "350,75", "Domiciliación", false},
         {"100 con primer plazo",
          documento100({}, "<IngresoDevolucionRes><RESINGDEV>1000.00</RESINGDEV></IngresoDevolucionRes>",
-                      "<TIPODECLARACION>U</TIPODECLARACION><AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>600.10</ING_IMPORTE_PF1>"
-                      "</PAGOFRACC></AINGRESAR>"),
-         Modelo::Renta100, "Conjunta", "600,10", "Domiciliación", false},
+                      "<TIPODECLARACION>U</TIPODECLARACION><AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>600.00</ING_IMPORTE_PF1>"
+                      "<ING_DOMICILIA_PF2>NO</ING_DOMICILIA_PF2><ING_CUENTACORRIENTE_PF1>ES7921000813610123456789"
+                      "</ING_CUENTACORRIENTE_PF1></PAGOFRACC></AINGRESAR>"),
+         Modelo::Renta100, "Conjunta", "600,00", "Domiciliación", false},
         {"100 sin importe", documento100({}, {}, "<TIPODECLARACION>R</TIPODECLARACION>"), Modelo::Renta100, "Conjunta",
          "", "Renuncia a la devolución", false},
         // Only the elements at their places count: what looks like them in a

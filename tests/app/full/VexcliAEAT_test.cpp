@@ -506,14 +506,17 @@ QString rechazoResultado(const QString& valor, const char* elemento, const char*
 
 // C1's modelo 100 document of `grupos` (its results and payment groups)
 // sent, by "vexcli enviar" when `porVexcli`, else by the same order in this
-// process: refused for `motivo`, or accepted ("") as Envio::comprobarEnvio
-// checks it.
-void enviarDocumento(const QByteArray& grupos, const QString& motivo, bool porVexcli) {
+// process, with the payment's NRC when `nrc`: refused for `motivo`, or
+// accepted ("") as Envio::comprobarEnvio checks it.
+void enviarDocumento(const QByteArray& grupos, const QString& motivo, bool porVexcli, bool nrc = false) {
     Envio e;
     e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1040"}}})", "application/json");
     e.fichero = e.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"),
                                            prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, grupos));
-    const Orden s = porVexcli ? e.enviarConVexcli(prueba::kContrasenaCliente) : e.enviar(prueba::kContrasenaCliente);
+    const QString referencia = nrc ? QStringLiteral("0123456789ABCDEFGHIJKL") : QString();
+    const Orden s = porVexcli ? e.enviarConVexcli(prueba::kContrasenaCliente,
+                                                  nrc ? QStringList{QStringLiteral("--nrc"), referencia} : QStringList{})
+                              : e.enviar(prueba::kContrasenaCliente, QStringLiteral("C1"), {}, referencia);
     e.comprobarEnvio(s, motivo);
 }
 
@@ -522,6 +525,9 @@ const QString kFueraNegativo = QStringLiteral(
     "un importe fuera de los que admite el esquema de la AEAT (de -9.999.999.999.999,99 a 9.999.999.999.999,99)");
 const QString kFueraPositivo =
     QStringLiteral("un importe fuera de los que admite el esquema de la AEAT (de 0,00 a 9.999.999.999.999,99)");
+
+// The taxpayer's account, as a debited payment carries it.
+const QByteArray kCuenta = "ES9121000418450200051332";
 
 }  // namespace
 
@@ -596,7 +602,8 @@ TEST(VexcliAEAT, EnviarUnResultadoFueraDeSuTipoEnElEsquemaNoMandaNada) {
         QByteArray g = "\t<DatosIngresoDevolucion><TIPODECLARACION>" + QByteArray(tipo) + "</TIPODECLARACION>";
         if (primerPlazo)
             g += "<AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>" + QByteArray(primerPlazo) +
-                 "</ING_IMPORTE_PF1></PAGOFRACC></AINGRESAR>";
+                 "</ING_IMPORTE_PF1><ING_DOMICILIA_PF2>NO</ING_DOMICILIA_PF2><ING_CUENTACORRIENTE_PF1>" + kCuenta +
+                 "</ING_CUENTACORRIENTE_PF1></PAGOFRACC></AINGRESAR>";
         return g + "</DatosIngresoDevolucion>\r\n";
     };
     const QString noEsImporte = QStringLiteral("que no es un importe");
@@ -629,11 +636,13 @@ TEST(VexcliAEAT, EnviarUnResultadoFueraDeSuTipoEnElEsquemaNoMandaNada) {
         {"cien mil cifras", grupoResultados(resingdev(unos)) + pago("U"), enResingdev(inicioUnos, kFueraNegativo)},
         {"cinco mil letras", grupoResultados(resingdev(letras)) + pago("U"), enResingdev(inicioLetras, noEsImporte)},
         // What the schema takes: a plus sign, zero with a point beside N, a
-        // first instalment of 0.00, TCPP112 of minus zero (0, nothing left to
-        // pay) beside N.
+        // first instalment with its decimals as the schema writes them (6.00,
+        // the 60 % of 10.00: a first instalment of 0.00, of the schema's
+        // type, is refused for its share, EnviarPlazosQueNoSonLosDelManual),
+        // TCPP112 of minus zero (0, nothing left to pay) beside N.
         {"signo más", grupoResultados(resingdev("+7854.09")) + pago("U"), {}},
         {"cero junto a N", grupoResultados(resingdev("0.00")) + pago("N"), {}},
-        {"primer plazo de 0.00", grupoResultados(resingdev("10.00")) + pago("U", "0.00"), {}},
+        {"primer plazo de 6.00", grupoResultados(resingdev("10.00")) + pago("U", "6.00"), {}},
         {"TCPP112 de menos cero", grupoResultados(compensacion("TCPP112", "-0.00") + resingdev("-5.00")) + pago("N"), {}},
     };
     for (const auto& c : casos) {
@@ -666,7 +675,8 @@ TEST(VexcliAEAT, EnviarUnBloqueDeResultadosQueNoCuadraNoMandaNada) {
     };
     const auto plazos = [](const char* primero, const char* segundo) {
         return "<AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>" + QByteArray(primero) + "</ING_IMPORTE_PF1><ING_IMPORTE_PF2>" +
-               segundo + "</ING_IMPORTE_PF2><ING_DOMICILIA_PF2>SI</ING_DOMICILIA_PF2></PAGOFRACC></AINGRESAR>";
+               segundo + "</ING_IMPORTE_PF2><ING_DOMICILIA_PF2>SI</ING_DOMICILIA_PF2><ING_CUENTACORRIENTE_PF1>" +
+               kCuenta + "</ING_CUENTACORRIENTE_PF1></PAGOFRACC></AINGRESAR>";
     };
     const auto rechazo = [](const char* elemento, const char* ruta, const QString& resto) {
         return QStringLiteral("El fichero 00000000T0.xml tiene %1 en el elemento %2 (%3)%4: no se ha enviado.")
@@ -720,6 +730,84 @@ TEST(VexcliAEAT, EnviarUnBloqueDeResultadosQueNoCuadraNoMandaNada) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         enviarDocumento(c.documento, c.motivo, true);
+    }
+}
+
+// The instalments and the account of a payment are what the manual gives
+// before anything is sent: two instalments, "el primero, del 60 por 100"
+// (Manual práctico de Renta 2024, Parte 1, p. 54), 1.511,00 to pay giving
+// 906,60 and 604,40; a second instalment debited («SI» in ING_DOMICILIA_PF2)
+// carries its 40 % and an account, its own or, with the first debited too,
+// the first one's ("deberá efectuarse en la misma entidad y cuenta", p. 55);
+// a payment debited (kind «U») the account it is charged to. Each of these
+// was sent (exit 0, the check's and the filing's requests) and is now
+// refused naming the element, with no request to either service; the
+// program's own documents (Modelo100Pago: one payment, the first instalment
+// alone, both debited, the second alone debited) are sent.
+TEST(VexcliAEAT, EnviarPlazosQueNoSonLosDelManualNoMandaNada) {
+    const QByteArray resultado = grupoResultados(resingdev("1511.00"));
+    const auto pago = [](const char* tipo, const QByteArray& grupo) {
+        return "\t<DatosIngresoDevolucion><TIPODECLARACION>" + QByteArray(tipo) + "</TIPODECLARACION><AINGRESAR>" +
+               grupo + "</AINGRESAR></DatosIngresoDevolucion>\r\n";
+    };
+    const auto unPago = [](const QByteArray& cuenta) {
+        return "<PAGONOFRACC><ING_IMPORTE>1511.00</ING_IMPORTE>" + cuenta + "</PAGONOFRACC>";
+    };
+    const auto plazos = [](const char* primero, const char* segundo, const char* domicilia, const QByteArray& cuentas) {
+        QByteArray g = "<PAGOFRACC><ING_IMPORTE_PF1>" + QByteArray(primero) + "</ING_IMPORTE_PF1>";
+        if (segundo) g += "<ING_IMPORTE_PF2>" + QByteArray(segundo) + "</ING_IMPORTE_PF2>";
+        return g + "<ING_DOMICILIA_PF2>" + domicilia + "</ING_DOMICILIA_PF2>" + cuentas + "</PAGOFRACC>";
+    };
+    const QByteArray cuenta = "<ING_CUENTACORRIENTE>" + kCuenta + "</ING_CUENTACORRIENTE>";
+    const QByteArray cuentaPrimero = "<ING_CUENTACORRIENTE_PF1>" + kCuenta + "</ING_CUENTACORRIENTE_PF1>";
+    const QByteArray cuentaSegundo = "<ING_CUENTACORRIENTE_PF2>" + kCuenta + "</ING_CUENTACORRIENTE_PF2>";
+    const QString fichero = QStringLiteral("El fichero 00000000T0.xml ");
+    const QString enPlazos = QStringLiteral("(Declaracion/DatosIngresoDevolucion/AINGRESAR/PAGOFRACC)");
+    const QString domiciliaSegundo =
+        fichero + QStringLiteral("tiene «SI» en el elemento ING_DOMICILIA_PF2 %1, que domicilia el segundo plazo, y ")
+                      .arg(enPlazos);
+    const QString tipoU = fichero + QStringLiteral("tiene «U» (Domiciliación) en el elemento TIPODECLARACION "
+                                                   "(Declaracion/DatosIngresoDevolucion), que carga ");
+    const QString noEnviado = QStringLiteral(": no se ha enviado.");
+    const struct {
+        const char* caso;
+        QByteArray documento;
+        QString motivo;  // "" sent
+    } casos[] = {
+        {"plazos al revés", resultado + pago("U", plazos("604.40", "906.60", "SI", cuentaPrimero)),
+         fichero + QStringLiteral("tiene «604.40» en el elemento ING_IMPORTE_PF1 %1, y el primero de los dos plazos es "
+                                  "el 60 % de lo que se ingresa, 906,60 de los 1.511,00 del elemento RESINGDEV")
+                       .arg(enPlazos) + noEnviado},
+        {"primer plazo de 0.00", grupoResultados(resingdev("10.00")) + pago("I", plazos("0.00", nullptr, "NO", {})),
+         fichero + QStringLiteral("tiene «0.00» en el elemento ING_IMPORTE_PF1 %1, y el primero de los dos plazos es "
+                                  "el 60 % de lo que se ingresa, 6,00 de los 10,00 del elemento RESINGDEV")
+                       .arg(enPlazos) + noEnviado},
+        {"segundo plazo domiciliado sin su importe", resultado + pago("U", plazos("906.60", nullptr, "SI", cuentaPrimero)),
+         domiciliaSegundo + QStringLiteral("no tiene el elemento ING_IMPORTE_PF2 %1 con su importe, el 40 % restante: "
+                                           "604,40").arg(enPlazos) + noEnviado},
+        {"pago domiciliado sin cuenta", resultado + pago("U", unPago({})),
+         tipoU + QStringLiteral("el pago en una cuenta, y no tiene el elemento ING_CUENTACORRIENTE "
+                                "(Declaracion/DatosIngresoDevolucion/AINGRESAR/PAGONOFRACC) con la cuenta en que se "
+                                "carga") + noEnviado},
+        {"pago domiciliado con la cuenta vacía", resultado + pago("U", unPago("<ING_CUENTACORRIENTE> </ING_CUENTACORRIENTE>")),
+         tipoU + QStringLiteral("el pago en una cuenta, y tiene vacío el elemento ING_CUENTACORRIENTE "
+                                "(Declaracion/DatosIngresoDevolucion/AINGRESAR/PAGONOFRACC) con la cuenta en que se "
+                                "carga") + noEnviado},
+        {"primer plazo domiciliado sin cuenta", resultado + pago("U", plazos("906.60", "604.40", "SI", {})),
+         tipoU + QStringLiteral("el primer plazo en una cuenta, y no tiene el elemento ING_CUENTACORRIENTE_PF1 %1 con "
+                                "la cuenta en que se carga").arg(enPlazos) + noEnviado},
+        {"segundo plazo domiciliado sin cuenta", resultado + pago("I", plazos("906.60", "604.40", "SI", {})),
+         domiciliaSegundo + QStringLiteral("no tiene el elemento ING_CUENTACORRIENTE_PF2 %1 con la cuenta en que se "
+                                           "carga").arg(enPlazos) + noEnviado},
+        // As the program writes them.
+        {"un pago domiciliado", resultado + pago("U", unPago(cuenta)), {}},
+        {"primer plazo sin domiciliar", resultado + pago("I", plazos("906.60", nullptr, "NO", {})), {}},
+        {"ambos plazos domiciliados", resultado + pago("U", plazos("906.60", "604.40", "SI", cuentaPrimero)), {}},
+        {"sólo el segundo domiciliado", resultado + pago("I", plazos("906.60", "604.40", "SI", cuentaSegundo)), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        enviarDocumento(c.documento, c.motivo, true, c.documento.contains("<TIPODECLARACION>I<"));
     }
 }
 
