@@ -90,6 +90,11 @@ QString PrimeraMayuscula(const QString& texto) {
     return texto.isEmpty() ? texto : texto.at(0).toUpper() + texto.mid(1);
 }
 
+QString CitaDeTexto(const QString& texto, qsizetype maximo) {
+    if (texto.size() <= maximo) return QStringLiteral("«%1»").arg(texto);
+    return QStringLiteral("«%1…» (de %2 caracteres)").arg(texto.left(maximo)).arg(texto.size());
+}
+
 QByteArray TextoAAnsi(const QString& texto) {
     QByteArray bytes;
     bytes.reserve(texto.size());

@@ -45,6 +45,13 @@ QString LetraDeValor(const QString& valor);
 // phrase made to stand inside one ("el inmueble..." -> "El inmueble...").
 QString PrimeraMayuscula(const QString& texto);
 
+// A text a message quotes, between «»: a long one (another program's, a
+// damaged page's) by its first `maximo` characters and its length, so that
+// a message never carries a whole page: "«AAAA…» (de 5000 caracteres)".
+// Texts a screen saves are quoted whole.
+inline constexpr qsizetype kMaximoCita = 140;
+QString CitaDeTexto(const QString& texto, qsizetype maximo = kMaximoCita);
+
 // Windows-1252 bytes of the text, one byte per UTF-16 unit; a character the
 // code page cannot hold becomes "?".
 QByteArray TextoAAnsi(const QString& texto);

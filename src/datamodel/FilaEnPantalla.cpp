@@ -1,6 +1,7 @@
 #include "datamodel/FilaEnPantalla.h"
 
 #include "base/FormatoEs.h"
+#include "base/Moneda.h"
 #include "base/Textos.h"
 #include "datamodel/Catalogo.h"
 
@@ -9,6 +10,7 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 
 namespace vex {
 
@@ -105,7 +107,7 @@ QString FilaEnPantalla(const QString& tabla, const LectorFilaGuardada& leer) {
             if (const QString t = leer.texto(QString::fromLatin1(columna)).simplified(); !t.isEmpty()) partes << t;
         const QString nombre = partes.isEmpty()
                                    ? QString::fromUtf8(n.sinNombre)
-                                   : QStringLiteral("%1 «%2»").arg(QString::fromUtf8(n.que), partes.join(u' '));
+                                   : QStringLiteral("%1 %2").arg(QString::fromUtf8(n.que), CitaDeTexto(partes.join(u' ')));
         return nombre + precision(clave, leer);
     }
     return QStringLiteral("la fila");
@@ -142,6 +144,19 @@ QString PantallaDeTabla(const QString& tabla) {
     for (const PantallaCatalogo& p : catalogo())
         if (!p.tabla.isEmpty() && claveTabla(p.tabla) == clave) return p.titulo.trimmed();
     return {};
+}
+
+qint64 ContadorMayorAdmitido() { return std::numeric_limits<qint64>::max() / Moneda::Escala; }
+
+QString ContadorFueraDelPrograma(const QString& fila, qint64 contador) {
+    return QStringLiteral("%1 tiene como número interno de fila («Contador») %2, mayor que el que admite el programa "
+                          "(%3), como puede dejarlo otro programa o una página dañada de la base de datos, y que "
+                          "ninguna pantalla cambia")
+        .arg(fila, formatearEntero(contador), formatearEntero(ContadorMayorAdmitido()));
+}
+
+QString RecuperarCopiaSemanal() {
+    return QStringLiteral("recupere la copia de seguridad semanal de la carpeta 'Seguridad' de su directorio de datos");
 }
 
 }  // namespace vex

@@ -49,4 +49,18 @@ QString EnCampoDeFila(const QString& fila, const QString& campo, const QString& 
 // "" when none does.
 QString PantallaDeTabla(const QString& tabla);
 
+// The largest own number (Contador) of a row that the program takes: the
+// calculation keeps the number of the rows of its detail lines in boxes,
+// which hold whole numbers up to 922.337.203.685.477. No screen gives a row
+// a higher one; another program or a damaged page may have.
+qint64 ContadorMayorAdmitido();
+// "<fila> tiene como número interno de fila («Contador») <contador>, mayor
+// que el que admite el programa (922.337.203.685.477), como puede dejarlo
+// otro programa o una página dañada de la base de datos, y que ninguna
+// pantalla cambia", `fila` as a sentence begins it.
+QString ContadorFueraDelPrograma(const QString& fila, qint64 contador);
+// What mends it: "recupere la copia de seguridad semanal de la carpeta
+// 'Seguridad' de su directorio de datos".
+QString RecuperarCopiaSemanal();
+
 }  // namespace vex

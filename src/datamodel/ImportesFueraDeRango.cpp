@@ -2,6 +2,7 @@
 
 #include "base/FormatoEs.h"
 #include "base/Moneda.h"
+#include "base/Textos.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
@@ -101,7 +102,7 @@ QString MotivoFueraDeRango(const QString& tabla, const std::vector<db::FilaLeida
 }
 
 QString ProblemaNoEsImporte(const QString& escrito, const QString& dato) {
-    return QStringLiteral("tiene «%1», que no es un %2").arg(escrito, dato);
+    return QStringLiteral("tiene %1, que no es un %2").arg(CitaDeTexto(escrito), dato);
 }
 
 QString ProblemaConDecimales(double guardado, const QString& dato) {
@@ -114,7 +115,9 @@ QString ProblemaBinario(const QString& conArticulo) {
     return QStringLiteral("guarda datos binarios donde va %1").arg(conArticulo);
 }
 
-QString ProblemaNoEsFecha(const QString& escrito) { return QStringLiteral("tiene «%1», que no es una fecha").arg(escrito); }
+QString ProblemaNoEsFecha(const QString& escrito) {
+    return QStringLiteral("tiene %1, que no es una fecha").arg(CitaDeTexto(escrito));
+}
 
 QString EscribirFechaDeNuevo() { return QStringLiteral("escriba la fecha de nuevo en esa pantalla"); }
 

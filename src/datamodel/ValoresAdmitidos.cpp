@@ -681,7 +681,7 @@ bool EnSuLista(const ColumnaDeLista& campo, const QString& valor) {
 }
 
 QString ProblemaFueraDeLista(const QString& valor) {
-    return QStringLiteral("tiene «%1», que no es ninguno de los valores de su lista").arg(valor);
+    return QStringLiteral("tiene %1, que no es ninguno de los valores de su lista").arg(CitaDeTexto(valor));
 }
 
 QString ElegirDeLaLista() { return QStringLiteral("elija uno de los de su lista en esa pantalla"); }

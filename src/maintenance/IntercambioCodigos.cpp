@@ -503,6 +503,52 @@ bool motivoNoImportable(const BasesCodigo& bases, const QByteArray& contenido, Q
     return true;
 }
 
+// Why the file's rows cannot be added beside the rows a table already holds
+// ("" when they can): a row whose own number (Contador) is beyond what the
+// program takes, as another program or a damaged page may leave it in
+// another code, so that the numbers the rows would get after it are beyond
+// it too, or beyond what a number holds at all. Named as `calcular` names
+// such a row, with its code, and what mends it. False after a reported
+// failure.
+bool motivoContadores(const BasesCodigo& bases, const std::vector<FilaDestino>& filas, QString* motivo) {
+    const QStringList nombres = ListaTablasCodigo();
+    std::map<int, qint64> porTabla;  // the rows the file adds to each table
+    for (const FilaDestino& f : filas) ++porTabla[f.tabla];
+    for (const auto& [t, cuantas] : porTabla) {
+        db::BaseDatos& bd = codigos::esTablaGeneral(nombres[t]) ? *bases.general : *bases.aplicacion;
+        const QString tabla = db::BaseDatos::citar(nombres[t]);
+        std::vector<db::FilaLeida> mayor;
+        const bool leido = conReintento(moduloIntercambio(), QStringLiteral("TraspasoAscMdb()"), nombres[t], [&] {
+            mayor = db::leerFilas(bd, QStringLiteral("SELECT * FROM %1 WHERE Contador = (SELECT MAX(Contador) FROM %1)")
+                                          .arg(tabla));
+        });
+        if (!leido) return false;
+        if (mayor.empty()) continue;
+        const LectorFilaGuardada fila = LectorDeFila(mayor.front());
+        const qint64 contador = fila.texto(QStringLiteral("Contador")).toLongLong();
+        if (contador <= ContadorMayorAdmitido() - cuantas) continue;
+        const QString pantalla = PantallaDeTabla(nombres[t]);
+        const QString nombre = QStringLiteral("%1 del código %2%3")
+                                   .arg(PrimeraMayuscula(FilaEnPantalla(nombres[t], fila)),
+                                        Recortar(fila.texto(QStringLiteral("Codigo"))),
+                                        pantalla.isEmpty() ? QString() : QStringLiteral(" de la pantalla «%1»").arg(pantalla));
+        const QString problema =
+            contador > ContadorMayorAdmitido()
+                ? ContadorFueraDelPrograma(nombre, contador) +
+                      QStringLiteral(", y tras ella las filas del fichero tendrían números aún mayores")
+                : QStringLiteral("%1 tiene como número interno de fila («Contador») %2, y tras ella %3 que el fichero "
+                                 "trae a esa pantalla %4 del mayor que admite el programa (%5)")
+                      .arg(nombre, formatearEntero(contador),
+                           cuantas == 1 ? QStringLiteral("la fila") : QStringLiteral("las %1 filas").arg(cuantas),
+                           cuantas == 1 ? QStringLiteral("pasaría") : QStringLiteral("pasarían"),
+                           formatearEntero(ContadorMayorAdmitido()));
+        *motivo = problema + QStringLiteral(": no se importa nada del fichero. ") + PrimeraMayuscula(RecuperarCopiaSemanal()) +
+                  u'.';
+        return true;
+    }
+    return true;
+}
+
 // The code's rows of the first `tablas` tables replaced by the file's, in
 // one transaction over both files. False after a reported failure (then
 // rolled back).
@@ -679,6 +725,16 @@ void ImportarFicheroIntercambio(const BasesCodigo& bases, const QString& ruta, c
     intercambio::Contenido c;
     Preparacion p;
     if (!prepararFichero(bases, ruta, &c, &p, r)) return;
+    QString contadores;
+    if (!motivoContadores(bases, p.filas, &contadores)) {
+        r->completo = false;
+        ++r->rechazados;
+        return;
+    }
+    if (!contadores.isEmpty()) {
+        rechazarFichero(ruta, contadores, r);
+        return;
+    }
     if (opciones.avisarSiExiste && existeCodigo(*bases.general, c.codigo)) {
         const Respuesta respuesta = preguntarSiExiste(c.codigo, QString::fromUtf8(kTituloIntercambio));
         if (respuesta == Respuesta::No) return;

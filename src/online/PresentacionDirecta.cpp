@@ -59,10 +59,7 @@ QString limitesEsquema(TipoImporte tipo) {
 // A value as a refusal quotes it, between «»: a very long one by its start
 // and its length, so that a message never carries a whole document.
 constexpr qsizetype kMaximoCitado = 40;
-QString citado(const QString& valor) {
-    if (valor.size() <= kMaximoCitado) return QStringLiteral("«%1»").arg(valor);
-    return QStringLiteral("«%1…» (de %2 caracteres)").arg(valor.left(kMaximoCitado)).arg(valor.size());
-}
+QString citado(const QString& valor) { return CitaDeTexto(valor, kMaximoCitado); }
 // The same, unquoted: "RESINGDEV 0000…0001.00".
 QString citadoSinComillas(const QString& valor) {
     if (valor.size() <= kMaximoCitado) return valor;

@@ -156,3 +156,47 @@ TEST(InformeGananciaCarpeta, ValoresQueElCalculoRechaza) {
         EXPECT_FALSE(QFileInfo::exists(salida));
     }
 }
+
+// A stored text of 5.000 characters, as another program or a damaged page
+// may leave it, is quoted by its first 140 characters and its length, in the
+// report's refusal and in "vexcli calcular" alike: the sale's description
+// of 5.000 "A" naming the row of a share of 200 %, a «Clase» of 5.000 "Z"
+// outside its list. Each line was the whole text and more (5.244 characters
+// of message for the first).
+TEST(InformeGananciaCarpeta, UnTextoLargoSeCitaPorSuInicioYSuLongitud) {
+    const QString largo = QStringLiteral("«%1…» (de 5000 caracteres)");
+    const struct {
+        const char* nombre;
+        QString descripcion;
+        prueba::Columnas cambios;
+        QString motivo;
+    } casos[] = {
+        {"descripción",
+         QString(5000, u'A'),
+         {{"PorcentajeParticipacion", importe(200)}},
+         "En la transmisión " + largo.arg(QString(140, u'A')) +
+             " del 10-06-2024, «% Participación» del grupo «Elemento patrimonial» de la pantalla «Ganancias y Pérdidas "
+             "Patrimoniales» tiene un porcentaje fuera de 0 a 100 (200,00): corríjalo en esa pantalla.\n"},
+        {"clase",
+         "PISO",
+         {{"Clase", QString(5000, u'Z')}},
+         "En la transmisión «PISO» del 10-06-2024, «Clase» del grupo «Elemento patrimonial» de la pantalla «Ganancias y "
+         "Pérdidas Patrimoniales» tiene " + largo.arg(QString(140, u'Z')) +
+             ", que no es ninguno de los valores de su lista: elija uno de los de su lista en esa pantalla.\n"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        prueba::HogarPrueba h;
+        h.fila("Contribuyentes", {{"Codigo", "MUESTRA"}, {"Apl2", 1}, {"FechaNacimiento", QDate(1960, 5, 10)},
+                                  {"ComunidadAutonoma", "07"}, {"TributacionIRPF", "I-Individual"}});
+        prueba::Columnas cambios = k.cambios;
+        cambios.emplace_back("Calcular", QString::fromUtf8("Sí"));
+        ASSERT_EQ(venta(h, 300000, k.descripcion, cambios), 1);
+        const QString salida = h.datos() + "informe.rtf";
+        const auto r = prueba::informeGananciaEnProceso(h.datos(), "MUESTRA", "1", salida);
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_EQ(r.err.toStdString(), k.motivo.toStdString());
+        const prueba::SalidaCalculo c = h.calcular({"MUESTRA"});
+        EXPECT_EQ(c.errores.toStdString(), ("MUESTRA: " + k.motivo).toStdString());
+    }
+}

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <limits>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -530,6 +531,63 @@ TEST(IntercambioCarpeta, LoQueLaImportacionRechazariaNoSeExporta) {
         SCOPED_TRACE(k.codigo);
         EXPECT_TRUE(x.err.contains("No se exporta el código " + q(k.codigo) + ":\n" + k.motivo + "\n")) << x.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(salida + q(k.codigo) + ".VEX"));
+    }
+}
+
+// A row of another code whose own number (Contador) is beyond what the
+// program takes (922.337.203.685.477), as another program or a damaged page
+// may leave it, puts the rows an import adds after it beyond it too: the
+// file is refused in the words "vexcli calcular" gives for such a row, with
+// its code and the backup that mends it, and nothing of C1 changes. With
+// 9.223.372.036.854.775.807, the largest number at all, "importar" printed
+// the error report («Rutina TablaAscMdb() Nº Error 13 ... database or disk
+// is full»); with 922.337.203.685.477, the largest a box holds, it imported
+// C1's salary as row 922.337.203.685.478, which "calcular" then refused. A
+// row of number 1.000 lets the file in.
+TEST(IntercambioCarpeta, UnaFilaDeOtroCodigoFueraDelIntervaloNoDejaImportar) {
+    prueba::HogarPrueba a;
+    a.fila("Contribuyentes", {{"Codigo", "C1"}, {"Apl2", 1}, {"Apellido1", "PRIMERO"}});
+    a.fila("Rendimientos Trabajo", {{"Codigo", "C1"}, {"EntidadPagadora", "ACME SA"}, {"Perceptor", "D-Declarante"},
+                                    {"Ingresos", importe(30000)}});
+    const QString fichero = a.datos() + "C1.VEX";
+    ASSERT_FALSE(exportado(a.datos(), "C1", fichero).isEmpty());
+    const QString fuera = q(": no se importa nada del fichero. Recupere la copia de seguridad semanal de la carpeta "
+                            "'Seguridad' de su directorio de datos.\n");
+    const QString otra = q("El trabajo pagado por «OTRA SA» del código B2 de la pantalla «Rendimientos del Trabajo» "
+                           "tiene como número interno de fila («Contador») ");
+    const struct {
+        qint64 contador;
+        QString motivo;  // "" imported
+    } casos[] = {
+        {std::numeric_limits<qint64>::max(),
+         otra + q("9.223.372.036.854.775.807, mayor que el que admite el programa (922.337.203.685.477), como puede "
+                  "dejarlo otro programa o una página dañada de la base de datos, y que ninguna pantalla cambia, y tras "
+                  "ella las filas del fichero tendrían números aún mayores") + fuera},
+        {922337203685477,
+         otra + q("922.337.203.685.477, y tras ella la fila que el fichero trae a esa pantalla pasaría del mayor que "
+                  "admite el programa (922.337.203.685.477)") + fuera},
+        {1000, {}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.contador);
+        prueba::HogarPrueba b;
+        b.fila("Contribuyentes", {{"Codigo", "B2"}, {"Apl2", 1}});
+        b.fila("Rendimientos Trabajo", {{"Codigo", "B2"}, {"EntidadPagadora", "OTRA SA"}, {"Ingresos", importe(5)}});
+        {
+            db::BaseDatos bd;
+            bd.abrir(b.datos() + "VEX25.MDB");
+            bd.ejecutar("UPDATE \"Rendimientos Trabajo\" SET Contador = ?", {k.contador});
+        }
+        const prueba::Ejecucion e = ejecutarVexcli({"importar", b.datos(), fichero});
+        if (k.motivo.isEmpty()) {
+            EXPECT_EQ(e.estado, 0) << e.err.toStdString();
+            EXPECT_EQ(filas(b.datos(), "Rendimientos Trabajo", "C1").size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(e.estado, 1);
+        EXPECT_EQ(e.err.toStdString(), ("No se traspasa el fichero " + fichero + ":\n" + k.motivo).toStdString());
+        EXPECT_TRUE(filas(b.datos(), "Contribuyentes", "C1").empty());
+        EXPECT_TRUE(filas(b.datos(), "Rendimientos Trabajo", "C1").empty());
     }
 }
 

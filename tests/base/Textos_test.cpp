@@ -175,3 +175,13 @@ TEST(TeclaImporteConSigno, FiltroDeImporteConSigno) {
     EXPECT_EQ(dosSignos.texto, "12");
     EXPECT_EQ(dosSignos.cursor, 2);
 }
+
+// A quoted text is whole up to 140 characters (a property's address, the
+// longest name a screen saves, takes 132) and by its start and length past
+// them.
+TEST(Textos, CitaDeTexto) {
+    EXPECT_EQ(CitaDeTexto(QStringLiteral("PISO")), QStringLiteral("«PISO»"));
+    EXPECT_EQ(CitaDeTexto(QString(140, u'A')), u'«' + QString(140, u'A') + u'»');
+    EXPECT_EQ(CitaDeTexto(QString(141, u'A')), u'«' + QString(140, u'A') + QStringLiteral("…» (de 141 caracteres)"));
+    EXPECT_EQ(CitaDeTexto(QStringLiteral("ABCDEF"), 3), QStringLiteral("«ABC…» (de 6 caracteres)"));
+}

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace vex::calc {
@@ -89,13 +88,9 @@ void revisarUsufructo(const Fila& fila) {
 // higher one: another program or a damaged page has. The code stops naming
 // the row and its screen.
 void revisarContador(const Fila& fila, const QString& tabla, qint64 contador) {
-    constexpr qint64 kMayor = std::numeric_limits<qint64>::max() / Moneda::Escala;
-    if (contador <= kMayor && contador >= -kMayor) return;
-    DetenerCodigo(QStringLiteral("%1 tiene como número interno de fila («Contador») %2, mayor que el que admite el "
-                                 "programa (%3), como puede dejarlo otro programa o una página dañada de la base de "
-                                 "datos, y que ninguna pantalla cambia: recupere la copia de seguridad semanal de la "
-                                 "carpeta 'Seguridad' de su directorio de datos.")
-                      .arg(PrimeraMayuscula(FilaDePantalla(fila, tabla)), formatearEntero(contador), formatearEntero(kMayor)));
+    if (contador <= ContadorMayorAdmitido() && contador >= -ContadorMayorAdmitido()) return;
+    DetenerCodigo(ContadorFueraDelPrograma(PrimeraMayuscula(FilaDePantalla(fila, tabla)), contador) + QStringLiteral(": ") +
+                  RecuperarCopiaSemanal() + u'.');
 }
 
 // The screen's rule of a column among a table's; nullptr when it has none.
