@@ -477,6 +477,16 @@ void TextoEnAyuda(QLineEdit* edit) {
     edit->setToolTip(cabe ? QString() : edit->text());
 }
 
+void OcultarLista(QListWidget* lista, QLineEdit* campo) {
+    if (lista->isHidden()) return;
+    const QWidget* foco = QApplication::focusWidget();
+    if (foco && (foco == lista || lista->isAncestorOf(foco))) {
+        if (campo && campo->isEnabled() && campo->isVisible()) campo->setFocus(Qt::OtherFocusReason);
+        else lista->clearFocus();
+    }
+    lista->hide();
+}
+
 void PonerElementosLista(QListWidget* lista, const ModeloPantalla& modelo) {
     QStringList actuales;
     for (int r = 0; r < lista->count(); ++r) actuales << lista->item(r)->text();

@@ -121,6 +121,14 @@ bool AlternarLista(ModeloPantalla& modelo, int indice, QLineEdit* edit);
 // fell: a list the user opened and left is not left lying over the fields.
 void CerrarListaAlPulsarFuera(QListWidget* lista, std::function<QWidget*()> campo, std::function<void()> cerrar);
 
+// Hides `lista`, a window's drop-down. When it has the focus (the user went
+// into it with a key, or clicked it), the focus first goes back to `campo`,
+// the field it belongs to, or to no widget when that field cannot take it:
+// hidden with the focus, the list would hand it on to the next widget of the
+// window's chain, the form's first field, whose focus entry runs what the
+// screen does there and scrolls the form to it.
+void OcultarLista(QListWidget* lista, QLineEdit* campo);
+
 // `lista`, a window's drop-down, shows the items of `modelo`'s value list
 // for its field, the selected one current. It is filled again only for
 // another field or other items: an item pressed (its row made current) is

@@ -603,6 +603,9 @@ void VentanaEntrada::agregarGrupo(QWidget* grupo) {
 
 void VentanaEntrada::asegurarVisible(QWidget* w) {
     if (!w || !contenido_->isAncestorOf(w)) return;
+    // A field wholly in view leaves the form where it stands: moved, it
+    // would take the next click aimed at what lay under the pointer.
+    if (area_->viewport()->rect().contains(QRect(w->mapTo(area_->viewport(), QPoint(0, 0)), w->size()))) return;
     // The whole field and a margin round it (the area's own routine would
     // settle for the text cursor of a line edit).
     const QRect r(w->mapTo(contenido_, QPoint(0, 0)), w->size());
@@ -648,7 +651,6 @@ bool VentanaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
         if (PegarEnCampo(modelo_, indice, edit, evento, enEdicion_)) return true;
         switch (evento->type()) {
         case QEvent::FocusIn:
-            asegurarVisible(edit);
             if (!modelo_.entrarCampo(indice)) {
                 // A computed field: the keys' focus passes over it, a click's stays.
                 const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
@@ -658,6 +660,8 @@ bool VentanaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
                         Qt::QueuedConnection);
                 break;
             }
+            // A field the keys' focus passes over is not brought into view.
+            asegurarVisible(edit);
             edit->selectAll();
             EntrarCampoClic(edit, modelo_.campo(indice)->tag, static_cast<QFocusEvent*>(evento)->reason(), enEdicion_);
             ayuda_->setText(modelo_.textoAyuda());
@@ -864,10 +868,12 @@ void VentanaEntrada::estadoCambiado(int indice) {
     edit->setStyleSheet(c->error ? QStringLiteral("QLineEdit { background-color: #f0b0b0; }") : QString());
 }
 
+void VentanaEntrada::ocultarLista() { OcultarLista(lista_, campo(lista_->property("campo").toInt())); }
+
 void VentanaEntrada::listaCambiada() {
     const int indice = modelo_.listaCampo();
     if (indice < 0 || !campo(indice)) {
-        lista_->hide();
+        ocultarLista();
         return;
     }
     poblandoLista_ = true;
@@ -880,14 +886,14 @@ void VentanaEntrada::situarLista() {
     const int indice = modelo_.listaCampo();
     QLineEdit* edit = campo(indice);
     if (indice < 0 || !edit || !edit->isVisible()) {
-        lista_->hide();
+        ocultarLista();
         return;
     }
     // The drop-down goes with its field while the form scrolls, and waits
     // out of sight while the field is.
     const QRect enVista(edit->mapTo(area_->viewport(), QPoint(0, 0)), edit->size());
     if (!area_->viewport()->rect().contains(enVista)) {
-        lista_->hide();
+        ocultarLista();
         return;
     }
     lista_->setGeometry(GeometriaLista(modelo_, indice, edit, lista_, this));

@@ -5,7 +5,9 @@
 // its CicloRegistro. The fields stand as the screen's layout (datamodel/
 // Disposicion) places them: titled groups that flow across the width of the
 // window, captions beside the fields, widths by format code; the form scrolls
-// and every field that takes the focus is brought into view. The window only
+// and a field that takes the focus out of view is brought into it (the form
+// moves for nothing else, and the focus never passes through another field
+// on its way, so that the next click lands where it is aimed). The window only
 // mirrors the model and forwards events: focus, typing, keys, clicks. What an
 // operation asks of the outside world (record card, icon menu, calculator,
 // fiscal-data menu, help page) is signalled, and a control whose request
@@ -138,7 +140,8 @@ protected:
     // A group of controls that are no fields (check boxes), after the
     // groups of the layout; it flows and scrolls with them.
     void agregarGrupo(QWidget* grupo);
-    // Scrolls the form so that the widget is in view.
+    // Scrolls the form so that the widget is in view; one wholly in view
+    // leaves the form where it stands.
     void asegurarVisible(QWidget* w);
     // The imported-data mark as the shown row has it.
     void refrescarMarcaAeat();
@@ -161,6 +164,8 @@ private:
     // Shows `rotulo` (a sub-caption, a table line's caption) while a field it names shows.
     void actualizarRotulo(const std::map<int, QLabel*>& rotulos, QLabel* rotulo);
     void situarLista();
+    // The drop-down hidden, the focus it holds back in its field.
+    void ocultarLista();
     bool teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e);
     bool teclaEnLista(QKeyEvent* e);
     void elegirDeLista();

@@ -424,7 +424,7 @@ void MarcoSubPantalla::estadoCambiado(int indice) {
 void MarcoSubPantalla::listaCambiada() {
     const int indice = modelo_.listaCampo();
     if (indice < 0 || !campo(indice)) {
-        lista_->hide();
+        OcultarLista(lista_, campo(lista_->property("campo").toInt()));
         return;
     }
     poblandoLista_ = true;
@@ -437,7 +437,7 @@ void MarcoSubPantalla::situarLista() {
     const int indice = modelo_.listaCampo();
     QLineEdit* edit = campo(indice);
     if (!edit || !edit->isVisible()) {
-        lista_->hide();
+        OcultarLista(lista_, campo(lista_->property("campo").toInt()));
         return;
     }
     lista_->setGeometry(GeometriaLista(modelo_, indice, edit, lista_, this));

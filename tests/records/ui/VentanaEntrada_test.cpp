@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -552,4 +554,86 @@ TEST(ListaDelCampo, SeAbreConUnClicOUnaTecla) {
     QTest::keyClick(d.v->campo(1), Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(d.rows.filas[0]["Perceptor1"].toString(), "C-Cónyuge");
     EXPECT_EQ(d.rows.filas[0]["Perceptor2"].toString(), ".");
+}
+
+// A long form scrolled half-way, a list field in the middle of the view and
+// the form's first field out of it. A pick in the list, with one click or
+// with the keys, leaves the form where it stands, and the focus goes from
+// the list's field to the next one without entering any other field on its
+// way: the first field, scrolled into view, moved the form under the
+// pointer, and the next click took another field's list.
+TEST(ListaDelCampo, UnaEleccionNoMueveElFormulario) {
+    enum class Elegir { Clic, Teclas };
+    constexpr int kCampos = 40, kLista = 20;
+    for (const Elegir como : {Elegir::Clic, Elegir::Teclas}) {
+        SCOPED_TRACE(como == Elegir::Clic ? "one click" : "Down, Down, Enter");
+        MensajesGuionizados msg;
+        FilasMemoria rows;
+        rows.cols << "Perceptor";
+        rows.agregar("uno", 1);
+        rows.filas[0]["Perceptor"] = "D-Declarante";
+        ModeloPantalla m{"Prueba"};
+        std::vector<VentanaEntrada::Etiqueta> etiquetas;
+        for (int i = 0; i < kCampos; ++i) {
+            if (i == kLista) m.definirCampo(i, i, "Perceptor", "LA1  ", kTitular);
+            else m.definirCampo(i, i, "", "A10  ", "@");
+            etiquetas.push_back({i, QStringLiteral("Campo %1").arg(i)});
+        }
+        CicloRegistro c{m, &rows, "ABC"};
+        c.ponerTextoPaso("1");
+        VentanaEntrada v(m, c, etiquetas);
+        v.resize(700, 400);
+        v.show();
+        QApplication::setActiveWindow(&v);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v, 10000));
+        ASSERT_TRUE(v.mostrarInicial(""));
+        QApplication::processEvents();
+
+        QScrollBar* barra = v.areaCampos()->verticalScrollBar();
+        QWidget* vista = v.areaCampos()->viewport();
+        barra->setValue(v.campo(kLista)->mapTo(v.areaCampos()->widget(), QPoint()).y() - vista->height() / 2);
+        QApplication::processEvents();
+        const int desplazado = barra->value();
+        ASSERT_GT(desplazado, 0);
+        ASSERT_LT(v.campo(0)->mapTo(vista, QPoint()).y(), 0);  // the first field out of view
+
+        // The fields the focus enters from here on.
+        struct Entradas : QObject {
+            std::map<const QObject*, int> veces;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::FocusIn) ++veces[o];
+                return false;
+            }
+        } entradas;
+        for (int i = 0; i < kCampos; ++i) v.campo(i)->installEventFilter(&entradas);
+
+        QWindow* w = v.windowHandle();
+        const auto enCampo = [&v](int i) { return v.campo(i)->mapTo(&v, QPoint(6, v.campo(i)->height() / 2)); };
+        QTest::mouseClick(w, Qt::LeftButton, {}, enCampo(kLista));
+        ASSERT_TRUE(v.lista()->isVisible());
+        if (como == Elegir::Clic) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, puntoDeItem(&v, v.lista(), 2));
+        } else {
+            QTest::keyClick(v.campo(kLista), Qt::Key_Down);
+            ASSERT_TRUE(v.lista()->hasFocus());
+            QTest::keyClick(v.lista(), Qt::Key_Down);
+            QTest::keyClick(v.lista(), Qt::Key_Return);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(v.campo(kLista)->text(), "Cónyuge");
+        EXPECT_FALSE(v.lista()->isVisible());
+        EXPECT_TRUE(v.campo(kLista + 1)->hasFocus());
+        EXPECT_EQ(barra->value(), desplazado);
+        std::vector<int> entrados;
+        for (int i = 0; i < kCampos; ++i)
+            if (entradas.veces[v.campo(i)] > 0) entrados.push_back(i);
+        EXPECT_EQ(entrados, (std::vector<int>{kLista, kLista + 1}));
+
+        // The next click lands where it is aimed.
+        QTest::mouseClick(w, Qt::LeftButton, {}, enCampo(kLista + 2));
+        EXPECT_TRUE(v.campo(kLista + 2)->hasFocus());
+        EXPECT_EQ(barra->value(), desplazado);
+        QTest::keyClick(v.campo(kLista + 2), Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(rows.filas[0]["Perceptor"].toString(), "C-Cónyuge");
+    }
 }

@@ -1,6 +1,7 @@
 // Helpers of the window tests: alAbrir acts on a modal window from the test
 // that opens it, which blocks in exec() until the window closes; asentar
-// lets the events a change posted run; activa makes a window the active one.
+// lets the events a change posted run; activa makes a window the active one;
+// EntradasDeFoco counts the times the focus enters a widget.
 #pragma once
 
 #include <QApplication>
@@ -35,5 +36,16 @@ inline void activa(QWidget& w) {
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 10000));
 }
+
+// The times the focus enters `w` while the counter lives.
+class EntradasDeFoco : public QObject {
+public:
+    explicit EntradasDeFoco(QWidget* w) { w->installEventFilter(this); }
+    int veces = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) ++veces;
+        return false;
+    }
+};
 
 }  // namespace vex::prueba

@@ -592,11 +592,16 @@ TEST_F(Subpantallas, AmortizacionConElRaton) {
 
         QTest::mouseClick(v.windowHandle(), Qt::LeftButton, {}, v.campo(12)->mapTo(&v, QPoint(5, 5)));
         ASSERT_TRUE(v.lista()->isVisible());
+        // The focus goes from the list back to its field and on to the next
+        // one, never through the window's first field.
+        const prueba::EntradasDeFoco primero(v.campo(0));
         QListWidget* l = v.lista();
         QTest::mouseClick(v.windowHandle(), Qt::LeftButton, {},
                           l->viewport()->mapTo(&v, l->visualItemRect(l->item(1)).center()));
         EXPECT_EQ(v.campo(12)->text(), "Lucrativa");
         EXPECT_FALSE(l->isVisible());
+        EXPECT_TRUE(v.campo(13)->hasFocus());
+        EXPECT_EQ(primero.veces, 0);
         escribir(13, "15-03-2010");
         escribir(16, "20000");
         escribir(17, "12000");
