@@ -362,16 +362,24 @@ void ModeloPantalla::mostrarFila(const LectorFila& leer) {
             blancos_[indice] = valor->toString();
         ponerTexto(indice, *t);
     }
-    // A field that kept the focus while another row was shown is in edit form
-    // again, and its new text is the baseline: showing a row never marks it.
-    if (const CampoPantalla* c = campo(foco_)) {
-        ponerTexto(foco_, FormatearCampo(c->tag, c->texto, ModoFormato::Editar));
-        if (!marca_) lineaBase_ = c->texto;
-    }
     mostrando_ = false;
     const auto aeat = leer(QStringLiteral("AEAT"));
     marcaAeat_ = aeat && valorNoCero(*aeat);
+    despuesDeMostrar(leer);
+    // A field that kept the focus while another row was shown is in edit form
+    // again, and its text, as the screen's reactions to the row leave it (a
+    // total worked out from its detail), is where it starts: showing a row
+    // never marks it, nor leaves it changed.
+    if (const CampoPantalla* c = campo(foco_)) {
+        mostrando_ = true;
+        ponerTexto(foco_, FormatearCampo(c->tag, c->texto, ModoFormato::Editar));
+        mostrando_ = false;
+        if (!marca_) lineaBase_ = c->texto;
+        textoAlEntrar_ = c->texto;
+    }
+}
 
+void ModeloPantalla::despuesDeMostrar(const LectorFila& leer) {
     GanchosPantalla& g = *ganchos_;
     g.despuesDeMostrar(*this, leer);
     const QString& n = nombre_;

@@ -296,6 +296,8 @@ public:
 
 private:
     CampoPantalla* campoMut(int indice);
+    // What the screen does once a row's fields are shown (RegMostrar's calls by name).
+    void despuesDeMostrar(const LectorFila& leer);
     void avisarTexto(int indice);
     void avisarEstado(int indice);
     void avisarMarca();

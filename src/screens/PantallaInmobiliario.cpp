@@ -147,6 +147,14 @@ public:
         return {};
     }
 
+    // The amortisation is worked out in its window from the building's data
+    // (art. 23.1.b LIRPF, art. 14 RIRPF), and this field is the sum of its
+    // blocks, shown at every row and taken back on "&Aceptar": a figure
+    // typed over it would be stored and then neither counted nor shown
+    // again. It takes no typing; the image beside it opens the window (a
+    // key opening it would send the next keys into the window's fields).
+    std::vector<int> camposBloqueados() const override { return {kAmortizacion}; }
+
     PeticionPantalla pulsarImagen(ModeloPantalla& m, const QString& nombre) override {
         if (nombre == QLatin1String("ImBrw"))
             return imagenEn(nombre) == inmobiliario::kPais ? paises() : PeticionPantalla{};

@@ -332,3 +332,37 @@ TEST_F(Inmobiliario, ColumnasDerivadasAlGrabar) {
     EXPECT_EQ(t.texto("ValorUtilizado"), "P");  // 200.000 above 120.000 and 150.000
     EXPECT_EQ(t.valor("GastosReparacionImporte1").value<Moneda>(), Moneda(90));
 }
+
+// «Amortización inmuebles» is the sum of the blocks of its window (the
+// building's 3.204 here), as the return takes the building's data (Manual
+// práctico de Renta 2024, Parte 1, pp. 276-278): it takes no typing (the
+// window shows it read-only), Enter moves on. A row stored with another
+// figure (3.500 typed over it where the screen took typing, 1.500 on a row
+// without detail) shows the sum, and showing it with the focus in the
+// field neither marks the row nor asks to save it on leaving.
+TEST_F(Inmobiliario, AmortizacionSoloDesdeSuVentana) {
+    for (const auto& [amortizacion, normal] : {std::pair{3500.0, 3204.0}, std::pair{1500.0, 0.0}})
+        bd.ejecutar("INSERT INTO \"Capital Inmobiliario\" (Codigo, TipoInmueble, Perceptor1, Calcular, Domicilio, "
+                    "SituacionClave, ReferenciaCatastral, Nif, FechaContrato1, IngresoIntegro, ValorAdquisicion, "
+                    "ValorCatastral, Amortizacion, AmortizacionNormal) VALUES ('ABC', ?, 'D-Declarante', 'Sí', "
+                    "'MAYOR 1', '1-Inmueble ref.catastral en España excepto P.Vasco o Navarra', "
+                    "'1234567AB1234C0001XY', '12345678Z', '2020-01-01', ?, ?, ?, ?, ?)",
+                    {kVA, QVariant::fromValue(Moneda(6000)), QVariant::fromValue(Moneda(100000)),
+                     QVariant::fromValue(Moneda(80000)), QVariant::fromValue(Moneda(amortizacion)),
+                     QVariant::fromValue(Moneda(normal))});
+    ASSERT_TRUE(s.abrir(bd, 2, "ABC"));
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    EXPECT_EQ(s.camposBloqueados(), std::vector<int>{22});
+    EXPECT_FALSE(s.tecla(22, kIntro).consumida);
+
+    m().entrarCampo(22);
+    EXPECT_EQ(m().texto(22), "3204,00");
+    for (const char* esperado : {"0,00", "3204,00"}) {
+        SCOPED_TRACE(esperado);
+        s.ciclo().moverRegistro(esperado == std::string("0,00") ? 3 : 1);
+        EXPECT_EQ(m().texto(22), esperado);
+        EXPECT_FALSE(m().cambiada());
+        EXPECT_FALSE(s.ciclo().grabarAntesDeSalir());
+        EXPECT_TRUE(msg.mostrados.empty());
+    }
+}

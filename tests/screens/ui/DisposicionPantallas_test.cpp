@@ -389,6 +389,28 @@ TEST_F(Pantallas, UnCampoCalculadoClicadoNoDesviaLoTecleado) {
     for (const auto& [i, t] : m.textos()) EXPECT_EQ(t, sinFoco.at(i)) << "campo " << i;
 }
 
+// «Amortización inmuebles», the sum of the amortisation window's blocks,
+// keeps the focus a click puts in it and takes no typing: 1500 typed there
+// was stored and then neither deducted nor shown again. Nothing else opens.
+TEST_F(Pantallas, LaAmortizacionDelInmuebleNoSeTeclea) {
+    Categoria cat;
+    ASSERT_TRUE(cat.abrir(aplicacion, 2, contribuyente("12"), QSize(1366, 768)));
+    VentanaEntrada& v = *cat.ventana;
+    const ModeloPantalla& m = cat.sesion.modelo();
+    QLineEdit* amortizacion = v.campo(22);
+    v.areaCampos()->ensureWidgetVisible(amortizacion);
+    asentar();
+    QTest::mouseClick(amortizacion, Qt::LeftButton);
+    asentar();
+    ASSERT_TRUE(amortizacion->hasFocus());
+    const std::map<int, QString> antes = m.textos();
+    QTest::keyClicks(amortizacion, "1500");
+    asentar();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(amortizacion->hasFocus());
+    for (const auto& [i, t] : m.textos()) EXPECT_EQ(t, antes.at(i)) << "campo " << i;
+}
+
 // The drop-down of a list field goes with its field while the form scrolls,
 // and hides while the field is out of view; a click into a field takes its
 // text whole.
