@@ -49,8 +49,15 @@ public:
 
     // The relationship decides what the row may carry: annual income a
     // member who is not the spouse, a community of her own the spouse, the
-    // maternity block a child.
+    // maternity block a child, the regional nursery expenses and the school
+    // material a child or another member (a minor in care): the
+    // calculation deducts them only of a descendant, so that the spouse or
+    // a parent takes none typed.
     void cmpChange(ModeloPantalla& m, int indice) override {
+        if (indice == uf::kFiliacion) {
+            filiacionCambiada(m);
+            return;
+        }
         if (indice != uf::kParentesco) return;
         const QChar letra = primeraLetra(m.texto(uf::kParentesco));
         const bool conyuge = letra == u'C';
@@ -65,20 +72,44 @@ public:
         }
         mostrarImagen(QStringLiteral("ImCot"), hijo);
         mostrarImagen(QStringLiteral("ImGuar"), hijo);
+        const bool descendiente = hijo || letra == u'O';
+        for (int i : {uf::kGuarderias, uf::kMaterialEscolar}) {
+            m.habilitar(i, descendiente);
+            if (!descendiente) m.ponerTexto(i, QStringLiteral("0,00"));
+        }
+        mostrarImagen(QStringLiteral("ImSel2"), guarderiasRegionales() && descendiente);
     }
 
     // QuienAplicaMaternidad: a child's deduction goes by default to the
-    // mother. Written into the field only; the next save stores it.
+    // mother, among the child's parents: a child of one spouse alone (its
+    // «Filiación») is never presumed the other's, who has no minimum for it
+    // and so no right (art. 81.1 LIRPF). Written into the field only; the
+    // next save stores it.
     void quienAplicaMaternidad(ModeloPantalla& m) override {
         if (primeraLetra(m.texto(uf::kParentesco)) != u'H' || !m.texto(uf::kAplica).trimmed().isEmpty()) return;
         const QString declarante = contexto().texto(55);
         DatosConyuge d;
         const QString conyuge =
             contexto().aplicacion && ExisteConyuge(*contexto().aplicacion, contexto().codigo, &d) ? d.sexo.mid(2) : QString();
-        if (declarante == conyuge || declarante.toUpper().startsWith(u'M'))
+        const calc::PersonaFila padre = calc::PersonaFila::deTexto(m.texto(uf::kFiliacion));
+        const bool delDeclarante = !(padre == calc::Persona::Conyuge);
+        const bool delConyuge = !(padre == calc::Persona::Declarante);
+        const bool mismoSexo = declarante == conyuge;
+        if (delDeclarante && (mismoSexo || declarante.toUpper().startsWith(u'M')))
             m.ponerTexto(uf::kAplica, QStringLiteral("Declarante"));
-        else if (conyuge.startsWith(u'M'))
+        else if (delConyuge && (conyuge.startsWith(u'M') || (mismoSexo && !conyuge.isEmpty())))
             m.ponerTexto(uf::kAplica, QStringLiteral("Cónyuge"));
+    }
+
+    // The child's parents chosen anew: who applies its deduction, blank or
+    // a spouse who is none of them, is presumed again among them.
+    void filiacionCambiada(ModeloPantalla& m) {
+        if (m.mostrando() || primeraLetra(m.texto(uf::kParentesco)) != u'H') return;
+        const calc::PersonaFila padre = calc::PersonaFila::deTexto(m.texto(uf::kFiliacion));
+        const calc::PersonaFila aplica = calc::PersonaFila::deTexto(m.texto(uf::kAplica));
+        const bool deUnoSolo = padre == calc::Persona::Declarante || padre == calc::Persona::Conyuge;
+        if (deUnoSolo && !aplica.vacia() && !(aplica == padre)) m.ponerTexto(uf::kAplica, QString());
+        quienAplicaMaternidad(m);
     }
 
     void opDuplicarReg(ModeloPantalla& m) override {

@@ -175,3 +175,75 @@ TEST(MaternidadGuarderia, MesesHastaElFallecimientoDeLaMadre) {
     };
     comprobar(casos);
 }
+
+// The deduction "corresponde íntegra y exclusivamente a la madre", or to the
+// father or guardian where she died or he has the sole custody (p. 1495),
+// of a child with "derecho a la aplicación del mínimo por descendientes"
+// (p. 1494), which a child of one spouse alone gives the other none of. A
+// married couple of community 07 (he 30.000 of salary, she 20.000) and a
+// child born on 5 May 2023: 1.000 of maternity typed for 10 months, within
+// the 1.200 of a year (p. 1498), and the nursery of one month on 1.500 of
+// expenses, 1.000 / 12 = 83,33 (p. 1500). His son alone applied to her, as
+// the window presumed it, gives it in no return (the joint return took it
+// whole) and the calculation says why; a child of both applied to her, or
+// his son applied to him, is given as before.
+TEST(MaternidadGuarderia, SoloAUnPadreDelHijo) {
+    struct Caso {
+        const char* codigo;
+        const char* tributacion;
+        const char* filiacion;
+        const char* aplica;
+        const char* persona;  // the return that takes it, or the one that took it
+        const char* maternidad;
+        const char* guarderia;
+        bool aviso;
+        const char* fuente;
+    } casos[] = {
+        {"P1", "I-Individual", "D-Declarante", "C-Cónyuge", "B_", "", "", true, "his son, to her: none (p. 1495)"},
+        {"P2", "I-Individual", "D-Declarante", "C-Cónyuge", "A_", "", "", true, "his son, to her: none in his (p. 1495)"},
+        {"P3", "C-Conjunta", "D-Declarante", "C-Cónyuge", "__", "", "", true,
+         "his son, to her: none jointly either (p. 1495)"},
+        {"P4", "I-Individual", ".", "C-Cónyuge", "B_", "1000.00", "83.33", false, "their son, to the mother"},
+        {"P5", "I-Individual", "D-Declarante", "D-Declarante", "A_", "1000.00", "83.33", false,
+         "his son, to him (p. 1495: the mother dead or his sole custody)"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H",
+                                                          {{q("Sexo"), q("H-Hombre")},
+                                                           {q("Nombre"), q("Juan")},
+                                                           {q("EstadoCivil"), q("C-Casado")},
+                                                           {q("TributacionIRPF"), q(k.tributacion)}}));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 30000, 0);
+        prueba::trabajo(g, k.codigo, "C-Cónyuge", 20000, 0);
+        const Columnas miembro = {{q("Codigo"), q(k.codigo)}, {q("RentasAnuales"), importe(0)},
+                                  {q("OtrasFiliaciones"), q(".")}, {q("ImprimeRenta"), q(".")},
+                                  {q("Calcular"), kSi}};
+        g.fila(q("MiembrosUF"), prueba::con(miembro, {{q("Parentesco"), q("Cónyuge")},
+                                                      {q("NIF"), q("22222222J")},
+                                                      {q("Sexo"), q("M-Mujer")},
+                                                      {q("FechaNacimiento"), q("1982-03-03")},
+                                                      {q("Perceptor"), q(".")}}));
+        g.fila(q("MiembrosUF"), prueba::con(miembro, {{q("Parentesco"), q("Hijo/a")},
+                                                      {q("Nombre"), q("Leo")},
+                                                      {q("FechaNacimiento"), q("2023-05-05")},
+                                                      {q("Perceptor"), q(k.filiacion)},
+                                                      {q("AplicaMaternidad"), q(k.aplica)},
+                                                      {q("ImporteMaternidad"), importe(1000)},
+                                                      {q("MesesMaternidad"), importe(10)},
+                                                      {q("GuarderiasMaternidad"), importe(1500)},
+                                                      {q("MesesGuarderia"), importe(1)}}));
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        EXPECT_EQ(s.casilla(q(k.codigo), q(k.persona), 496), k.maternidad);
+        EXPECT_EQ(s.casilla(q(k.codigo), q(k.persona), 1552), k.guarderia);
+        const QString aviso = q(k.codigo) + q(": ATENCIÓN - En el miembro de la unidad familiar «Leo», «Aplica deducción al»");
+        EXPECT_EQ(s.errores.contains(aviso), k.aviso) << s.errores.toStdString();
+    }
+    EXPECT_TRUE(s.errores.contains(q("nombra al cónyuge, y el hijo es solo del declarante («Filiación»): la deducción "
+                                     "por maternidad y su incremento por guardería, de la madre, o del padre si ella ha "
+                                     "fallecido o él tiene la guarda y custodia exclusiva, no se han aplicado.")))
+        << s.errores.toStdString();
+}

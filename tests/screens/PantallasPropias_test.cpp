@@ -201,6 +201,33 @@ TEST_F(Propias, MiembrosParentescoHabilita) {
     EXPECT_FALSE(m.campo(51)->habilitado);
 }
 
+// The regional nursery expenses and the school material are a
+// descendant's: a row of the spouse or of a parent takes none (1.200 typed
+// on the spouse's row was stored and never counted), a child's or another
+// member's (a minor in care) does; in Castilla-La Mancha the nursery's
+// window opens only where they go.
+TEST_F(Propias, MiembrosGastosDeDescendiente) {
+    miembro("Hijo/a");
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(bd, 0, "ABC", contribuyente("Mujer", "07")));
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    ModeloPantalla& m = s.modelo();
+    const struct Caso { const char* parentesco; bool admite; } casos[] = {
+        {"Cónyuge", false}, {"Hijo/a", true}, {"Padre", false}, {"Otros", true}, {"Madre", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.parentesco);
+        m.ponerTexto(43, "1.200,00");
+        m.ponerTexto(37, "100,00");
+        m.ponerTexto(4, QString::fromUtf8(c.parentesco));
+        for (int i : {43, 37}) {
+            EXPECT_EQ(m.campo(i)->habilitado, c.admite) << i;
+            EXPECT_EQ(m.texto(i), c.admite ? (i == 43 ? "1.200,00" : "100,00") : "0,00") << i;
+        }
+        EXPECT_EQ(imagen(s, "ImSel2")->campo, c.admite ? 43 : -1);
+    }
+}
+
 // The spouse's own «Comunidad autónoma» (the calculation reads it for her
 // returns and her modelo 714): shown on her row only, with the communities'
 // list (Ctrl+L or its image, "09" chosen), the taxpayer's checks of a code
@@ -247,18 +274,35 @@ TEST_F(Propias, MiembrosComunidadDelConyuge) {
 }
 
 // Who applies a child's maternity deduction when the row leaves it blank:
-// the declarant when she is a woman or both have the same sex, the spouse
-// when she is the woman; nothing when a man declares alone.
+// of a child of both, the declarant when she is a woman or both have the
+// same sex, the spouse when she is the woman; nothing when a man declares
+// alone. A child of one spouse alone («Filiación») is never presumed the
+// other's, who has no minimum for it and so no right: the mother with
+// "hijos ... con derecho a la aplicación del mínimo por descendientes", or
+// the father where she died or he has the sole custody (Manual práctico de
+// Renta 2024, Parte 1, pp. 1494-1495). The husband's son was presumed his
+// wife's.
 TEST_F(Propias, MiembrosQuienAplicaMaternidad) {
-    struct Caso { const char* declarante; const char* conyuge; const char* aplica; } casos[] = {
-        {"Mujer", "", "Declarante"},        {"Hombre", "M-Mujer", "Cónyuge"},
-        {"Hombre", "H-Hombre", "Declarante"}, {"", "", "Declarante"},
-        {"Hombre", "", ""},
+    struct Caso {
+        const char* declarante;
+        const char* conyuge;
+        const char* filiacion;
+        const char* aplica;
+    } casos[] = {
+        {"Mujer", "", ".", "Declarante"},          {"Hombre", "M-Mujer", ".", "Cónyuge"},
+        {"Hombre", "H-Hombre", ".", "Declarante"}, {"", "", ".", "Declarante"},
+        {"Hombre", "", ".", ""},
+        {"Hombre", "M-Mujer", "D-Declarante", ""},  // his son: she is not his mother (was «Cónyuge»)
+        {"Mujer", "H-Hombre", "D-Declarante", "Declarante"},
+        {"Mujer", "H-Hombre", "C-Cónyuge", ""},     // his son: she is not his mother
+        {"Hombre", "M-Mujer", "C-Cónyuge", "Cónyuge"},
+        {"Mujer", "M-Mujer", "C-Cónyuge", "Cónyuge"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.declarante) + "/" + c.conyuge);
+        SCOPED_TRACE(std::string(c.declarante) + "/" + c.conyuge + "/" + c.filiacion);
         bd.ejecutar("DELETE FROM MiembrosUF");
         miembro("Hijo/a");
+        bd.ejecutar("UPDATE MiembrosUF SET Perceptor = ?", {QString::fromUtf8(c.filiacion)});
         if (*c.conyuge) miembro("Cónyuge", "00000000T", c.conyuge, "1980-01-01");
         SesionCategoria s;
         ASSERT_TRUE(s.abrir(bd, 0, "ABC", contribuyente(c.declarante)));
@@ -268,6 +312,34 @@ TEST_F(Propias, MiembrosQuienAplicaMaternidad) {
         ASSERT_EQ(s.modelo().texto(4), "Hijo/a");
         EXPECT_EQ(s.modelo().texto(52), QString::fromUtf8(c.aplica));
         EXPECT_FALSE(s.modelo().sinGrabar());  // leaving asks nothing
+    }
+}
+
+// The child's «Filiación» chosen anew on a row (the new row of a child of
+// both, whose deduction was presumed the wife's): a spouse who is then no
+// parent of the child no longer applies it, and the presumption is made
+// again among the parents (pp. 1494-1495); a parent chosen stays.
+TEST_F(Propias, MiembrosFiliacionElegidaDeNuevo) {
+    miembro("Hijo/a");
+    bd.ejecutar("UPDATE MiembrosUF SET Perceptor = '.'");
+    miembro("Cónyuge", "00000000T", "M-Mujer", "1980-01-01");
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(bd, 0, "ABC", contribuyente("Hombre")));
+    const QString hijo = bd.valorEscalar("SELECT Contador FROM MiembrosUF WHERE Parentesco = 'Hijo/a'").toString();
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(hijo));
+    ModeloPantalla& m = s.modelo();
+    ASSERT_EQ(m.texto(52), "Cónyuge");
+    const struct Paso { const char* filiacion; const char* aplicaAntes; const char* aplica; } pasos[] = {
+        {"Declarante", "Cónyuge", ""},          // his son alone: the father is not presumed (was «Cónyuge»)
+        {" ", "", "Cónyuge"},                   // of both again: the mother
+        {"Declarante", "Declarante", "Declarante"},  // the father chosen, a parent of his son
+        {"Cónyuge", "Declarante", "Cónyuge"},   // her son alone: the mother
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.filiacion);
+        m.ponerTexto(52, QString::fromUtf8(p.aplicaAntes));
+        m.ponerTexto(8, QString::fromUtf8(p.filiacion));
+        EXPECT_EQ(m.texto(52), QString::fromUtf8(p.aplica));
     }
 }
 

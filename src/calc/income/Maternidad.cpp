@@ -4,6 +4,7 @@
 
 #include "calc/common/EjercicioFiscal.h"
 #include "calc/common/ImportesEjercicio.h"
+#include "calc/common/ParadasCalculo.h"
 #include "calc/income/MiembrosFamiliaInt.h"
 
 #include <algorithm>
@@ -63,6 +64,33 @@ bool daDerecho(const Fila& f) {
            (familia::esOtros(f) && EnTutelaOAcogimiento(f));
 }
 
+// The deduction is the mother's, or the father's or guardian's where she
+// died or he has the sole custody, of a child that gives him its minimum
+// (art. 81.1 LIRPF; Manual práctico de Renta 2024, Parte 1, pp. 1494-1495):
+// a spouse whom the row's filiation does not name, of a child of the other
+// spouse alone, has it in no return. Whatever was typed for her is told.
+bool aplicaUnoQueNoEsSuPadre(EstadoCalculo& e, const Fila& f, const PersonaFila& aplica) {
+    const PersonaFila padre = PersonaFila::deTexto(f.texto(QStringLiteral("Perceptor")));
+    const bool deUnoSolo = padre == Persona::Declarante || padre == Persona::Conyuge;
+    const bool deUnConyuge = aplica == Persona::Declarante || aplica == Persona::Conyuge;
+    if (!deUnoSolo || !deUnConyuge || aplica == padre) return false;
+    const bool tecleada = familia::importe(f, QStringLiteral("ImporteMaternidad")) > 0 ||
+                          familia::importe(f, QStringLiteral("AnticipoMaternidad")) > 0 ||
+                          familia::entero(f, QStringLiteral("MesesMaternidad")) > 0 ||
+                          familia::importe(f, QStringLiteral("GuarderiasMaternidad")) > 0 ||
+                          familia::importe(f, QStringLiteral("DeduccionGuarderia")) > 0;
+    if (tecleada) {
+        const bool alConyuge = aplica == Persona::Conyuge;
+        AvisarPorColumna(e, f, QStringLiteral("MiembrosUF"), QStringLiteral("AplicaMaternidad"),
+                         QStringLiteral("nombra %1, y el hijo es solo %2 («Filiación»): la deducción por maternidad "
+                                        "y su incremento por guardería, de la madre, o del padre si ella ha fallecido "
+                                        "o él tiene la guarda y custodia exclusiva, no se han aplicado.")
+                             .arg(alConyuge ? QStringLiteral("al cónyuge") : QStringLiteral("al declarante"),
+                                  alConyuge ? QStringLiteral("del declarante") : QStringLiteral("del cónyuge")));
+    }
+    return true;
+}
+
 }  // namespace
 
 void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot) {
@@ -76,6 +104,7 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot) {
     const DeduccionesFamilia& d = e.Constantes.importes->familia.deducciones;
     const TitularDeclaracion persona = e.personaFamiliar(slot);
     const PersonaFila aplica = PersonaFila::deLetra(f.primeraLetra(QStringLiteral("AplicaMaternidad")));
+    if (aplicaUnoQueNoEsSuPadre(e, f, aplica)) return;
     const bool aplicaSlot = persona.conjunta() || (persona == Persona::Declarante && aplica == Persona::Declarante) ||
                             (persona == Persona::Conyuge && aplica == Persona::Conyuge);
     const Moneda importe = familia::importe(f, QStringLiteral("ImporteMaternidad"));
