@@ -1007,3 +1007,39 @@ TEST(Familia, AdelantoTecleadoSinDeduccion) {
         }
     }
 }
+
+// The regional nursery expenses and the school material are deducted of a
+// descendant: Castilla-La Mancha's nursery of "hijas o hijos menores de 3
+// años" (Manual práctico de Renta 2024, Parte 2, p. 228) and its school
+// books "desarrolladas por sus hijos o descendientes" (pp. 225-226). Typed
+// on the spouse's row or a parent's they go nowhere, as before, and the
+// calculation now says so, naming the field (it was silent).
+TEST(Familia, GastosDeDescendienteEnOtroMiembro) {
+    HogarFamilia f("GD");
+    f.contribuyente("1980-05-10", "07", "C-Casado");
+    const auto conGastos = [](const char* nombre) {
+        return Columnas{{q("Nombre"), q(nombre)}, {q("Guarderias"), importe(1200)}, {q("MaterialEscolar"), importe(100)}};
+    };
+    Columnas conyuge = conGastos("Eva");
+    conyuge.emplace_back(q("NIF"), q("22222222J"));
+    f.miembro("Cónyuge", q("1982-03-03"), conyuge);
+    f.miembro("Padre", q("1940-01-01"), conGastos("Juan"));
+    f.trabajo("D-Declarante", 30000);
+    f.trabajo("C-Cónyuge", 20000);
+    const prueba::SalidaCalculo s = f.calcular();
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const char* nombre : {"Eva", "Juan"})
+        for (const char* campo : {"«Gastos en guarderías» del grupo", "«Gastos material escolar» del grupo"}) {
+            SCOPED_TRACE(std::string(nombre) + " " + campo);
+            EXPECT_TRUE(s.errores.contains(q("GD: ATENCIÓN - En el miembro de la unidad familiar «") + q(nombre) +
+                                           q("», ") + q(campo)))
+                << s.errores.toStdString();
+        }
+    EXPECT_TRUE(s.errores.contains(q("tiene 1.200,00, gastos de un hijo o de un menor en tutela o acogimiento, que este "
+                                     "miembro no es: no se han tenido en cuenta.")))
+        << s.errores.toStdString();
+    for (const char* p : {"__", "A_", "B_"}) {
+        EXPECT_EQ(f.casilla(p, 2931), "") << p;  // the nursery deduction of Castilla-La Mancha
+        EXPECT_EQ(f.casilla(p, 749), "") << p;   // its school material
+    }
+}

@@ -3,6 +3,7 @@
 // pass of a household without a living spouse.
 #include "calc/income/MiembrosFamilia.h"
 
+#include "base/FormatoEs.h"
 #include "base/Textos.h"
 #include "calc/common/AyudaTerceras.h"
 #include "calc/common/CodigoNif.h"
@@ -886,7 +887,20 @@ void CalculoMiembrosUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int ed
         AvisarPorColumna(e, miembro, tabla, QStringLiteral("Perceptor"),
                          QStringLiteral("tiene «%1», que no es ninguna filiación conocida.")
                              .arg(miembro.texto(QStringLiteral("Perceptor")).trimmed()));
+    AvisarGastosDeDescendiente(e, miembro);
     Miembro(e, miembro, edad, deQuien, digitoMiembro, estadoCivil, fallecido, entorno).calcular();
+}
+
+void AvisarGastosDeDescendiente(EstadoCalculo& e, const Fila& miembro) {
+    if (familia::esDescendiente(miembro) && !(familia::esOtros(miembro) && !EnTutelaOAcogimiento(miembro))) return;
+    for (const QString& columna : {QStringLiteral("Guarderias"), QStringLiteral("MaterialEscolar")}) {
+        const Moneda gastos = familia::importe(miembro, columna);
+        if (gastos > 0)
+            AvisarPorColumna(e, miembro, QStringLiteral("MiembrosUF"), columna,
+                             QStringLiteral("tiene %1, gastos de un hijo o de un menor en tutela o acogimiento, que "
+                                            "este miembro no es: no se han tenido en cuenta.")
+                                 .arg(formatearImporte(gastos, 2)));
+    }
 }
 
 void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, int edad, const QString& titular,

@@ -45,6 +45,12 @@ void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, in
                                    int digitoMiembro, EstadoCivil estadoCivil, int fallecido, const QString& codigo,
                                    Modalidad modalidad);
 
+// The regional nursery expenses and the school material of a member row
+// that is no descendant (the spouse, a parent, another member not in care):
+// the deductions are of a descendant's, so they go nowhere, and a warning
+// names each amount typed.
+void AvisarGastosDeDescendiente(EstadoCalculo& e, const Fila& miembro);
+
 // One row of the extra member pass of a household without a living spouse:
 // registers the descendants of the one-parent family unit.
 void LeerOtrosMiembrosUF(EstadoCalculo& e, const Fila& miembro);

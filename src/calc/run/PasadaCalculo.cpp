@@ -408,6 +408,7 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, const QSt
     if (lectura.hayConyuge && !abandonar && !sinConyuge &&
         !paso(ctx, kRutina, kDetalleRutina, [&] { ctx.revisionValores(QStringLiteral("MiembrosUF"))(y, e.CodigoEnCurso); }))
         return false;
+    if (lectura.hayConyuge && !abandonar && !sinConyuge) AvisarGastosDeDescendiente(e, y);
     if (abandonar) {
         // A spouse's birth date that is no date: the code is passed over, and
         // none of its old results may look current.
