@@ -48,10 +48,11 @@ struct Hogar {
     const char* nacidoEl = "1980-03-01";  // the spouses' birth dates
     const char* nacidaElla = "1982-05-01";
     const char* noContribuyente = "No";  // her member row: "Sí" she is no taxpayer
+    const char* tributacion = "C-Conjunta";  // "I-Individual": the spouses file apart
 };
 
 void anadir(const prueba::HogarRegional& h, const Hogar& k) {
-    h.contribuyente(k.codigo, k.comunidad, k.nacidoEl, "C-Casado", "C-Conjunta");
+    h.contribuyente(k.codigo, k.comunidad, k.nacidoEl, "C-Casado", k.tributacion);
     h.conyuge(k.codigo, k.nacidaElla, {{q("ConyugeNoContribuyente"), q(k.noContribuyente)}});
     if (k.salarioEl > 0) h.salario(k.codigo, "D-Declarante", k.salarioEl);
     if (k.salarioElla > 0) h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
@@ -201,6 +202,74 @@ TEST(DeduccionesDeUnHijoODeUnHogar, ValenciaGuarderiaLimiteDelHijo) {
     calcularYComprobar(casos);
 }
 
+// A child's limit, or the count of a child, is one across both spouses'
+// rows in four more communities: a son of both, what each spouse paid for
+// him on a row of his own, beside the whole paid by one of them (the
+// child's whole limit as before). Salaries as in GastosDelHijoDeUnSoloConyuge.
+TEST(DeduccionesDeUnHijoODeUnHogar, LimiteDelHijoEnLasFilasDeAmbos) {
+    const prueba::Columnas idiomasBaleares = {{q("IdiomasBaleares"), importe(1000)},
+                                              {q("NumeroHijosIdiomasBaleares"), importe(1)}};
+    const prueba::Columnas estudiosBaleares = {{q("NumeroHijosEstudiosBaleares"), importe(1)}};
+    const prueba::Columnas estudiosCanarias = {{q("GastosEducacionInfantilCanarias"), importe(300)}};
+    const prueba::Columnas idiomasMancha = {{q("IdiomasMancha"), importe(400)}, {q("NumeroHijosIdiomasMancha"), importe(1)}};
+    const prueba::Columnas guarderiaRioja = {{q("GastosEscuelasRioja"), importe(2000)},
+                                             {q("CodigoMunicipioRioja"), importe(12)}};
+    const Hogar casos[] = {
+        // Illes Balears, languages (box 764, pp. 128-129: 15 %, "110 euros
+        // por hijo", the amounts and the limit prorated between the parents
+        // he lives with): 1000 on a row of each, jointly 300 within the one
+        // child's 110 (was 220, two children counted); each 150 within half
+        // of it, 55 (was 110 and 110).
+        {"BIDOS", "04", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, idiomasBaleares}, {kElla, kNadie, idiomasBaleares}},
+         764, "110.00", "55.00", "55.00", "Illes Balears, idiomas, p. 128, 1.000 + 1.000 (was 220 / 110 / 110)"},
+        {"BISUYO", "04", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, idiomasBaleares}}, 764, "110.00", "110.00", "",
+         "Illes Balears, idiomas, p. 128, él lo paga todo (as before)"},
+        // Illes Balears, studies away from the island (box 2524, p. 131:
+        // 1800 "por cada descendiente", prorated "siempre que haya dos
+        // ascendientes (o más) con derecho a aplicar el mínimo por
+        // descendientes por él"): a son of 2005 on a row of each counts once
+        // jointly (was 2) and half in each own return (was 1 and 1); on a row
+        // of his alone, half in each too (was 1 and 0), whoever typed it.
+        {"BEDOS", "04", 22000, 22000, {{"2005-03-10"}}, {{kEl, kNadie, estudiosBaleares}, {kElla, kNadie, estudiosBaleares}},
+         2524, "1.00", "0.50", "0.50", "Illes Balears, estudios fuera de la isla, p. 131, una fila de cada uno (was 2 / 1 / 1)"},
+        {"BESUYO", "04", 22000, 22000, {{"2005-03-10"}}, {{kEl, kNadie, estudiosBaleares}}, 2524, "1.00", "0.50", "0.50",
+         "Illes Balears, estudios fuera de la isla, p. 131, fila de él (was 1 / 1 / 0)"},
+        // Canarias, studies below higher education (box 1574, p. 169: 133 for
+        // the first descendant, "la deducción (y el límite de la deducción)
+        // se prorrateará entre ellos por partes iguales"): 300 on a row of
+        // each, jointly 600 within the one child's 133 (was 199, 133 + 66 as
+        // a second child); each 300 within 66.50 (was 133 and 133).
+        {"CNDOS", "05", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, estudiosCanarias}, {kElla, kNadie, estudiosCanarias}},
+         1574, "133.00", "66.50", "66.50", "Canarias, estudios no superiores, p. 169, 300 + 300 (was 199 / 133 / 133)"},
+        {"CNSUYO", "05", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, estudiosCanarias}}, 1574, "133.00", "133.00", "",
+         "Canarias, estudios no superiores, p. 169, él lo paga todo (as before)"},
+        // Castilla-La Mancha, education (box 750, pp. 226-227: the limit "por
+        // hijo", 100 jointly with 22000 - 2400 = 19600, multiplied "por el
+        // número de hijos que generan el derecho"): 400 on a row of each,
+        // jointly 120 within the one child's 100 (was 120 within 200, two
+        // children counted); each 60 within 100, as before.
+        {"LDOS", "07", 12000, 12000, {{"2014-03-10"}}, {{kEl, kNadie, idiomasMancha}, {kElla, kNadie, idiomasMancha}}, 750,
+         "100.00", "60.00", "60.00", "Castilla-La Mancha, idiomas, p. 227, 400 + 400 (was 120 / 60 / 60)"},
+        // La Rioja, nursery in a small municipality (box 1588, pp. 432-433:
+        // 30 %, at most 600 a child, prorated in individual returns, and "La
+        // aplicación de esta deducción va unida al mínimo por descendientes.
+        // Por tanto, independientemente de quien satisfaga los gastos ...,
+        // se aplicará a ambos progenitores, prorrateándose entre ellos los
+        // importes totales satisfechos y el límite máximo"): a daughter of
+        // 2023, 2000 on a row of his, each 1000 at 30 % within 300, 300 and
+        // 300 (was 300 and none); 1000 on a row of each the same, as before;
+        // jointly 600. Salaries of 15000 and 14000, general liquidable bases
+        // of 5957 and 4698 within 18030 (jointly 23600 within 30050).
+        {"RGSUYO", "16", 15000, 14000, {{"2023-03-10"}}, {{kEl, kNadie, guarderiaRioja}}, 1588, "600.00", "300.00",
+         "300.00", "La Rioja, guardería de pequeño municipio, p. 433, fila de él (was 600 / 300 / 0)"},
+        {"RGDOS", "16", 15000, 14000, {{"2023-03-10"}},
+         {{kEl, kNadie, {{q("GastosEscuelasRioja"), importe(1000)}, {q("CodigoMunicipioRioja"), importe(12)}}},
+          {kElla, kNadie, {{q("GastosEscuelasRioja"), importe(1000)}, {q("CodigoMunicipioRioja"), importe(12)}}}},
+         1588, "600.00", "300.00", "300.00", "La Rioja, guardería de pequeño municipio, p. 433, 1.000 + 1.000 (as before)"},
+    };
+    calcularYComprobar(casos);
+}
+
 // Spouses who live together have one habitual dwelling, whose limit is one
 // across both spouses' rows.
 //
@@ -225,6 +294,10 @@ TEST(DeduccionesDeUnHijoODeUnHogar, ValenciaGuarderiaLimiteDelHijo) {
 TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeLaViviendaDeAmbos) {
     const char* va = "ArrendamientoValencia";
     const char* mu = "ArrendamientoMurcia";
+    const char* ri = "AlquilerRioja";
+    auto dacion = [](double alquiler) {
+        return prueba::Columnas{{q("AlquilerRestoMancha"), importe(alquiler)}, {q("TipoAlquilerMancha"), importe(1)}};
+    };
     const Hogar casos[] = {
         {"VARDOS", "17", 22000, 22000, {}, {{kEl, kNadie, gasto(va, 4800)}, {kElla, kNadie, gasto(va, 4800)}}, 1294,
          "800.00", "400.00", "400.00", "Valencia, p. 501, 4.800 + 4.800 (was 800 / 800)"},
@@ -238,6 +311,37 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeLaViviendaDeAmbos) {
          "Murcia, p. 420, fila de ambos (as before)", "1990-03-01", "1991-05-01"},
         {"MURSUYO", "13", 22000, 22000, {}, {{kEl, kNadie, gasto(mu, 2400)}}, 3200, "240.00", "240.00", "",
          "Murcia, p. 420, él lo paga todo (as before)", "1990-03-01", "1991-05-01"},
+        // Castilla-La Mancha, rent after a dación en pago (box 2932, pp.
+        // 237-238: 15 %, at most 450, the bases less the descendants' minimum
+        // within 12500 apart and 25000 jointly, "cuando dos o más
+        // contribuyentes declarantes del IRPF tengan derecho a la aplicación
+        // de esta deducción por una misma vivienda, el límite se prorrateará
+        // entre ellos a partes iguales"): salaries of 12000, bases of 2698
+        // (22000 jointly), filing apart (no joint return kept); 4000 paid on a
+        // row of each, each 600 within 225 (was 450 and 450).
+        {"LDADOS", "07", 12000, 12000, {}, {{kEl, kNadie, dacion(4000)}, {kElla, kNadie, dacion(4000)}}, 2932, "",
+         "225.00", "225.00", "Castilla-La Mancha, p. 238, 4.000 + 4.000 (was 450 / 450)", "1980-03-01",
+         "1982-05-01", "No", "I-Individual"},
+        {"LDAAMB", "07", 12000, 12000, {}, {{kEl, kElla, dacion(8000)}}, 2932, "", "225.00", "225.00",
+         "Castilla-La Mancha, p. 238, fila de ambos (as before)", "1980-03-01", "1982-05-01", "No", "I-Individual"},
+        {"LDASUYO", "07", 12000, 12000, {}, {{kEl, kNadie, dacion(4000)}}, 2932, "", "450.00", "",
+         "Castilla-La Mancha, p. 238, él lo paga todo (as before)", "1980-03-01", "1982-05-01", "No", "I-Individual"},
+        // La Rioja, rent of the young (box 1868, pp. 448-449: 10 %, "300 euros
+        // por contrato de arrendamiento, tanto en tributación individual como
+        // en conjunta", and "Cuando dos contribuyentes tengan derecho ..., el
+        // importe total, sin exceder del límite máximo establecido por
+        // contrato ..., se prorrateará por partes iguales"): a couple of 34
+        // and 33 earning 15000 and 14000 (general liquidable bases of 5957 and
+        // 4698, within 18030; jointly 23600, within 30050), 2400 paid on a
+        // row of each: 480 within 300, 150 each (was 240 and 240); jointly
+        // 300 (was 480, a limit for each row).
+        {"RALDOS", "16", 15000, 14000, {}, {{kEl, kNadie, gasto(ri, 2400)}, {kElla, kNadie, gasto(ri, 2400)}}, 1868,
+         "300.00", "150.00", "150.00", "La Rioja, p. 449, 2.400 + 2.400 (was 480 / 240 / 240)", "1990-03-01",
+         "1991-05-01"},
+        {"RALAMB", "16", 15000, 14000, {}, {{kEl, kElla, gasto(ri, 4800)}}, 1868, "300.00", "150.00", "150.00",
+         "La Rioja, p. 449, fila de ambos (as before)", "1990-03-01", "1991-05-01"},
+        {"RALSUYO", "16", 15000, 14000, {}, {{kEl, kNadie, gasto(ri, 2400)}}, 1868, "240.00", "240.00", "",
+         "La Rioja, p. 449, él lo paga todo (as before)", "1990-03-01", "1991-05-01"},
     };
     calcularYComprobar(casos);
 }
@@ -306,6 +410,127 @@ TEST(DeduccionesDeUnHijoODeUnHogar, HijoDeUnSoloConyuge) {
         {"RHSUYA", "16", 15000, 14000, {{"2023-03-10", kElla}},
          {{kElla, kNadie, {{q("GastosEscuelasRioja"), importe(2000)}, {q("CodigoMunicipioRioja"), importe(12)}}}}, 1588,
          "600.00", "", "600.00", "La Rioja, p. 433, fila de ella (was 600 / 0 / 300)"},
+    };
+    calcularYComprobar(casos);
+}
+
+// The same question of the per-child expenses of seven more communities:
+// her son of an earlier union on a row of both («Perceptor» «C-Cónyuge» on
+// his member row), filing apart, and beside each the same row for a son of
+// both, whose halves stay. Salaries of 22000 give bases of 20000 each, 40000
+// jointly; of 12000, 10000 net less the 7302 of art. 20 LIRPF, 2698 each,
+// and jointly 22000, the 2000 of art. 19.2.f "por unidad familiar" (Parte
+// 1, p. 254) and no reduction of art. 20 for the unit's 22000 of net yields
+// (p. 258).
+TEST(DeduccionesDeUnHijoODeUnHogar, GastosDelHijoDeUnSoloConyuge) {
+    const prueba::Columnas idiomasBaleares = {{q("IdiomasBaleares"), importe(1000)},
+                                              {q("NumeroHijosIdiomasBaleares"), importe(1)}};
+    const prueba::Columnas estudiosBaleares = {{q("NumeroHijosEstudiosBaleares"), importe(1)}};
+    const prueba::Columnas idiomasMancha = {{q("IdiomasMancha"), importe(400)}, {q("NumeroHijosIdiomasMancha"), importe(1)}};
+    const prueba::Columnas librosAragon = {{q("LibrosTextoAragon"), importe(80)},
+                                           {q("NumeroHijosLibrosAragon"), importe(1)}};
+    const prueba::Columnas guarderiaLeon = {{q("CuidadoHijosLeon"), importe(2000)},
+                                            {q("EmpleadaHogarLeon"), q("No")},
+                                            {q("Nif"), q("71111111K")}};
+    const Hogar casos[] = {
+        // Illes Balears, languages (box 764, pp. 128-129: 15 %, "110 euros
+        // por hijo", "Únicamente ... los gastos originados por los hijos que,
+        // a su vez, den derecho al mínimo por descendientes", and "si el hijo
+        // solo convive con uno de los padres ... la deducción solo puede ser
+        // aplicada por él y por el importe total de las cantidades
+        // satisfechas, incluso cuando la totalidad o parte de ellas hayan sido
+        // abonadas por el otro progenitor"): 1000 for her son of 2014, 150
+        // within her whole 110 (was 500 within 55: 55); his none, as before
+        // (no descendant gives him the minimum); jointly 110 (bases below
+        // 33000 and 52800).
+        {"BIHSOLO", "04", 22000, 22000, {{"2014-03-10", kElla}}, {{kEl, kElla, idiomasBaleares}}, 764, "110.00", "",
+         "110.00", "Illes Balears, idiomas, p. 128 (was 110 / 0 / 55)"},
+        {"BIAMB", "04", 22000, 22000, {{"2014-03-10"}}, {{kEl, kElla, idiomasBaleares}}, 764, "110.00", "55.00",
+         "55.00", "Illes Balears, idiomas, hijo de ambos, p. 128: 500 within 55 each (as before)"},
+        // Illes Balears, studies away from the island (boxes 1582 and 2524,
+        // p. 131: 1800 a descendant, "Solo dan derecho a la deducción los
+        // descendientes que, a su vez, den derecho al mínimo por
+        // descendientes", prorated "siempre que haya dos ascendientes (o más)
+        // con derecho a aplicar el mínimo por descendientes por él"): her son
+        // of 2005 counts whole in hers, 1 (was 0.5), none in his (was 0.5).
+        {"BEHSOLO", "04", 22000, 22000, {{"2005-03-10", kElla}}, {{kEl, kElla, estudiosBaleares}}, 2524, "1.00", "",
+         "1.00", "Illes Balears, estudios fuera de la isla, p. 131 (was 1 / 0.50 / 0.50)"},
+        {"BEAMB", "04", 22000, 22000, {{"2005-03-10"}}, {{kEl, kElla, estudiosBaleares}}, 2524, "1.00", "0.50", "0.50",
+         "Illes Balears, estudios fuera de la isla, hijo de ambos, p. 131 (as before)"},
+        // Canarias, studies below higher education (box 1574, pp. 168-169:
+        // 100 % within 133 for the first descendant, the expenses "originados
+        // por los descendientes ... que den lugar a la aplicación del mínimo",
+        // the deduction and its limit prorated "Cuando dos o más
+        // contribuyentes tengan derecho", and in a marriage of community of
+        // goods "las cantidades satisfechas se atribuirán a ambos cónyuges por
+        // partes iguales"): 200 for her son of 2014, her half 100 within her
+        // whole 133 (was 100 within 66.50); his none, as before (no
+        // descendant gives him the minimum); jointly 133 (bases below 45500
+        // and 60500).
+        {"CNHSOLO", "05", 22000, 22000, {{"2014-03-10", kElla}},
+         {{kEl, kElla, gasto("GastosEducacionInfantilCanarias", 200)}}, 1574, "133.00", "", "100.00",
+         "Canarias, estudios no superiores, p. 169 (was 133 / 0 / 66.50)"},
+        {"CNAMB", "05", 22000, 22000, {{"2014-03-10"}}, {{kEl, kElla, gasto("GastosEducacionInfantilCanarias", 200)}},
+         1574, "133.00", "66.50", "66.50", "Canarias, estudios no superiores, hijo de ambos, p. 169 (as before)"},
+        // Canarias, higher education away from the island (boxes 1173 and
+        // 2555, pp. 165-167: "Por cada descendiente", prorated "Cuando dos o
+        // más contribuyentes tengan derecho"): her son of 2005 counts whole in
+        // hers, 1 (was 0.5), none in his (was 0.5, and 1173 some of his
+        // quota).
+        {"CFHSOLO", "05", 22000, 22000, {{"2005-03-10", kElla}}, {{kEl, kElla, gasto("EstudiosFueraCanarias", 1)}},
+         2555, "1.00", "", "1.00", "Canarias, estudios superiores fuera de la isla, p. 167 (was 1 / 0.50 / 0.50)"},
+        {"CFAMB", "05", 22000, 22000, {{"2005-03-10"}}, {{kEl, kElla, gasto("EstudiosFueraCanarias", 1)}}, 2555, "1.00",
+         "0.50", "0.50", "Canarias, estudios superiores, hijo de ambos, p. 167 (as before)"},
+        // Cantabria, education (box 3460, p. 218: 15 % of languages taught to
+        // "sus hijos o descendientes", at most 200 a family unit, "En el caso
+        // de tributación individual la deducción se prorrateará por mitad a
+        // cada progenitor"): 1000 for her son of 2014 give 150 all hers,
+        // within 200 (was 75), none his (was 75); jointly 150.
+        {"CTHSOLO", "06", 22000, 22000, {{"2014-03-10", kElla}}, {{kEl, kElla, gasto("GastosIdiomasCantabria", 1000)}},
+         3460, "150.00", "", "150.00", "Cantabria, idiomas, p. 218 (was 150 / 75 / 75)"},
+        {"CTAMB", "06", 22000, 22000, {{"2014-03-10"}}, {{kEl, kElla, gasto("GastosIdiomasCantabria", 1000)}}, 3460,
+         "150.00", "75.00", "75.00", "Cantabria, idiomas, hijo de ambos, p. 218 (as before)"},
+        // Castilla-La Mancha, education (box 750, pp. 225-227: 15 % of
+        // languages, "solo tendrán derecho a practicar la deducción los padres
+        // o ascendientes respecto de aquellos hijos ... que den derecho a la
+        // reducción prevista, en concepto de mínimo por descendientes", "se
+        // tendrán en cuenta las normas para la aplicación del mínimo"): 400
+        // for her son of 2014 give 60 all hers, whose minimum he gives whole
+        // (was 30), none his (was 30); the bases less the minimum within 6500
+        // apart, 100 a child, and 22000 - 2400 = 19600 jointly, 100.
+        {"LHSOLO", "07", 12000, 12000, {{"2014-03-10", kElla}}, {{kEl, kElla, idiomasMancha}}, 750, "60.00", "", "60.00",
+         "Castilla-La Mancha, idiomas, p. 227 (was 60 / 30 / 30)"},
+        {"LAMB", "07", 12000, 12000, {{"2014-03-10"}}, {{kEl, kElla, idiomasMancha}}, 750, "60.00", "30.00", "30.00",
+         "Castilla-La Mancha, idiomas, hijo de ambos, p. 227 (as before)"},
+        // Aragón, textbooks (box 1780, pp. 64-66: 100 % "por el
+        // contribuyente", within 50 a descendant apart with bases within
+        // 6500, and 37.50 jointly with bases between 20000.01 and 25000,
+        // "solo se tendrán en cuenta aquellos descendientes que den derecho a
+        // la apilcación del mínimo"): 80 for her son of 2014, her 40 as
+        // before, his none (was 40); jointly 37.50.
+        {"AHSOLO", "02", 12000, 12000, {{"2014-03-10", kElla}}, {{kEl, kElla, librosAragon}}, 1780, "37.50", "", "40.00",
+         "Aragón, libros de texto, p. 66 (was 37.50 / 40 / 40)"},
+        {"AAMB", "02", 12000, 12000, {{"2014-03-10"}}, {{kEl, kElla, librosAragon}}, 1780, "37.50", "40.00", "40.00",
+         "Aragón, libros de texto, hijo de ambos, p. 66 (as before)"},
+        // Castilla y León, nursery (box 1500, pp. 268-269: of "los hijos a
+        // los que sea de aplicación el mínimo por descendientes" under four,
+        // 100 % within 1320, in community of goods "cada uno de ellos
+        // aplicará la deducción por las cantidades que le correspondan"): his
+        // son and hers, both of 2022; 2000 for hers, named by NIF, on a row
+        // of both give her 1000 as before and him none (was 1000); jointly
+        // 1320.
+        {"LEHSOLO", "08", 22000, 22000, {{"2022-03-10", kEl}, {"2022-06-10", kElla, "71111111K"}},
+         {{kEl, kElla, guarderiaLeon}}, 1500, "1320.00", "", "1000.00",
+         "Castilla y León, guardería, p. 269 (was 1320 / 1000 / 1000)"},
+        // Madrid, domestic employee (box 1081, pp. 382-384: 25 % of the
+        // contributions, at most 463.95, for "al menos, un hijo menor de 3
+        // años por el que se aplique el mínimo por descendientes"): 2000 on a
+        // row of both for her son of 2022, her 1000 give 250 as before, his
+        // none (was 250); jointly 463.95. Salaries of 15000 and 14000.
+        {"MCHSOLO", "12", 15000, 14000, {{"2022-06-01", kElla}}, {{kEl, kElla, gasto("CuidadoHijosMenoresMadrid", 2000)}},
+         1081, "463.95", "", "250.00", "Madrid, empleada de hogar, p. 382 (was 463.95 / 250 / 250)"},
+        {"MCAMB", "12", 15000, 14000, {{"2022-06-01"}}, {{kEl, kElla, gasto("CuidadoHijosMenoresMadrid", 2000)}}, 1081,
+         "463.95", "250.00", "250.00", "Madrid, empleada de hogar, hijo de ambos, p. 382 (as before)"},
     };
     calcularYComprobar(casos);
 }

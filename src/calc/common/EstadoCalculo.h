@@ -499,6 +499,7 @@ struct EstadoCalculo {
     struct GuarderiaRioja {
         Moneda importe;
         bool entero = false;
+        int hijo = 0;  // the child the row is for (its member row), 0 none known
     };
     std::array<std::array<std::vector<GuarderiaRioja>, SlotsCasillas>, 2> GuarderiasRioja;
     // La Rioja's fosterings of 90 days or less, by slot: they count together,

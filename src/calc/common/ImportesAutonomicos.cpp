@@ -299,6 +299,9 @@ DeduccionesCastillaLaMancha castillaLaMancha() {
     m.derechoNacimiento.entreConvivientes = true;
     m.derechoFamiliaNumerosa = m.derechoGuarderia = m.derechoDiscapacidad = m.derechoNacimiento;
     m.derechoAscendientes = m.derechoNacimiento;
+    // Education: "se tendrán en cuenta las normas para la aplicación del
+    // mínimo por descendientes" (art. 3 Ley 8/2013; p. 227).
+    m.derechoEducacion = m.derechoNacimiento;
     return m;
 }
 
@@ -1272,6 +1275,15 @@ DeduccionesIllesBalears illesBalears() {
     // descendant of both is prorated "cuando dos contribuyentes tengan
     // derecho" (Manual práctico de Renta 2024, Parte 2, p. 151).
     b.derechoCuidadoDescendienteComun.baseMaxima = Moneda(33000);
+    // Languages: "Si el hijo convive con los padres las cantidades
+    // satisfechas se prorratearán entre ellos, con independencia de ... si
+    // ambos padres pueden o no aplicar efectivamente la deducción en virtud
+    // de las cuantías de sus bases imponibles" (p. 128, which p. 129 applies
+    // to them); studies: prorated "siempre que haya dos ascendientes (o más)
+    // con derecho a aplicar el mínimo por descendientes por él, aunque uno de
+    // ellos tuviera una base imponible total superior a 33.000 euros" (p. 131).
+    b.derechoIdiomas.entreConvivientes = true;
+    b.derechoEstudios.entreConvivientes = true;
     b.maximaEnfermedad = 3500;
     b.porcentajeMayores65 = 0.4;
     b.maximaMayores65 = 3600;

@@ -278,6 +278,9 @@ struct DeduccionesCantabria {
     double porcentajeIdiomas = 0;     // language courses (box 3460)
     Moneda limiteIdiomas;             // ...
     Moneda limiteIdiomasAmpliado;     // ... of a joint return or a row of one holder
+    // Who shares what is paid for a child's education (box 3459): the
+    // parents living here, "se prorrateará por mitad a cada progenitor".
+    RequisitosDerecho derechoEducacion;
     double porcentajeAyudaDomestica = 0;  // box 3464
     Moneda maximaAyudaDomestica;
     int edadAyudaDomestica = 0;           // ... a taxpayer or spouse of this age or more, whatever the income
@@ -346,6 +349,8 @@ struct DeduccionesCastillaLaMancha {
     RequisitosDerecho derechoGuarderia;
     RequisitosDerecho derechoDiscapacidad;
     RequisitosDerecho derechoAscendientes;
+    // Education (boxes 697 and 699), by the same rules of the minimum.
+    RequisitosDerecho derechoEducacion;
     // Rural areas.
     Moneda baseMaximaViviendaRural;
     double porcentajeViviendaRural = 0;
@@ -540,6 +545,8 @@ struct DeduccionesAragon {
     // the child lives with.
     RequisitosDerecho derechoNacimiento;
     RequisitosDerecho derechoGuarderia;
+    // Textbooks (box 1780), for the descendants who give the minimum.
+    RequisitosDerecho derechoLibros;
     double porcentajeDonacionEcologica = 0;  // ecological donations (box 1124) ...
     double cuotaDonacionEcologica = 0;       // ... at most this share of the regional gross quota
     Moneda baseMaximaViviendaTerrorismo;   // dwelling of victims of terrorism (box 1127)
@@ -1124,6 +1131,11 @@ struct DeduccionesIllesBalears {
     // dos contribuyentes con derecho" (arts. 6 ter and 6 quater DLeg 1/2014),
     // those above the bases keeping the right to half of it.
     RequisitosDerecho derechoNacimiento;
+    // Languages (box 2511) and studies away from the island (box 1582), for
+    // the children who give the descendants' minimum, prorated between the
+    // parents who share it whatever their bases (arts. 4 bis and 4 ter DLeg
+    // 1/2014).
+    RequisitosDerecho derechoIdiomas, derechoEstudios;
     Moneda maximaEnfermedad;               // care of persons with a disease (box 3416)
     double porcentajeMayores65 = 0;        // box 3015
     Moneda maximaMayores65;

@@ -465,7 +465,17 @@ void AnotarPagoDeAmbos(FilaAutonomica& f, int casilla, const QString& objeto, Mo
 
 QString ObjetoHijo(int hijo) { return hijo > 0 ? QStringLiteral("HIJO%1").arg(hijo) : QString(); }
 
-std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casilla) {
+int HijoDelObjeto(const QString& objeto) {
+    return objeto.startsWith(QLatin1String("HIJO")) ? objeto.mid(4).toInt() : 0;
+}
+
+const EstadoCalculo::PagoDeAmbos* PagoAnotado(const FilaAutonomica& f, int casilla, const QString& objeto) {
+    for (const EstadoCalculo::PagoDeAmbos& p : f.estado().PagosDeAmbos[static_cast<std::size_t>(f.slot())])
+        if (p.casilla == casilla && p.objeto == objeto) return &p;
+    return nullptr;
+}
+
+std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casilla, bool tambienDelOtro) {
     const EstadoCalculo& e = l.estado();
     const int otro = SlotQueComparte(e, l.slot());
     auto pagado = [&](int slot, const QString& objeto) {
@@ -479,6 +489,12 @@ std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casill
         if (p.casilla != casilla || !(p.importe > 0)) continue;
         const Moneda delOtro = otro >= 0 ? pagado(otro, p.objeto) : Moneda();
         pagos.push_back({p.objeto, p.clase, p.importe, delOtro, p.importe.d() / (p.importe + delOtro).d(), p.limite});
+    }
+    if (!tambienDelOtro || otro < 0) return pagos;
+    for (const EstadoCalculo::PagoDeAmbos& p : e.PagosDeAmbos[static_cast<std::size_t>(otro)]) {
+        if (p.casilla != casilla || !(p.importe > 0)) continue;
+        if (std::ranges::any_of(pagos, [&](const PagoDeAmbos& x) { return x.objeto == p.objeto; })) continue;
+        pagos.push_back({p.objeto, p.clase, Moneda(), pagado(otro, p.objeto), 0, {}});
     }
     return pagos;
 }

@@ -236,14 +236,21 @@ Moneda PorcentajePorContribuyente(const LiquidacionAutonomica& l, int casilla, d
 // thing's limit where the row gives one.
 void AnotarPagoDeAmbos(FilaAutonomica& f, int casilla, const QString& objeto, Moneda importe, int clase = 0,
                        Moneda limite = {});
-// The thing that names a child (HijoDeLaFila): none for 0.
+// The thing that names a child (HijoDeLaFila): none for 0; and the child a
+// thing names (0 for any other thing).
 QString ObjetoHijo(int hijo);
+int HijoDelObjeto(const QString& objeto);
+// The payment an earlier row of the slot noted for `objeto` in box
+// `casilla` (a child the slot counted already), or none.
+const EstadoCalculo::PagoDeAmbos* PagoAnotado(const FilaAutonomica& f, int casilla, const QString& objeto);
 
 // The slot's payments for box `casilla`, one for each thing, with what the
 // other spouse's own return paid for the same thing (`otro`) and the part
 // of the thing's limit the slot takes by what each paid: in a spouse's own
 // return what it paid over what it and the other spouse's own return paid;
-// in any other return, the whole.
+// in any other return, the whole. With `tambienDelOtro`, also the things
+// only the other spouse's own return paid for (`importe` 0, no part of the
+// limit): a deduction its law gives both parents whoever paid reads them.
 struct PagoDeAmbos {
     QString objeto;
     int clase = 0;
@@ -252,6 +259,6 @@ struct PagoDeAmbos {
     double parteDelLimite = 1;
     Moneda limite;
 };
-std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casilla);
+std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casilla, bool tambienDelOtro = false);
 
 }  // namespace vex::calc::autonomicas

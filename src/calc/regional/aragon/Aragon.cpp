@@ -140,8 +140,15 @@ private:
         f.sumar(1902, alquiler);
     }
 
+    // Textbooks: "solo se tendrán en cuenta aquellos descendientes que den
+    // derecho a la aplicación del mínimo por descendientes" (art. 110-11
+    // DLeg 1/2005): a row of one child, named by «NIF» or the only one of
+    // the family data, gives nothing to a spouse to whom he gives none; each
+    // parent deducts what he paid.
     void libros() {
         if (!f.positivo(q("NumeroHijosLibrosAragon"))) return;
+        const int hijo = f.importe(q("NumeroHijosLibrosAragon")) == 1 ? HijoDeLaFila(f) : 0;
+        if (hijo > 0 && ParteDeAmbos(f, a.derechoLibros, hijo).nada()) return;
         f.sumarCompartido(1780, f.importe(q("LibrosTextoAragon")));
         f.poner(1781, f.importe(q("NumeroHijosLibrosAragon")));
         f.sumarCompartido(1782, f.importe(q("ImporteBecasAragon")));

@@ -29,11 +29,21 @@ int clasePersona(const FilaAutonomica& f, const char* columna) {
 }
 
 // Extra-curricular languages: the per-child cap (box 764) and the children
-// counted for one parent (2513), both (2512) or a registered partner.
+// counted for one parent (2513), both (2512) or a registered partner. Only
+// the children who give the descendants' minimum count (art. 4 bis DLeg
+// 1/2014): a row of one child, named by «NIF» or the only one of the family
+// data, is that child's, gives nothing to a spouse to whom he gives none
+// and, of a row of both, the whole to the one he gives it to. That child's
+// 110 is one across his rows in both spouses' returns: the row notes what
+// the slot paid for him (PagosDeAmbos) and counts him once.
 void idiomas(FilaAutonomica& f, const Importes& b) {
     const ContextoContribuyente& k = f.contribuyente();
-    const Moneda n = f.importe(QStringLiteral("NumeroHijosIdiomasBaleares"));
+    const Moneda numero = f.importe(QStringLiteral("NumeroHijosIdiomasBaleares"));
     const bool pareja = parejaDeHecho(k);
+    const int hijo = numero == 1 && !pareja ? HijoDeLaFila(f) : 0;
+    const ParteDeAmbos parte(f, b.derechoIdiomas, hijo);
+    if (hijo > 0 && parte.nada()) return;
+    const Moneda n = hijo > 0 && PagoAnotado(f, 2511, ObjetoHijo(hijo)) ? Moneda() : numero;
     if (!k.ConyugeVivo && !pareja) {
         f.sumar(2513, n);
         f.poner(2514, 2);
@@ -58,8 +68,29 @@ void idiomas(FilaAutonomica& f, const Importes& b) {
         f.poner(2514, 1);
         f.poner(764, b.maximaIdiomasHijoMitad);
     }
-    f.sumarCompartido(2511, f.importe(QStringLiteral("IdiomasBaleares")));
+    const Moneda gasto = f.importe(QStringLiteral("IdiomasBaleares"));
+    const Moneda importe = hijo > 0 ? parte.deLaFila(gasto) : f.compartido(gasto);
+    f.sumar(2511, importe);
     f.sumar(711, n);
+    if (hijo > 0)
+        AnotarPagoDeAmbos(f, 2511, ObjetoHijo(hijo), importe, 0, f.esConjunta() ? f.c(764) : b.maximaIdiomasHijo);
+}
+
+// Studies of higher education away from the island: 1.800 "por cada
+// descendiente" who gives the descendants' minimum, prorated "siempre que
+// haya dos ascendientes (o más) con derecho a aplicar el mínimo por
+// descendientes por él" (art. 4 ter DLeg 1/2014): a row of one child, named
+// or the only one of the family data, gives nothing to a spouse to whom he
+// gives none, and is noted as the child's, whose count the final stage
+// shares between both spouses' returns.
+void estudiosFuera(FilaAutonomica& f, const Importes& b, Moneda hijos) {
+    const int hijo = hijos == 1 ? HijoDeLaFila(f) : 0;
+    const Moneda parte = hijo > 0 ? ParteDeAmbos(f, b.derechoEstudios, hijo).deLaFila(hijos) : f.compartido(hijos);
+    if (!(parte > 0)) return;
+    f.sumar(1582, parte);
+    f.sumar(2524, parte);
+    f.poner(2525, 1);
+    if (hijo > 0) AnotarPagoDeAmbos(f, 1582, ObjetoHijo(hijo), parte);
 }
 
 // Dwelling improvement: the total and two detail lines; a third row replaces
@@ -273,11 +304,7 @@ void filaIllesBalears(FilaAutonomica& f) {
             if (f.slot() > 0 && f.estado().esConjunta(f.slot() - 1)) f.poner(2521, personas);
         }
     }
-    if (const Moneda hijos = F("NumeroHijosEstudiosBaleares"); hijos > 0) {
-        f.sumarCompartido(1582, hijos);
-        f.sumarCompartido(2524, hijos);
-        f.poner(2525, 1);
-    }
+    if (const Moneda hijos = F("NumeroHijosEstudiosBaleares"); hijos > 0) estudiosFuera(f, b, hijos);
     f.sumarCompartido(1583, F("ImporteSeguroArrendamientoBaleares"));
     f.sumarCompartido(1071, F("Donaciones3SectorBaleares"));
     f.sumarCompartido(1461, F("SubvencionesEmergenciasBaleares"));
@@ -395,10 +422,17 @@ private:
         return false;
     }
 
+    // Languages: 15 % within the cap of each child the rows count; a child
+    // they name takes instead the part of his 110 that the slot takes of
+    // what both spouses' own returns paid for him.
     void idiomas() {
         if (c(2511) <= 0) return;
-        pruebaA(renta());
-        const Moneda tope(c(711) * c(764));
+        Moneda tope;
+        if (pruebaA(renta())) {
+            tope = Moneda(c(711) * c(764));
+            for (const PagoDeAmbos& p : PagosDeAmbos(l_, 2511))
+                tope += Redondear2(p.limite * p.parteDelLimite) - c(764);
+        }
         c(764) = std::min(Redondear2(c(2511) * b_.porcentajeIdiomas), tope);
         if (c(60) == 0) cero({764, 2511, 2512, 2513, 2514});
     }
@@ -543,11 +577,27 @@ private:
         return ParteDeAmbos(l_, b_.derechoCuidadoDescendienteComun).parte();
     }
 
+    // A child the rows name counts once, across the rows of both spouses'
+    // own returns, whoever typed them: each return takes the share of him
+    // the module gives (half when both parents have his minimum).
+    void estudiosDeCadaHijo() {
+        Moneda ajuste;
+        for (const PagoDeAmbos& p : PagosDeAmbos(l_, 1582, true)) {
+            const double parte = ParteDeAmbos(l_, b_.derechoEstudios, HijoDelObjeto(p.objeto)).parte();
+            ajuste += Moneda(std::min((p.importe + p.otro).d(), 1.0) * parte) - p.importe;
+        }
+        if (ajuste == 0) return;
+        c(1582) += ajuste;
+        c(2524) += ajuste;
+        c(2525) = c(1582) > 0 ? Moneda(1) : Moneda();
+    }
+
     // The items of the second half: studies, insurance, other rents, care,
     // employment, move for work, emergencies and the interest increase.
     void cuidadosYOtros() {
         const Moneda i = renta();
         // Studies away from the island, under test A (p. 131).
+        estudiosDeCadaHijo();
         if (c(1582) > 0) {
             if (!pruebaA(i)) c(1582) = Moneda();
             c(1582) = std::min(Redondear2(c(1582) * b_.estudiosHijo), Redondear2(c(48) * b_.cuotaEstudios));

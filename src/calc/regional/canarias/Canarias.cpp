@@ -204,13 +204,34 @@ private:
     // deducción (y el límite de la deducción) se prorrateará" only between
     // those with the right (Manual práctico de Renta 2024, Parte 2, p. 170):
     // a row of both is whole, expense and limit, in the return of the spouse
-    // who alone has it.
+    // who alone has it. The expenses are those "originados por los
+    // descendientes ... que den lugar a la aplicación del mínimo" (art. 7 bis
+    // DLeg 1/2009): a row of one child, named by «NIF» or the only one of the
+    // family data, gives nothing to a spouse to whom he gives none; to the
+    // one he gives it to, her half of what the couple paid ("las cantidades
+    // satisfechas se atribuirán a ambos cónyuges por partes iguales", p.
+    // 169) within his whole limit. Such a child's limit is registered once in
+    // the slot, noted with what each row paid for him and the holders it was
+    // divided among, for the final stage to share it with the other spouse's
+    // rows.
     void educacionInfantil() {
         if (!f.positivo(q("GastosEducacionInfantilCanarias"))) return;
         const Moneda gasto = f.importe(q("GastosEducacionInfantilCanarias"));
-        const bool soloConDerecho = ParteDeAmbos(f, a.derechoEstudios).deLaFila() > f.coeficiente();
+        const int hijo = HijoDeLaFila(f);
+        const ParteDeAmbos parte(f, a.derechoEstudios, hijo);
+        if (hijo > 0 && parte.nada()) return;
+        const bool soloConDerecho = parte.hijoSoloDeEste() || parte.deLaFila() > f.coeficiente();
         const int t = soloConDerecho ? 1 : titularesHogar(f);
-        f.sumar(1574, ParteDeAmbos(f, a.derechoEstudios).deLaFila(gasto));
+        const Moneda importe = parte.hijoSoloDeEste() ? f.compartido(gasto) : parte.deLaFila(gasto);
+        f.sumar(1574, importe);
+        if (hijo > 0) {
+            const QString objeto = ObjetoHijo(hijo);
+            if (const EstadoCalculo::PagoDeAmbos* anotado = PagoAnotado(f, 1574, objeto)) {
+                AnotarPagoDeAmbos(f, 1574, objeto, importe, anotado->clase);
+                return;
+            }
+            AnotarPagoDeAmbos(f, 1574, objeto, importe, t, f.c(2823) == 0 ? a.guarderia : a.guarderiaSegundo);
+        }
         if (f.c(2823) == 0) {
             f.poner(2823, gasto);
             f.poner(2562, t);
@@ -269,11 +290,20 @@ private:
     }
 
     // Students away from the island and in the islands: a row of both parents
-    // is whole in the return of the one who alone has the right.
+    // is whole in the return of the one who alone has the right. They are the
+    // taxpayer's "descendiente o adoptado" (art. 7 DLeg 1/2009): a row of one
+    // child, named or the only one of the family data, gives nothing to a
+    // spouse to whom he gives no descendants' minimum.
     void estudios() {
-        f.sumar(1173, ParteDeAmbos(f, a.derechoEstudios).deLaFila(f.importe(q("EstudiosFueraCanarias"))));
-        if (!f.positivo(q("EstudiosEnCanarias"))) return;
-        f.sumar(3425, ParteDeAmbos(f, a.derechoEstudios).deLaFila(f.importe(q("EstudiosEnCanarias"))));
+        const bool fuera = f.positivo(q("EstudiosFueraCanarias"));
+        const bool enCanarias = f.positivo(q("EstudiosEnCanarias"));
+        if (!fuera && !enCanarias) return;
+        const int hijo = HijoDeLaFila(f);
+        const ParteDeAmbos parte(f, a.derechoEstudios, hijo);
+        if (hijo > 0 && parte.nada()) return;
+        if (fuera) f.sumar(1173, parte.deLaFila(f.importe(q("EstudiosFueraCanarias"))));
+        if (!enCanarias) return;
+        f.sumar(3425, parte.deLaFila(f.importe(q("EstudiosEnCanarias"))));
         f.poner(3426, titularesHogar(f));
         if (f.texto(q("NIF")).trimmed().isEmpty()) f.poner(3428, 1);
         else f.ponerContador(3427);
@@ -698,13 +728,25 @@ private:
             if (c(1574) > 0) {
                 Moneda limite = e.LimiteEstudiosCanarias[l.slot()];
                 if (c(2823) > 0) limite += individual ? Redondear2(a.guarderia / c(2562)) : a.guarderia;
-                menor(1574, limite);
+                menor(1574, limite - limiteEstudiosDelOtro());
             }
             // The single-parent amount only with children of a single parent.
             if (c(1468) == 0 || c(1445) == 0) c(1576) = Moneda();
         } else {
             cero({1532, 1475, 1175, 1574, 1576, 1579});
         }
+    }
+
+    // The part of the limits of studies below higher education that the
+    // other spouse's own return takes: half of each child's limit that this
+    // slot registered whole (on rows of this spouse alone) when the other,
+    // who shares his minimum, paid for him too on rows of hers.
+    Moneda limiteEstudiosDelOtro() const {
+        Moneda otro;
+        for (const PagoDeAmbos& p : PagosDeAmbos(l, 1574))
+            if (p.otro > 0 && p.clase == 1 && ParteDeAmbos(l, a.derechoEstudios, HijoDelObjeto(p.objeto)).parte() == 0.5)
+                otro += Redondear2(p.limite / 2.0);
+        return otro;
     }
 
     // Rent of the habitual dwelling.

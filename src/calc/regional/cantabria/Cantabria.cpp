@@ -45,6 +45,21 @@ int marcaTitular(const FilaAutonomica& f) {
     return marca;
 }
 
+// Languages taught to "sus hijos o descendientes", the deduction "se
+// prorrateará por mitad a cada progenitor" (art. 2.13 DLeg 62/2008): a row of
+// one child, named by «NIF» or the only one of the family data, gives nothing
+// to a spouse who is no parent of his (to whom he gives no descendants'
+// minimum), and the whole, with the household's whole limit (box 3461 at
+// 1), to the one parent of the two.
+void idiomas(FilaAutonomica& f, const DeduccionesCantabria& a) {
+    const Moneda gasto = f.importe(QStringLiteral("GastosIdiomasCantabria"));
+    const int hijo = HijoDeLaFila(f);
+    const ParteDeAmbos parte(f, a.derechoEducacion, hijo);
+    if (hijo > 0 && parte.nada()) return;
+    f.sumar(3459, hijo > 0 ? parte.deLaFila(gasto) : f.compartido(gasto));
+    f.poner(3461, parte.hijoSoloDeEste() ? 1 : marcaTitular(f));
+}
+
 // The fields of a row of Autonomicas06, in this order.
 void filaCantabria(FilaAutonomica& f) {
     const DeduccionesCantabria& a = f.importes().cantabria;
@@ -83,10 +98,7 @@ void filaCantabria(FilaAutonomica& f) {
 
     if (f.si(QStringLiteral("AplicaMonoparentalCantabria"))) f.poner(780, a.importeMonoparental);
 
-    if (f.positivo(QStringLiteral("GastosIdiomasCantabria"))) {
-        f.sumarCompartido(3459, f.importe(QStringLiteral("GastosIdiomasCantabria")));
-        f.poner(3461, marcaTitular(f));
-    }
+    if (f.positivo(QStringLiteral("GastosIdiomasCantabria"))) idiomas(f, a);
 
     if (f.positivo(QStringLiteral("AyudaDomesticaCantabria"))) {
         if (!f.texto(QStringLiteral("CodigoSSDomesticaCantabria")).trimmed().isEmpty()) f.ponerContador(3463);

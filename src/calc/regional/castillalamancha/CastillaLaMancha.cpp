@@ -55,7 +55,9 @@ void alquilerJoven(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a) {
 // and marks a rent of both spouses; kinds 2 to 4 add to their kind's rent
 // and fill their group, which stands for the landlord line the row itself
 // filled (and only that one: the lines of earlier rows stay). Any other kind
-// records only the landlord lines.
+// records only the landlord lines. Spouses who live together have one
+// habitual dwelling: each kind notes what the slot paid for it under its
+// deduction's box, for the limit "por una misma vivienda" (PagosDeAmbos).
 void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int tipo) {
     const Moneda importe = f.compartido(f.importe(QStringLiteral("AlquilerRestoMancha")));
     const bool primeraLinea = f.c(1994) == 0;
@@ -63,6 +65,7 @@ void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int 
     f.RegistrarAlquiler(importe);
     if (tipo == 1) {
         f.sumar(2937, importe);
+        AnotarPagoDeAmbos(f, 2932, QString(), importe);
         if (conyugeVivo(f.contribuyente()) && !unTitular)
             f.estado().AlquilerDacionDeAmbos[static_cast<std::size_t>(f.slot())] = true;
         return;
@@ -82,6 +85,7 @@ void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int 
     }
     f.poner(g, importe);
     f.estado().AlquileresClaseCastillaLaMancha[static_cast<std::size_t>(f.slot())][static_cast<std::size_t>(tipo - 2)] += importe;
+    AnotarPagoDeAmbos(f, tipo == 2 ? 2933 : tipo == 3 ? 2934 : 2935, QString(), importe);
     f.poner(g + 1, 366);
     f.poner(g + 2, !conyugeVivo(f.contribuyente()) || unTitular ? 1 : 2);
     f.ponerContador(g + 3);
@@ -93,6 +97,32 @@ void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int 
         f.poner(1997, 0);
         f.poner(1999, 0);
     }
+}
+
+// Education expenses of the children (box 697) and how many they are (box
+// 699): "solo tendrán derecho a practicar la deducción los padres o
+// ascendientes respecto de aquellos hijos o descendientes escolarizados que
+// den derecho a la reducción prevista, en concepto de mínimo por
+// descendientes", by its rules of proration (art. 3 Ley 8/2013). A row of
+// one child, named by «NIF» or the only one of the family data, gives
+// nothing to a spouse to whom he gives no minimum and, of a row of both, the
+// whole to the one he gives it to; the slot counts him once, whatever rows
+// of him it holds.
+void educacion(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a) {
+    const Moneda gasto = f.importe(QStringLiteral("IdiomasMancha"));
+    const Moneda hijos = f.importe(QStringLiteral("NumeroHijosIdiomasMancha"));
+    if (!(gasto > 0) && hijos == 0) return;
+    const int hijo = hijos == 1 ? HijoDeLaFila(f) : 0;
+    const ParteDeAmbos parte(f, a.derechoEducacion, hijo);
+    if (hijo > 0 && parte.nada()) return;
+    const Moneda importe = hijo > 0 ? parte.deLaFila(gasto) : f.compartido(gasto);
+    f.sumar(697, importe);
+    if (hijo > 0) {
+        const bool contado = PagoAnotado(f, 697, ObjetoHijo(hijo)) != nullptr;
+        AnotarPagoDeAmbos(f, 697, ObjetoHijo(hijo), importe);
+        if (contado) return;
+    }
+    f.sumar(699, hijos);
 }
 
 // The fields of a row of Autonomicas07, in this order.
@@ -123,8 +153,7 @@ void filaCastillaLaMancha(FilaAutonomica& f) {
     const Moneda investigacion = f.compartido(f.importe(QStringLiteral("DonacionesInvestigacionMancha")));
     f.sumar(1716, investigacion);
     f.sumar(2812, investigacion);
-    f.sumarCompartido(697, f.importe(QStringLiteral("IdiomasMancha")));
-    f.sumar(699, f.importe(QStringLiteral("NumeroHijosIdiomasMancha")));
+    educacion(f, a);
     f.sumarCompartido(748, f.importe(QStringLiteral("ImporteBecasMancha")));
 
     if (f.positivo(QStringLiteral("AcogimientoMenoresMancha")))
@@ -358,12 +387,22 @@ private:
     Moneda baseAlquiler() {
         return l.estado().PeticionesRepeticion.Bandera1 == 0 ? Moneda() : c(185) + c(186) - c(1723);
     }
-    // The limit of the rent's base. That of a rent of both is halved in a
-    // spouse's own return only when the other tenant has the right too.
-    Moneda limiteAlquiler(bool deAmbos, const RequisitosDerecho& derecho) {
-        if (individual && l.modalidad() != Modalidad::Conjunta && deAmbos && !ParteDeAmbos(l, derecho).tomaElTodo())
+    // The limit of the rent's base. "cuando dos o más contribuyentes
+    // declarantes del IRPF tengan derecho a la aplicación de esta deducción
+    // por una misma vivienda, el límite se prorrateará entre ellos a partes
+    // iguales" (arts. 9 bis to 9 quinquies Ley 8/2013): that of a rent of
+    // both, or of the dwelling whose rent the other spouse's own return pays
+    // on rows of hers, is halved in a spouse's own return only when the other
+    // tenant has the right too.
+    Moneda limiteAlquiler(bool deAmbos, const RequisitosDerecho& derecho, int casilla) {
+        if (individual && l.modalidad() != Modalidad::Conjunta && (deAmbos || laPagaElOtro(casilla)) &&
+            !ParteDeAmbos(l, derecho).tomaElTodo())
             return a.baseMaximaAlquilerCompartido;
         return a.baseMaximaAlquiler;
+    }
+    bool laPagaElOtro(int casilla) const {
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, casilla);
+        return !pagos.empty() && pagos.front().otro > 0;
     }
 
     // Rent after a dación en pago (box 2932): 15 % of the rents of the year,
@@ -374,7 +413,8 @@ private:
     void alquilerDacion() {
         const bool deAmbos = l.estado().AlquilerDacionDeAmbos[static_cast<std::size_t>(l.slot())];
         if (c(2937) > 0 && rentaAlquiler(baseAlquiler()))
-            c(2932) = deduccionAlquiler(c(2937), limiteAlquiler(deAmbos, a.derechoAlquilerDacion), a.porcentajeAlquiler);
+            c(2932) = deduccionAlquiler(c(2937), limiteAlquiler(deAmbos, a.derechoAlquilerDacion, 2932),
+                                        a.porcentajeAlquiler);
         else
             c(2932) = Moneda();
     }
@@ -416,7 +456,7 @@ private:
             const int resultado = g.resultado;
             if (!(c(marca) > 0)) continue;
             if (rentaAlquiler(baseAlquiler())) {
-                const Moneda limite = limiteAlquiler(c(marca) == 2, g.derecho);
+                const Moneda limite = limiteAlquiler(c(marca) == 2, g.derecho, resultado);
                 if (!individual) l.SumarAlquileresConyuges();
                 c(1136) = deduccionAlquiler(g.rentas, limite, a.porcentajeAlquiler);
                 c(1428) = c(1414);

@@ -204,10 +204,18 @@ private:
         }
     }
 
-    // 11. Child care.
+    // 11. Child care, of "los hijos a los que sea de aplicación el mínimo por
+    // descendientes" under four (art. 5.1 DLeg 1/2013): a row of one child,
+    // named by «NIF» or the only one under four of the family data, gives
+    // nothing to a spouse to whom he gives none; each parent deducts what he
+    // paid.
     void cuidadoHijos() {
         const Moneda cuidado = F("CuidadoHijosLeon");
         if (!(cuidado > 0 && f.c(1789) > 0)) return;
+        const int hijo = HijoDeLaFila(f, [&](const EstadoCalculo::DescendienteConMinimo& d) {
+            return d.edad < x.derechoCuidado.hijosMenoresDe;
+        });
+        if (hijo > 0 && ParteDeAmbos(f, x.derechoCuidado, hijo).nada()) return;
         f.poner(2597, 0);
         if (f.texto(QStringLiteral("EmpleadaHogarLeon")).trimmed() == QLatin1String("No")) {
             f.poner(418, 1);

@@ -361,10 +361,26 @@ private:
     }
     Moneda limiteHogar(double n) const { return Moneda(m.rentaPorMiembro * n); }
     bool soloPorMenorDeTres() {
+        return HijosConMinimo(l.estado(), l.slot(), m.derechoCuidado.hijosMenoresDe) > 0 && !otrasCircunstancias();
+    }
+    // The circumstances of the domestic help but a child under three: a
+    // relative or a spouse with a disability or of 65 or more, the
+    // taxpayer's own disability.
+    bool otrasCircunstancias() {
         const int discapacidad = m.discapacidadCuidado;
         const bool conyuge = k.ConyugeVivo && (k.DiscapacidadConyuge >= discapacidad || k.EdadConyuge >= m.edadCuidado);
-        return HijosConMinimo(l.estado(), l.slot(), m.derechoCuidado.hijosMenoresDe) > 0 && c(3002) == 0 &&
-               c(1143) == 0 && k.DiscapacidadDeclarante < discapacidad && !conyuge;
+        return c(3002) != 0 || c(1143) != 0 || k.DiscapacidadDeclarante >= discapacidad || conyuge;
+    }
+    // A spouse's own return whose only child under three is the other
+    // spouse's, who gives this one no descendants' minimum: "al menos, un
+    // hijo menor de 3 años por el que se aplique el mínimo por descendientes"
+    // (art. 11 bis DLeg 1/2010) it has not.
+    bool menorDeTresSoloDelOtro() {
+        const EstadoCalculo& e = l.estado();
+        const int otro = SlotQueComparte(e, l.slot());
+        const int menoresDe = m.derechoCuidado.hijosMenoresDe;
+        return otro >= 0 && HijosConMinimo(e, l.slot(), menoresDe) == 0 && HijosConMinimo(e, otro, menoresDe) > 0 &&
+               !otrasCircunstancias();
     }
     // The unit's bases "no supere" 30.930 times its `n` members: the limit
     // itself passes (Manual práctico de Renta 2024, Parte 2, pp. 376 to 389).
@@ -491,7 +507,8 @@ private:
     // person with a disability, a spouse of 65), the employer and the other
     // parent work.
     void cuidadoHijos() {
-        if (soloPorMenorDeTres() && !CumplenAmbosProgenitores(l.estado(), l.slot(), m.derechoCuidado))
+        if ((soloPorMenorDeTres() && !CumplenAmbosProgenitores(l.estado(), l.slot(), m.derechoCuidado)) ||
+            menorDeTresSoloDelOtro())
             c(1081) = Moneda();
         if (c(1081) > 0) {
             c(2825) = c(182);

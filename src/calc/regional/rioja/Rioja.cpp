@@ -166,7 +166,8 @@ void guarderia(FilaAutonomica& f, const DeduccionesRioja& a, bool pequenos) {
     f.poner(g, importe);
     f.poner(g + 1, conyugeVivo(f.contribuyente()) ? 1 : 2);
     f.ponerContador(g + 2);
-    f.estado().GuarderiasRioja[pequenos ? 0 : 1][f.slot()].push_back({importe, parte.unicoConDerecho()});
+    f.estado().GuarderiasRioja[pequenos ? 0 : 1][f.slot()].push_back({importe, parte.unicoConDerecho(), hijo});
+    if (pequenos && hijo > 0) AnotarPagoDeAmbos(f, 1588, ObjetoHijo(hijo), f.compartido(gasto));
 }
 
 // The amount of a fostering of `dias` days: whole from 183 days, half above
@@ -276,6 +277,11 @@ void alquilerRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
     const Moneda deduccion = Redondear2(std::min(Redondear2(alquiler * tipo), tope) * parte);
     f.sumar(1136, deduccion);
     f.sumar(1868, deduccion);
+    // One contract: the rows of a kind of municipality that name the same
+    // landlord, or none (spouses who live together have one habitual
+    // dwelling), whose limit the final rules meet across both spouses' rows.
+    AnotarPagoDeAmbos(f, 1868, (conMunicipio ? QStringLiteral("P|") : QStringLiteral("O|")) + f.texto(QStringLiteral("Nif")),
+                      paso, conMunicipio ? 1 : 0);
     if (deduccion > 0) {
         EstadoCalculo::ContratosAlquiler& contratos = f.estado().ContratosAlquilerRioja[f.slot()];
         (conMunicipio ? contratos.pequenoMunicipio : contratos.otroMunicipio) = true;
@@ -397,12 +403,14 @@ void filaRioja(FilaAutonomica& f) {
 
 // The nursery rows of the slot, each at the rate and under the cap: the
 // return's, or the whole cap for a row whose child gives only this spouse
-// the right (EstadoCalculo::GuarderiaRioja).
+// the right (EstadoCalculo::GuarderiaRioja); the rows of the children in
+// `aparte` are worked out apart.
 Moneda guarderias(LiquidacionAutonomica& l, int cuenta, const std::vector<EstadoCalculo::GuarderiaRioja>& filas,
-                  double porcentaje, Moneda tope, Moneda topeEntero) {
+                  double porcentaje, Moneda tope, Moneda topeEntero, const std::vector<int>& aparte = {}) {
     Moneda total;
     for (const EstadoCalculo::GuarderiaRioja& g : filas)
-        total += std::min(Redondear2(g.importe * porcentaje), g.entero ? topeEntero : tope);
+        if (g.hijo == 0 || std::ranges::find(aparte, g.hijo) == aparte.end())
+            total += std::min(Redondear2(g.importe * porcentaje), g.entero ? topeEntero : tope);
     l.c(cuenta) = Moneda();
     return total;
 }
@@ -562,7 +570,8 @@ private:
         // "no exceda de 18.030 euros en declaración individual" (Manual
         // práctico de Renta 2024, Parte 2, pp. 439, 446 and 450): the limit
         // itself passes.
-        if (l.RentaHasta(c(32), a.rentaJovenIndividual, a.rentaJovenConjunta) && c(38) - c(18) < a.baseAhorroJoven) {
+        rentaJoven = l.RentaHasta(c(32), a.rentaJovenIndividual, a.rentaJovenConjunta) && c(38) - c(18) < a.baseAhorroJoven;
+        if (rentaJoven) {
             const Moneda estatal = std::max(a.baseMaximaVivienda - (c(827) + c(831) + c(154) + c(493)), Moneda());
             if (estatal < c(444)) c(444) = estatal;
             c(1447) = Redondear2(c(444) * a.porcentajeAdquisicionJoven);
@@ -584,6 +593,7 @@ private:
     // The second dwelling in the rural area is no habitual one and the rise
     // of mortgage interest no investment: neither excludes it.
     void alquilerJovenes() {
+        contratosDeAmbos();
         const bool inversionEnVivienda =
             std::ranges::any_of(std::initializer_list<int>{69, 1546, 1430, 1447, 1712, 1711, 1429},
                                 [&](int n) { return c(n) > 0; });
@@ -595,6 +605,31 @@ private:
             l.LimpiarCasillasAutonomicas();
             c(1873) = Moneda();
         }
+    }
+
+    // Each contract's 10 % (20 % in a small municipality) within 300 (400)
+    // "por contrato de arrendamiento, tanto en tributación individual como en
+    // conjunta", and "Cuando dos contribuyentes tengan derecho a la
+    // aplicación de la deducción, el importe total, sin exceder del límite
+    // máximo establecido por contrato ..., se prorrateará por partes iguales
+    // en la declaración de cada uno de ellos" (art. 32.6 Ley 10/2017): the
+    // rows of one contract in both spouses' returns (PagosDeAmbos) meet its
+    // limit once, and a spouse's own return whose spouse has the right and
+    // pays it too takes half.
+    void contratosDeAmbos() {
+        if (!(c(1868) > 0)) return;
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1868);
+        if (pagos.empty()) return;
+        const bool mitad = !ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo();
+        Moneda total;
+        for (const PagoDeAmbos& p : pagos) {
+            const bool pequeno = p.clase == 1;
+            const double tipo = pequeno ? a.porcentajeAlquilerMunicipio : a.porcentajeAlquiler;
+            const Moneda tope = pequeno ? a.maximaAlquilerMunicipio : a.maximaAlquiler;
+            const Moneda deduccion = std::min(Redondear2((p.importe + p.otro) * tipo), tope);
+            total += p.otro > 0 && mitad ? Redondear2(deduccion.d() / 2) : std::min(Redondear2(p.importe * tipo), tope);
+        }
+        c(1868) = c(1136) = total;
     }
 
     // Contracts in a small municipality and in another take each their own
@@ -628,16 +663,42 @@ private:
         c(1430) = Redondear2(c(1430) * a.porcentajePequenosMunicipios);
     }
 
+    // The nursery of a small municipality "va unida al mínimo por
+    // descendientes. Por tanto, independientemente de quien satisfaga los
+    // gastos y del régimen económico matrimonial, se aplicará a ambos
+    // progenitores, prorrateándose entre ellos los importes totales
+    // satisfechos y el límite máximo de la deducción" (art. 32.3 Ley
+    // 10/2017): in a spouse's own return, each child who gives both spouses
+    // the minimum takes half of what both spouses' rows paid for him, at the
+    // rate within the return's half limit, whoever's rows they are.
     void guarderiasPequenos() {
-        if (c(1588) > 0) {
+        std::vector<int> deAmbos;
+        Moneda porHijo;
+        for (const PagoDeAmbos& p : PagosDeAmbos(l, 1588, true)) {
+            const int hijo = HijoDelObjeto(p.objeto);
+            if (ParteDeAmbos(l, a.derechoGuarderiaPequenos, hijo).parte() != 0.5) continue;
+            deAmbos.push_back(hijo);
+            const Moneda mitad = Redondear2((p.importe + p.otro).d() / 2);
+            porHijo += std::min(Redondear2(mitad * a.porcentajeGuarderiaPequenos), topeGuarderiaPequenos);
+        }
+        if (!rentaJoven) porHijo = Moneda();
+        if (c(1588) == 0 && porHijo > 0) deLasFilasDelOtro();
+        if (c(1588) > 0 || porHijo > 0) {
             c(1588) = Moneda();
             if (solicitanteConActividad(l))
                 c(1588) = guarderias(l, 1585, e.GuarderiasRioja[0][l.slot()], a.porcentajeGuarderiaPequenos,
-                                     topeGuarderiaPequenos, a.maximaGuarderia);
+                                     topeGuarderiaPequenos, a.maximaGuarderia, deAmbos) +
+                          porHijo;
         }
         if (c(1789) == 0)
             for (int n : {1586, 1587, 1588, 1540, 1541}) c(n) = Moneda();
         c(1789) = Moneda();
+    }
+
+    // A spouse's own return that takes its half of a nursery only the other
+    // spouse's rows paid: the municipality and the row they name.
+    void deLasFilasDelOtro() {
+        for (int n : {1586, 1587, 2848}) c(n) = CasillaDelOtroConyuge(e, l.slot(), n);
     }
 
     // Donations under one limit, the heritage first.
@@ -775,6 +836,7 @@ private:
     const ContextoContribuyente& k;
     EstadoCalculo& e;
     const bool conjunta;
+    bool rentaJoven = false;  // the income limits of the young and of the nurseries (viviendaJovenes)
     const TitularDeclaracion persona;
     const Moneda topeGuarderia;
     const Moneda topeGuarderiaPequenos;
