@@ -95,10 +95,12 @@ const char* const kHijo = "Hijo/a";
 // 231-232): 300 a descendant within 27.000 of bases (her 18.000), reduced
 // "a la proporción que resulte de la aplicación de las normas para el
 // prorrateo del mínimo": the state minimum of a son shared by two (art. 61.1ª
-// LIRPF) is halved, 150, whether she is divorced or single.
+// LIRPF) is halved, 150, whether she is divorced or single; by three, a
+// third, 100.
 // Canarias, studies below higher education (box 1574, pp. 169-170): 100 % of
 // 300 paid for each of two children, within 133 + 66 = 199, prorated only
-// "Cuando dos o más contribuyentes tengan derecho"; single-parent family (box
+// "Cuando dos o más contribuyentes tengan derecho" (the deduction "y el
+// límite de la deducción"), in whatever return; single-parent family (box
 // 1576, p. 176): 133 for a taxpayer who lives with her children alone.
 // Andalucía, assistance to persons with a disability (box 422, pp. 46-47):
 // 100 for each person giving the disability minimum of descendants or
@@ -107,7 +109,8 @@ const char* const kHijo = "Hijo/a";
 // Extremadura, care of relatives with a disability (box 1109, pp. 310-311):
 // 150 for a descendant of 65 %, "Cuando dos o más contribuyentes con el mismo
 // grado de parentesco tengan derecho ... su importe se prorrateará entre
-// ellos por partes iguales", within 19.000 of bases (his 18.000).
+// ellos por partes iguales", within 19.000 of bases (his 18.000): 75 with
+// «Convivencia» 2, 50 with 3.
 // Galicia, families with two children (box 3007, pp. 338-339): 250, prorated only
 // "Cuando más de un contribuyente tenga derecho ... respecto de los mismos
 // descendientes".
@@ -137,14 +140,20 @@ TEST(DeduccionesConvivencia, UnaPersonaEsElPadreSolo) {
          "single, «Convivencia» 2: the minimum's half, 150"},
         {"CLMP2", "07", "P-Pareja de hecho", 20000, {{kHijo, "2014-03-01", 65, 2}}, 0, {}, 148, "150.00", "150.00",
          "a registered partner living apart, «Convivencia» 2: halved once, 150"},
+        {"CLMD3", "07", "D-Divorciado", 20000, {{kHijo, "2014-03-01", 65, 3}}, 0, {}, 148, "100.00", "100.00",
+         "divorced, «Convivencia» 3: a third of 300, 100 (was 99.99, the third kept to four decimals)"},
         {"EXTD1", "10", "D-Divorciado", 20000, {{kHijo, "2014-03-01", 65, 1}}, 0, {}, 1109, "150.00", "150.00",
          "Extremadura, «Convivencia» 1: 150"},
         {"EXTD2", "10", "D-Divorciado", 20000, {{kHijo, "2014-03-01", 65, 2}}, 0, {}, 1109, "75.00", "75.00",
          "Extremadura, «Convivencia» 2: 75"},
+        {"EXTD3", "10", "D-Divorciado", 20000, {{kHijo, "2014-03-01", 65, 3}}, 0, {}, 1109, "50.00", "50.00",
+         "Extremadura, «Convivencia» 3: a third of 150, 50 (was 49.995)"},
         {"CANE1", "05", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 1}, {kHijo, "2016-03-01", 0, 1}}, 2,
          estudios, 1574, "199.00", "199.00", "«Convivencia» 1: 600 within 133 + 66"},
         {"CANE2", "05", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 2}, {kHijo, "2016-03-01", 0, 2}}, 2,
-         estudios, 1574, nullptr, "99.50", "«Convivencia» 2: half of 199 in her own return"},
+         estudios, 1574, "99.50", "99.50",
+         "«Convivencia» 2: half of 199 in her own return, and in the joint return of her unit (was 199): the "
+         "father, who lives with them too, has the right as well"},
         {"CANM0", "05", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 0}}, 1, monoparental, 1576, "133.00", "133.00",
          "single parent, blank: 133"},
         {"CANM1", "05", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 1}}, 1, monoparental, 1576, "133.00", "133.00",
@@ -212,4 +221,33 @@ TEST(DeduccionesConvivencia, NacimientoEnCustodiaCompartida) {
         {"RIOC", "16", "D-Divorciado", 25000, {compartido}, 0, {}, 1298, "300.00", "300.00", "La Rioja, shared: 300"},
         {"RIOS", "16", "D-Divorciado", 25000, {solo}, 0, {}, 1298, "600.00", "600.00", "La Rioja, his alone: 600"},
     });
+}
+
+// Two children each with his own «Convivencia»: the mark of the household
+// that some child is shared does not make the other shared. Canarias,
+// studies below higher education (box 1574, pp. 168-169: 133 for the first
+// descendant, 66 for each other, the deduction and its limit prorated
+// "Cuando dos o más contribuyentes tengan derecho"): a divorced mother
+// earning 22000, her son of 2014 living with her alone («Convivencia» 1) and
+// her daughter of 2016 living with her father too («Convivencia» 2), 300
+// paid for each on a row that names the child by its NIF: the son's 133
+// whole and half the daughter's 66, 166, in her own return and in her unit's
+// joint one (was 99.50 and 199).
+TEST(DeduccionesConvivencia, CadaHijoConLaSuya) {
+    prueba::HogarRegional h;
+    h.contribuyente("CANMIX", "05", "1970-03-01", "D-Divorciado", "C-Conjunta");
+    h.salario("CANMIX", "D-Declarante", 22000);
+    h.pariente("CANMIX", kHijo, "2014-03-01", "D-Declarante",
+               {{q("Convivencia"), importe(1)}, {q("NIF"), q("71111111K")}});
+    h.pariente("CANMIX", kHijo, "2016-03-01", "D-Declarante",
+               {{q("Convivencia"), importe(2)},
+                {q("NIF"), q("72222222S")},
+                {q("NifOtroPadre"), q("12345678Z")},
+                {q("ApeNomOtroPadre"), q("OTRO PROGENITOR")}});
+    for (const char* nif : {"71111111K", "72222222S"})
+        h.autonomica("CANMIX", "05", "D-Declarante", ".",
+                     {{q("GastosEducacionInfantilCanarias"), importe(300)}, {q("Nif"), q(nif)}});
+    const prueba::SalidaCalculo s = h.calcular({q("CANMIX")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "CANMIX", {{"__", 1574, "166.00"}, {"A_", 1574, "166.00"}}), "");
 }

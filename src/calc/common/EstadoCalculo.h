@@ -603,6 +603,7 @@ struct EstadoCalculo {
         int edad = 0;
         bool deAmbos = false;  // in a spouse's own return, a descendant of both spouses
         int miembro = 0;
+        int convivencia = 0;  // the persons who share it, as its minimum divides by them (0 or 1: none)
     };
     std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
     // The other spouse's own descendants read so far, by the individual
@@ -647,10 +648,11 @@ struct EstadoCalculo {
     // worked out on the rent of its own kind only, not on every rent of the
     // return (Manual práctico de Renta 2024, Parte 2, pp. 239-243).
     std::array<std::array<Moneda, 3>, SlotsCasillas> AlquileresClaseCastillaLaMancha{};
-    // Canarias' studies below higher education, by slot: the limit of the
-    // children after the first, 66 each (its holders' part of it in an
-    // individual return); the later child's boxes 2563 and 2564 show only the
-    // last (Manual práctico de Renta 2024, Parte 2, p. 169).
+    // Canarias' studies below higher education, by slot: the limit of its
+    // children, 133 the first and 66 each after (its holders' part of it in
+    // an individual return, half of it for a child shared with a parent
+    // outside the household); the later child's boxes 2563 and 2564 show only
+    // the last (Manual práctico de Renta 2024, Parte 2, p. 169).
     std::array<Moneda, SlotsCasillas> LimiteEstudiosCanarias{};
     // The slot's newborns of the year with a disability of 33 or more: each
     // one's place among the slot's newborns (1 the first read) and what

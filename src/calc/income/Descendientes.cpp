@@ -99,7 +99,7 @@ public:
         e.CuotasMinimoDescendientes[slot].push_back(
             {cuotaMinimo(), familia::nacimientoReciente(f, edad), familia::rentasPropias(e, f),
              edad < 18 || discapacidad > 32, f.texto(QStringLiteral("NIF")).trimmed().toUpper(), nacimiento,
-             hijo && !fallecido, edad, modo == 1, static_cast<int>(f.entero(QStringLiteral("Contador")))});
+             hijo && !fallecido, edad, modo == 1, static_cast<int>(f.entero(QStringLiteral("Contador"))), convivencia});
         otroProgenitor();
         if (edad == 0 && comunidad == Comunidad::CastillaLeon && !EnTutelaOAcogimiento(f)) nacimientoCastillaLeon();
     }

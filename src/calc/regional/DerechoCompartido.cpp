@@ -2,6 +2,8 @@
 
 #include "calc/regional/AutonomicasInt.h"
 
+#include <cmath>
+
 namespace vex::calc::autonomicas {
 
 namespace {
@@ -324,6 +326,19 @@ bool DaMinimo(const EstadoCalculo& e, Persona persona, int hijo) {
     if (slot < 0) return false;
     return std::ranges::any_of(e.CuotasMinimoDescendientes[static_cast<std::size_t>(slot)],
                                [&](const EstadoCalculo::DescendienteConMinimo& d) { return d.miembro == hijo; });
+}
+
+bool ConvivenciaCompartida(const EstadoCalculo& e, int hijo) {
+    for (const EstadoCalculo::DescendienteConMinimo* d : descendientesDelHogar(e))
+        if (d->miembro == hijo) return d->convivencia > 1;
+    return false;
+}
+
+double CuentaDeConvivientes(Moneda cuenta) {
+    // Every share is a multiple of 1/2520, which 1 to 9 and their halves
+    // divide; four decimals are nearer to it than half of that.
+    constexpr double kDenominador = 2520;
+    return std::round(cuenta.d() * kDenominador) / kDenominador;
 }
 
 ParteDeAmbos::Toma ParteDeAmbos::tomaDe(const EstadoCalculo& e, int slot, const RequisitosDerecho& r, int hijo) {

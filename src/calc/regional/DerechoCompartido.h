@@ -137,6 +137,16 @@ int HijoDeLaFila(const FilaAutonomica& f,
 // alone gives the other none.
 bool DaMinimo(const EstadoCalculo& e, Persona persona, int hijo);
 
+// Whether more than one person lives with the child (HijoDeLaFila) and
+// shares his minimum, by his own «Convivencia»: 1 is the parent alone.
+bool ConvivenciaCompartida(const EstadoCalculo& e, int hijo);
+
+// A count of members each divided among the persons who live with it
+// («Convivencia», 1 to 9) and halved between spouses, as four decimals keep
+// it (box 1139): the sum of such shares it stands for, so that a third of
+// 300 gives 100.
+double CuentaDeConvivientes(Moneda cuenta);
+
 // What a return takes of an amount or a limit of both spouses (a child of
 // both, a row of both, the household's title), by the requirements of the
 // deduction. In a spouse's own return with a living spouse: the whole when

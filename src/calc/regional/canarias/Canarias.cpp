@@ -29,13 +29,13 @@ QString titularAjustado(const FilaAutonomica3& f) {
 
 // The holders of the household's items, 1 or 2: a household flagged in box
 // 3350 has two, a single or widowed declarant one, any other row as many as
-// its adjusted holder letters.
-int titularesHogar(FilaAutonomica3& f) {
-    if (f.c(3350) == 1) return 2;
+// its adjusted holder letters (titularesDeLaFila).
+int titularesDeLaFila(FilaAutonomica3& f) {
     const EstadoCivil ec = f.contribuyente().EstadoCivilDeclarante;
     if (ec == EstadoCivil::Soltero || ec == EstadoCivil::Viudo) return 1;
     return titularAjustado(f).size() == 2 ? 2 : 1;
 }
+int titularesHogar(FilaAutonomica3& f) { return f.c(3350) == 1 ? 2 : titularesDeLaFila(f); }
 
 // The holder for the rent items: the declarant without a living spouse.
 PersonaFila titularAlquiler(const FilaAutonomica3& f) {
@@ -198,9 +198,12 @@ private:
     }
 
     // Studies below higher education, a row for each child: the row's share
-    // of the expenses into box 1574; the first child's limit goes with the
-    // first row (boxes 2823 and 2562), each later child's, 66 or its holders'
-    // part of it in an individual return, adds to the slot's limit. "la
+    // of the expenses into box 1574; each child's limit, 133 for the first
+    // row's (boxes 2823 and 2562) and 66 for each later one's, or its
+    // holders' part of it in an individual return, adds to the slot's limit;
+    // in the joint return half of it for a child who lives with a parent
+    // outside the household too (his «Convivencia», or box 3350 for a row
+    // that names none), who has the right as well. "la
     // deducción (y el límite de la deducción) se prorrateará" only between
     // those with the right (Manual práctico de Renta 2024, Parte 2, p. 170):
     // a row of both is whole, expense and limit, in the return of the spouse
@@ -221,7 +224,8 @@ private:
         const ParteDeAmbos parte(f, a.derechoEstudios, hijo);
         if (hijo > 0 && parte.nada()) return;
         const bool soloConDerecho = parte.hijoSoloDeEste() || parte.deLaFila() > f.coeficiente();
-        const int t = soloConDerecho ? 1 : titularesHogar(f);
+        const bool conOtroDeFuera = hijo > 0 ? ConvivenciaCompartida(f.estado(), hijo) : f.c(3350) == 1;
+        const int t = soloConDerecho ? 1 : conOtroDeFuera ? 2 : titularesDeLaFila(f);
         const Moneda importe = parte.hijoSoloDeEste() ? f.compartido(gasto) : parte.deLaFila(gasto);
         f.sumar(1574, importe);
         if (hijo > 0) {
@@ -232,15 +236,16 @@ private:
             }
             AnotarPagoDeAmbos(f, 1574, objeto, importe, t, f.c(2823) == 0 ? a.guarderia : a.guarderiaSegundo);
         }
+        const Moneda limite = f.c(2823) == 0 ? a.guarderia : a.guarderiaSegundo;
         if (f.c(2823) == 0) {
             f.poner(2823, gasto);
             f.poner(2562, t);
         } else {
             f.poner(2563, gasto);
             f.poner(2564, t);
-            f.estado().LimiteEstudiosCanarias[f.slot()] +=
-                f.esConjunta() ? a.guarderiaSegundo : Redondear2(a.guarderiaSegundo / t);
         }
+        const int entre = f.esConjunta() ? (conOtroDeFuera ? 2 : 1) : t;
+        f.estado().LimiteEstudiosCanarias[f.slot()] += entre == 1 ? limite : Redondear2(limite / entre);
     }
 
     // Credit insurance, in the first free detail group.
@@ -726,9 +731,7 @@ private:
             // restantes", the limit shared as the deduction (Manual práctico
             // de Renta 2024, Parte 2, pp. 169-170).
             if (c(1574) > 0) {
-                Moneda limite = e.LimiteEstudiosCanarias[l.slot()];
-                if (c(2823) > 0) limite += individual ? Redondear2(a.guarderia / c(2562)) : a.guarderia;
-                menor(1574, limite - limiteEstudiosDelOtro());
+                menor(1574, e.LimiteEstudiosCanarias[l.slot()] - limiteEstudiosDelOtro());
             }
             // The single-parent amount only with children of a single parent.
             if (c(1468) == 0 || c(1445) == 0) c(1576) = Moneda();

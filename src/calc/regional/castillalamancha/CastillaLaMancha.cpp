@@ -292,7 +292,8 @@ private:
                 // as the spouse has her half in her own return.
                 const bool compartida =
                     estadoCivil == EstadoCivil::ParejaDeHecho && !k.parejaDeHecho() && c(3350) != 1;
-                c(148) = Redondear2(c(1139) * (compartida ? a.importeDiscapacidadCompartida : a.importeDiscapacidad));
+                c(148) = Redondear2(CuentaDeConvivientes(c(1139)) *
+                                    (compartida ? a.importeDiscapacidadCompartida : a.importeDiscapacidad).d());
             }
             // The taxpayer's disability excludes the other deductions "respecto
             // de una misma persona" only (the agency's 2024 manual, Parte 2,

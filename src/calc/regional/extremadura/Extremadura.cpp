@@ -304,7 +304,7 @@ private:
             // parent with the right (p. 311).
             c(1109) = c(1599) > 0 ? c(1599) : c(1139);
             c(1599) = c(1109);
-            c(1109) = Moneda(c(1109) * x.importeFamiliar);
+            c(1109) = Moneda(CuentaDeConvivientes(c(1109)) * x.importeFamiliar.d());
             if (c(1109) > 0) c(2591) = 1;
             partoMultipleDeMiembros();
             if (c(1467) == 0) c(1826) = Moneda();
