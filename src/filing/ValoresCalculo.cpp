@@ -11,7 +11,7 @@ ValoresCalculo ValoresCalculo::desde(const calc::ResultadoCodigo& codigo) {
     v.HayConyuge = k.ConyugeVivo ? -1 : 0;
     v.ConyugeRegistrado = k.ConyugeInformado ? -1 : 0;
     v.HayCompensacionConyuges = k.CompensacionConyugesCalculo ? -1 : 0;
-    v.LetraEstadoCivil = k.estadoCivilAlDevengo();
+    v.LetraEstadoCivil = k.EstadoCivilDeclarante;
     v.NifCalculoDeclarante = k.NifDeclaranteCalculo;
     v.NifCalculoConyuge = k.NifConyugeCalculo;
     v.SexoCalculoDeclarante = k.SexoDeclarante;

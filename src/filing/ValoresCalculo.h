@@ -24,7 +24,7 @@ struct ValoresCalculo {
     int HayConyuge = 0;                 // -1 a living spouse takes part
     int ConyugeRegistrado = 0;          // -1 a spouse row takes part, also a deceased one's
     int HayCompensacionConyuges = 0;    // -1 CompensacionConyuges "Sí"
-    // The declarant's on 31 December (calc::ContextoContribuyente::estadoCivilAlDevengo).
+    // The declarant's on 31 December (calc::ContextoContribuyente::EstadoCivilDeclarante).
     EstadoCivil LetraEstadoCivil = EstadoCivil::Desconocido;
     QString NifCalculoDeclarante;
     QString NifCalculoConyuge;

@@ -8,6 +8,7 @@
 // person's taxable base (no work-income reduction above 19747.50).
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
+#include "HogarRegional.h"
 
 #include <gtest/gtest.h>
 
@@ -547,5 +548,60 @@ TEST(DeduccionesUnidadFamiliar, EmpleadaDeHogarValencianaConElLimiteDeQuienContr
         for (const Contrato& c : k.contratos)
             h.autonomica("Autonomicas17", {{q("ImporteSSValencia"), importe(c.cuotas)}}, c.titular);
         EXPECT_EQ(h.distintas(k.esperadas), "");
+    }
+}
+
+// A widow whose record still says «C-Casado» beside her husband's row with
+// his death on 10 March 2024 is a widow on 31 December for the regional
+// deductions too, as one typed «V-Viudo» (the unit is fixed on that day,
+// Manual práctico de Renta 2024, Parte 1, p. 159); a salary of 20.000 is a
+// liquidable base of 16.007,85 (18.000 less the 1.992,15 of art. 20, Parte
+// 1, p. 258), 13.857,85 jointly with her son (less 2.150, p. 1131):
+// - Comunitat Valenciana, the carer employed for a son of 2023 (Parte 2,
+//   pp. 489-490): 50 % of 2.400 of contributions is 1.200, up to "1.100
+//   euros ... en el supuesto de que ... se trate de familias monoparentales",
+//   660 for one child under 5 otherwise, in the same amount jointly (p.
+//   490), the bases below 27.000 and 44.000 (p. 491): 1.100 jointly and in
+//   her return (was 660 in each, a married woman's one child);
+// - Cataluña, the rent of the habitual dwelling of a single-parent family,
+//   a son of 10 (Parte 2, p. 296, B): 10 % of 6.000 up to 600, her bases
+//   less the minimums within 20.000 and 30.000 jointly and the rent above
+//   10 % of her net yields (p. 297): 600 jointly and in her return (was none:
+//   at 40 she is in none of the situations of A).
+TEST(DeduccionesUnidadFamiliar, ViudaQueElRegistroDaPorCasada) {
+    const struct Caso {
+        const char* codigo;
+        const char* comunidad;
+        const char* estado;
+        const char* hijo;
+        prueba::Columnas autonomica;
+        int casilla;
+        const char* fuente;
+    } casos[] = {
+        {"VAC", "17", "C-Casado", "2023-04-01", {{q("ImporteSSValencia"), importe(2400)}}, 3344,
+         "Valencia, carer, typed married (was 660 and 660)"},
+        {"VAV", "17", "V-Viudo", "2023-04-01", {{q("ImporteSSValencia"), importe(2400)}}, 3344,
+         "Valencia, carer, typed widowed (as before)"},
+        {"CTC", "09", "C-Casado", "2014-06-01", {{q("AlquilerCatalunya"), importe(6000)}}, 1502,
+         "Cataluña, rent of a single-parent family, typed married (was none)"},
+        {"CTV", "09", "V-Viudo", "2014-06-01", {{q("AlquilerCatalunya"), importe(6000)}}, 1502,
+         "Cataluña, rent of a single-parent family, typed widowed (as before)"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const Caso& k : casos) {
+        h.contribuyente(k.codigo, k.comunidad, "1984-02-01", k.estado, "C-Conjunta", {{q("Sexo"), q("M-Mujer")}});
+        h.conyuge(k.codigo, "1982-06-01", {{q("Sexo"), q("H-Hombre")}, {q("FechaFallecimiento"), q("2024-03-10")}});
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.hijo(k.codigo, k.hijo);
+        h.autonomica(k.codigo, k.comunidad, "D-Declarante", ".", k.autonomica);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        const char* const entero = k.casilla == 3344 ? "1100.00" : "600.00";
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", k.casilla, entero}, {"A_", k.casilla, entero}}), "");
     }
 }

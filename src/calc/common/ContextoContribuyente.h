@@ -45,7 +45,13 @@ struct ContextoContribuyente {
     QString DedConyugeDiscapaDeclarante;
     QString DedConyugeDiscapaConyuge;
     QString ResidenteUEConyuge;
-    EstadoCivil EstadoCivilDeclarante = EstadoCivil::Desconocido;  // LetraEstadoCivil
+    // The declarant's civil status on 31 December, the day the family unit
+    // is fixed (art. 82.2 LIRPF), which every rule reads (LetraEstadoCivil):
+    // the record's «Estado civil», but widowed when it says married and the
+    // spouse's row, taking part in the calculation or not, has a date of
+    // death, which the record may not have caught up with. The reader of the
+    // taxpayer sets it once (EstadoCivilAlDevengo).
+    EstadoCivil EstadoCivilDeclarante = EstadoCivil::Desconocido;
     // The declarant, not married, lives on 31 December with the other parent
     // of a child of his family unit: his partner typed as the spouse, alive,
     // or none typed, and a child whose «Filiación» names both. His joint
@@ -115,14 +121,6 @@ struct ContextoContribuyente {
     bool parejaDeHecho() const { return ConyugeVivo && EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho; }
     // A living spouse who is a member of the joint return (art. 82.1.1ª LIRPF).
     bool conyugeEnLaConjunta() const { return ConyugeVivo && !parejaDeHecho(); }
-    // The declarant's civil status on 31 December, the day the family unit
-    // is fixed (art. 82.2 LIRPF): the record's «Estado civil», but widowed
-    // when it says married and the spouse who takes part died (her row's
-    // date of death), which the record may not have caught up with.
-    EstadoCivil estadoCivilAlDevengo() const {
-        const bool viuda = EstadoCivilDeclarante == EstadoCivil::Casado && ConyugeInformado && !ConyugeVivo;
-        return viuda ? EstadoCivil::Viudo : EstadoCivilDeclarante;
-    }
 };
 
 }  // namespace vex::calc

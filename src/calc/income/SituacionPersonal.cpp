@@ -44,7 +44,7 @@ public:
           asistencia(d.ayudaTercerasPersonas == kSi),
           psiquica(d.minusvaliaPsiquica == kSi),
           conyugeVivo(cx.ConyugeVivo),
-          estadoCivil(cx.estadoCivilAlDevengo()),
+          estadoCivil(cx.EstadoCivilDeclarante),
           sinPareja(!conyugeVivo && SolteroViudoODivorciado(estadoCivil)),
           me(minimos.estatal),
           ma(&minimos.deComunidad(d.comunidad)),

@@ -164,8 +164,36 @@ void identificacionDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.FormaPagoDeclarante = 4;
     fraccionamiento(c, k.FraccionaPagoDeclarante, k.FormaPagoDeclarante);
     k.ComunidadCalculo = ComunidadDeTexto(c.texto(QStringLiteral("ComunidadAutonoma")));
-    // Known before the household's units and communities are settled.
-    k.EstadoCivilDeclarante = LeerEstadoCivil(c.texto(QStringLiteral("EstadoCivil")));
+}
+
+// The record says married, the spouse's row that she died: the calculation
+// takes the declarant as widowed and says so.
+void avisarViudedad(EstadoCalculo& e, const QString& estadoCivil, const Fila& conyuge) {
+    const QDate muerte = conyuge.fecha(QStringLiteral("FechaFallecimiento"));
+    e.avisar(QStringLiteral("ATENCIÓN - El estado civil es «%1», pero el cónyuge falleció el %2 (%3): a 31 de "
+                            "diciembre el contribuyente es viudo y se calcula como «V-Viudo»: la declaración conjunta "
+                            "es la del viudo con los hijos, con la reducción de 2.150 y sin las rentas ni los mínimos "
+                            "del fallecido (art. 84.2.4º LIRPF; Manual práctico de Renta 2024, Parte 1, pp. 182, "
+                            "1131).")
+                 .arg(estadoCivil.trimmed(),
+                      muerte.isValid() ? formatearFecha(muerte)
+                                       : conyuge.texto(QStringLiteral("FechaFallecimiento")).trimmed(),
+                      CampoEnPantalla(kMiembros, QStringLiteral("FechaFallecimiento"))));
+}
+
+// The declarant's civil status on 31 December, which every rule of the
+// calculation reads (ContextoContribuyente::EstadoCivilDeclarante): the
+// record's, but widowed where it says married and the spouse's row has a date
+// of death, whether the spouse takes part in the calculation or not (art.
+// 82.2 LIRPF: the unit as it stands on 31 December). Known before the
+// household's unit and communities are settled.
+EstadoCivil EstadoCivilAlDevengo(EstadoCalculo& e, const Lectura& l) {
+    const QString registro = l.contribuyente.texto(QStringLiteral("EstadoCivil"));
+    const EstadoCivil estado = LeerEstadoCivil(registro);
+    if (estado != EstadoCivil::Casado || !l.hayConyuge || l.conyuge.enBlanco(QStringLiteral("FechaFallecimiento")))
+        return estado;
+    avisarViudedad(e, registro, l.conyuge);
+    return EstadoCivil::Viudo;
 }
 
 // The spouse's community of residence and the joint return's (art. 72.2
@@ -513,6 +541,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
         return;
     }
     identificacionDeclarante(k, c);
+    k.EstadoCivilDeclarante = EstadoCivilAlDevengo(e, l);
     comunidadesDelHogar(e, l);
     const UnidadFamiliar unidad = leerUnidadFamiliar(ctx, l, codigo);
     k.ConviveConOtroProgenitor = unidad.conOtroProgenitor;
@@ -550,23 +579,6 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
         }))
         codigo.clear();
 }
-
-namespace {
-
-// The record says married, the spouse's row that she died: the calculation
-// takes the declarant as widowed (ContextoContribuyente::estadoCivilAlDevengo)
-// and says so.
-void avisarViudedad(EstadoCalculo& e, const QString& estadoCivil, const Fila& conyuge) {
-    e.avisar(QStringLiteral("ATENCIÓN - El estado civil es «%1», pero el cónyuge falleció el %2 (%3): a 31 de "
-                            "diciembre el contribuyente es viudo y se calcula como «V-Viudo»: la declaración conjunta "
-                            "es la del viudo con los hijos, con la reducción de 2.150 y sin las rentas ni los mínimos "
-                            "del fallecido (art. 84.2.4º LIRPF; Manual práctico de Renta 2024, Parte 1, pp. 182, "
-                            "1131).")
-                 .arg(estadoCivil.trimmed(), formatearFecha(conyuge.fecha(QStringLiteral("FechaFallecimiento"))),
-                      CampoEnPantalla(kMiembros, QStringLiteral("FechaFallecimiento"))));
-}
-
-}  // namespace
 
 void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
@@ -611,7 +623,6 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     const QString estadoCivil = l.contribuyente.texto(QStringLiteral("EstadoCivil"));
     if (!fallecido && SolteroViudoODivorciado(LeerEstadoCivil(estadoCivil)))
         e.avisar(QStringLiteral("ATENCIÓN - Ha informado un conyuge cuando el estado civil es ") + estadoCivil);
-    if (fallecido && k.estadoCivilAlDevengo() != k.EstadoCivilDeclarante) avisarViudedad(e, estadoCivil, y);
 
     Modalidad individual = Modalidad::Individual;
     ctx.trabajadores.renta->CalculoPContribuyentes(ctx, individual, Persona::Conyuge, nacimiento.year(),
