@@ -106,9 +106,10 @@ void miembro(const prueba::HogarPrueba& h, const char* codigo, const char* paren
 // Two leaks of the spouse from one code to the next. A father of Murcia
 // alone with his son (S2) has no spouse, so the mother's deduction for a
 // child (boxes 3240 and 3201) is not his, whoever's return came before (S1's
-// spouse is a woman). A spouse who takes no part (D2: Calcular "No") has no
-// disability in the return, whatever the spouse of D1 had (65 %), and her
-// employment row is not raised for one.
+// spouse is a woman). A spouse who takes no part (D2: Calcular "No"; her
+// former husband, divorced, files jointly with their son) has no disability
+// in the return, whatever the spouse of D1 had (65 %), and her employment
+// row is not raised for one.
 TEST(CodigosIndependientes, ElConyugeDeUnCodigoNoPasaAlSiguiente) {
     prueba::HogarPrueba h;
     contribuyenteIndependiente(h, "S1", "H-Hombre", "C-Casado");
@@ -119,7 +120,7 @@ TEST(CodigosIndependientes, ElConyugeDeUnCodigoNoPasaAlSiguiente) {
 
     contribuyenteIndependiente(h, "D1", "H-Hombre", "C-Casado");
     miembro(h, "D1", "Cónyuge", "1982-03-03", {{q("NIF"), q("22222222J")}, {q("Discapacidad"), importe(65)}});
-    contribuyenteIndependiente(h, "D2", "H-Hombre", "C-Casado");
+    contribuyenteIndependiente(h, "D2", "H-Hombre", "D-Divorciado");
     miembro(h, "D2", "Cónyuge", "1982-03-03", {{q("NIF"), q("33333333P")}, {q("Calcular"), q("No")}});
     miembro(h, "D2", "Hijo/a", "2016-09-01");
     for (const char* c : {"D1", "D2"})

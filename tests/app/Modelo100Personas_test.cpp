@@ -216,24 +216,26 @@ TEST(Modelo100Personas, RechazosQueDicenQueHacer) {
         << s.err.toStdString();
 }
 
-// A spouse out of the calculation: the joint return of a married couple
-// counts the spouse's salary but the calculation makes no return of hers to
-// fill her block, so SN's file is refused naming the field and what to
-// change, and no block carries her salary as another's. The divorced
-// parent's joint return (SD) is the parent's and the child's: written, with
-// the parent's one salary in its only block.
+// A spouse out of the calculation. The unit of a married couple is the
+// spouses and their minor children, and its joint return "abarca
+// obligatoriamente a todos los miembros" (Manual práctico de Renta 2024,
+// Parte 1, pp. 157, 160): without her there is none, so the calculation
+// makes SN's own return and presentar files it, with his salary alone and
+// nothing of hers in any block (it calculated a joint return of him and the
+// son and then refused its file, naming the field). The divorced parent's
+// joint return (SD) is the parent's and the child's: written, with the
+// parent's one salary in its only block.
 TEST(Modelo100Personas, ConyugeQueNoInterviene) {
     HogaresPersonas c("salida-no-interviene");
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
+    EXPECT_EQ(c.calculo.declaracion(q("SN"), q("__")), QStringList());  // no joint return
     const prueba::Ejecucion s = c.presentar({q("SN"), q("SD")});
-    EXPECT_EQ(s.estado, 1);
-    EXPECT_EQ(c.ficheros(), QStringList{q("78787878K0.xml")});
-    EXPECT_TRUE(s.err.contains(
-        q("SN: No se ha generado el fichero de renta conjunta: el cónyuge «Sanz Eva» tiene «No» en «Interviene en "
-          "cálculo» de la pantalla «Miembros de la Unidad Familiar»: el cálculo no hace su declaración, y la conjunta de "
-          "un matrimonio lleva al cónyuge y sus rentas en un bloque propio. Póngalo en «Sí» y calcule de nuevo, o elija "
-          "la tributación individual.\n")))
-        << s.err.toStdString();
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(c.ficheros(), QStringList({q("56565656P0.xml"), q("78787878K0.xml")}));
+    const QString sn = c.documento("56565656P");
+    EXPECT_EQ(prueba::errorEsquema(c.salida + q("56565656P0.xml")), QString());
+    EXPECT_TRUE(sn.contains(q("TIPOTRIBUTACION=\"1\"")));
+    EXPECT_EQ(prueba::ContenidosXML(sn, q("IDII")), QStringList{q("30000")});
     const QString sd = c.documento("78787878K");
     EXPECT_EQ(prueba::errorEsquema(c.salida + q("78787878K0.xml")), QString());
     EXPECT_EQ(sd.count(q("<TomaDatosAmpliada ")), 1);
@@ -264,7 +266,8 @@ TEST(Modelo100Personas, ConjuntaElegidaSinConyugeQueIntervenga) {
                             "cónyuge tiene «No» en «Interviene en cálculo» de la pantalla «Miembros de la Unidad "
                             "Familiar» y no hay hijos en la unidad familiar: sin el cónyuge no hay declaración conjunta, "
                             "así que se calcula la individual y la tributación queda en «I-Individual». Para la conjunta, "
-                            "ponga «Sí» en «Interviene en cálculo» de la pantalla «Miembros de la Unidad Familiar» y "
+                            "ponga «Sí» en «Interviene en cálculo» de la pantalla «Miembros de la Unidad Familiar», "
+                            "elija de nuevo «C-Conjunta» en «Tributación renta» de la pantalla «Entrada de Datos» y "
                             "calcule de nuevo.");
     const prueba::SalidaCalculo calculo = h.calcular({q("CA")});
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();

@@ -23,6 +23,7 @@
 #include "CalculoPrueba.h"
 #include "Modelo100Prueba.h"
 #include "datamodel/Esquema.h"
+#include "filing/TextoXML.h"
 
 #include <QDir>
 
@@ -59,7 +60,8 @@ const char* const kConyugeSinCalcular =
     "«Interviene en cálculo» de la pantalla «Miembros de la Unidad Familiar» y no hay hijos en la unidad familiar: "
     "sin el cónyuge no hay declaración conjunta, así que se calcula la individual y la tributación queda en "
     "«I-Individual». Para la conjunta, ponga «Sí» en «Interviene en cálculo» de la pantalla «Miembros de la Unidad "
-    "Familiar» y calcule de nuevo.";
+    "Familiar», elija de nuevo «C-Conjunta» en «Tributación renta» de la pantalla «Entrada de Datos» y calcule de "
+    "nuevo.";
 
 }  // namespace
 
@@ -218,5 +220,110 @@ TEST(UnidadFamiliar, HijoQueTributaConUnoDeLosPadres) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         EXPECT_EQ(s.distintas(q(k.codigo), k.casillas).join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
+// A spouse left out of the calculation («Interviene en cálculo» «No»). The
+// unit of a marriage is "la integrada por los cónyuges no separados
+// legalmente y ... los hijos menores" (Manual práctico de Renta 2024, Parte
+// 1, p. 157), and the joint return "abarca obligatoriamente a todos los
+// miembros de la unidad familiar" (p. 160): without the wife, whatever the
+// children, there is no joint return to calculate, nor to file. Without a
+// marriage on 31 December the unit is "el padre o la madre y la totalidad de
+// los hijos" (p. 158), whose joint return takes the 2.150 (p. 1131). A
+// parent of community 07 earning 30.000, a son of 10 (2.400, p. 1190, whole:
+// the spouse left out shares nothing in this code):
+// - married, «C-Conjunta»: his own return alone, 5.055 (was a joint return
+//   of him and the son with 3.400, 24.600 taxed 2.772,75: 4.035, which
+//   presentar then refused, saying the joint document of a marriage holds the
+//   spouse);
+// - married, nothing chosen: his own return alone (was the same joint return
+//   beside it, which presentar would not file without a choice);
+// - divorced, his former wife typed as «Cónyuge» and left out: his unit with
+//   the son files jointly, 25.850 taxed 2.960,25: 4.410, as before;
+// - typed married, but the wife's row, left out, has a date of death in
+//   2023: a widower on 31 December with the son, 4.410 and civil status 3 in
+//   the document (was 3.400 and 4.035, and the joint document refused).
+TEST(UnidadFamiliar, ConyugeFueraDelCalculo) {
+    const char* const conyugeSinCalcularConHijos =
+        "«Tributación renta» de la pantalla «Entrada de Datos» es «C-Conjunta», pero el cónyuge tiene «No» en "
+        "«Interviene en cálculo» de la pantalla «Miembros de la Unidad Familiar»: la unidad familiar del matrimonio la "
+        "forman los cónyuges no separados legalmente con sus hijos menores de edad o mayores incapacitados "
+        "judicialmente (art. 82.1.1ª LIRPF; Manual práctico de Renta 2024, Parte 1, p. 157), y la declaración "
+        "conjunta abarca obligatoriamente a todos sus miembros (p. 160): sin el cónyuge no hay declaración conjunta, "
+        "así que se calcula la individual y la tributación queda en «I-Individual». Para la conjunta, ponga «Sí» en "
+        "«Interviene en cálculo» de la pantalla «Miembros de la Unidad Familiar», elija de nuevo «C-Conjunta» en "
+        "«Tributación renta» de la pantalla «Entrada de Datos» y calcule de nuevo.";
+    const struct Caso {
+        const char* codigo;
+        const char* nif;
+        const char* estado;
+        const char* tributacion;  // "" blank
+        const char* muerte;       // the wife's date of death ("" none)
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+        const char* aviso;        // its start after "ATENCIÓN - " (nullptr none of the unit)
+        const char* guardada;     // «Tributación renta» after the run
+        bool conjunta;
+        const char* ecivil;       // of the filed document
+        const char* fuente;
+    } casos[] = {
+        {"F1", "11111111H", "C-Casado", "C-Conjunta", "",
+         {{"A_", 60, "2400.00"}, {"A_", 98, "5055.00"}}, conyugeSinCalcularConHijos, "I", false, "2",
+         "married, joint chosen (was a joint return of 4.035 that presentar refused)"},
+        {"F2", "22222222J", "C-Casado", "", "",
+         {{"A_", 60, "2400.00"}, {"A_", 98, "5055.00"}},
+         "«Tributación renta» de la pantalla «Entrada de Datos» no está elegida y el cónyuge tiene «No» en", "I",
+         false, "2", "married, nothing chosen (was the same joint return beside his own)"},
+        {"F3", "33333333P", "D-Divorciado", "C-Conjunta", "",
+         {{"__", 62, "2150.00"}, {"__", 98, "4410.00"}}, nullptr, "C-Conjunta", true, "4",
+         "divorced: the unit with the son files jointly, as before"},
+        {"F4", "44444444A", "C-Casado", "C-Conjunta", "2023-05-10",
+         {{"__", 62, "2150.00"}, {"__", 98, "4410.00"}}, nullptr, "C-Conjunta", true, "3",
+         "typed married, the wife's row dead in 2023 (was 3.400 and 4.035, refused)"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        g.fila(q("Contribuyentes"),
+               prueba::contribuyente(k.codigo, k.nif,
+                                     {{q("EstadoCivil"), q(k.estado)},
+                                      {q("TributacionIRPF"), *k.tributacion ? QVariant(q(k.tributacion)) : QVariant()}}));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 30000, 0);
+        miembroUF(g, k.codigo, "Cónyuge", "1982-03-03",
+                  {{q("Nif"), q("99999999R")},
+                   {q("Nombre"), q("Eva")},
+                   {q("Calcular"), q("No")},
+                   {q("FechaFallecimiento"), *k.muerte ? QVariant(q(k.muerte)) : QVariant()}});
+        miembroUF(g, k.codigo, "Hijo/a", "2014-06-01");
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        const QString codigo = q(k.codigo);
+        EXPECT_EQ(s.distintas(codigo, k.casillas).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(!s.declaracion(codigo, q("__")).isEmpty(), k.conjunta);
+        if (k.aviso)
+            EXPECT_TRUE(s.errores.contains(codigo + q(": ATENCIÓN - ") + q(k.aviso))) << s.errores.toStdString();
+        else
+            EXPECT_FALSE(s.errores.contains(codigo + q(": ATENCIÓN - «Tributación renta»"))) << s.errores.toStdString();
+        EXPECT_EQ(tributacionGuardada(h, codigo), q(k.guardada));
+    }
+    EXPECT_TRUE(s.errores.contains(q("F4: ATENCIÓN - El estado civil es «C-Casado», pero el cónyuge falleció el "
+                                     "10-05-2023")))
+        << s.errores.toStdString();
+
+    // `presentar` writes what the calculation gave: his own document
+    // (TIPOTRIBUTACION "1") or the unit's joint one ("2"), each valid against
+    // the agency's schema, with his civil status on 31 December.
+    const QString salida = QDir::cleanPath(h.datos() + q("../salida")) + u'/';
+    const prueba::Ejecucion p = prueba::presentar100(h.datos(), {q("F1"), q("F2"), q("F3"), q("F4")}, salida);
+    EXPECT_EQ(p.estado, 0) << p.err.toStdString();
+    EXPECT_EQ(QDir(salida).entryList(QDir::Files),
+              QStringList({q("11111111H0.xml"), q("22222222J0.xml"), q("33333333P0.xml"), q("44444444A0.xml")}));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        const QString xml = prueba::documento100(salida, k.nif);
+        EXPECT_TRUE(xml.contains(k.conjunta ? q("TIPOTRIBUTACION=\"2\"") : q("TIPOTRIBUTACION=\"1\"")));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("ECIVIL")), q(k.ecivil));
+        EXPECT_EQ(prueba::errorEsquema(salida + q(k.nif) + q("0.xml")), QString());
     }
 }

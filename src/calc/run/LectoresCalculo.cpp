@@ -281,7 +281,11 @@ enum class SinUnidad {
     MuereElConyuge,          // the spouse died in the year, and no child forms a unit with the survivor
     ConyugeNoContribuyente,  // a living spouse who is no taxpayer of the tax
     ParejaSinHijos,          // a registered partner typed as the spouse, and no child of the declarant's unit
-    ConyugeSinCalcular,      // the spouse left out of the calculation, and no child of the unit
+    // The spouse's row left out of the calculation («Interviene en cálculo»
+    // "No"): a living wife of a married declarant, a member of his unit that
+    // the joint return cannot leave out; or, beside another civil status, no
+    // child of the unit either.
+    ConyugeSinCalcular,
     SinConyugeNiHijos,       // no spouse, and no child of the unit
 };
 
@@ -325,13 +329,17 @@ UnidadFamiliar leerUnidadFamiliar(ContextoCalculo& ctx, const Lectura& l, const 
     // one who is typed, or none typed, does.
     const bool parejaFallecida = l.hayConyuge && !l.conyuge.enBlanco(QStringLiteral("FechaFallecimiento"));
     u.conOtroProgenitor = pareja && !parejaFallecida && hijos.deAmbos;
+    // The married declarant's unit is the spouses and the children; without
+    // the wife there is none to file jointly ("abarca obligatoriamente a todos
+    // los miembros de la unidad familiar", art. 83.2 LIRPF).
+    const bool conyugeSinCalcular = l.hayConyuge && l.conyuge.texto(QStringLiteral("Calcular")) == QLatin1String("No");
+    const bool casadoSinElConyuge = conyugeSinCalcular && k.EstadoCivilDeclarante == EstadoCivil::Casado;
     if (muereElContribuyente) u.sin = SinUnidad::MuereElContribuyente;
     else if (k.conyugeNoContribuyente()) u.sin = SinUnidad::ConyugeNoContribuyente;
-    else if (conConyuge || u.hijosDeLaUnidad) u.sin = SinUnidad::No;
+    else if (conConyuge || (u.hijosDeLaUnidad && !casadoSinElConyuge)) u.sin = SinUnidad::No;
     else if (k.parejaDeHecho()) u.sin = SinUnidad::ParejaSinHijos;
     else if (k.FallecimientoConyuge.isValid()) u.sin = SinUnidad::MuereElConyuge;
-    else if (l.hayConyuge && l.conyuge.texto(QStringLiteral("Calcular")) == QLatin1String("No"))
-        u.sin = SinUnidad::ConyugeSinCalcular;
+    else if (conyugeSinCalcular) u.sin = SinUnidad::ConyugeSinCalcular;
     else u.sin = SinUnidad::SinConyugeNiHijos;
     return u;
 }
@@ -391,12 +399,24 @@ QString avisoSinUnidad(const Lectura& l, const UnidadFamiliar& u, const Contexto
                               "conjunta, así que se calculan las declaraciones individuales de ambos y %2 queda en "
                               "«I-Individual».")
             .arg(l.contribuyente.texto(QStringLiteral("EstadoCivil")).trimmed(), tributacion);
-    case SinUnidad::ConyugeSinCalcular:
-        return QStringLiteral("ATENCIÓN - %1 es «C-Conjunta», pero el cónyuge tiene «No» en %2 y no hay hijos en la "
-                              "unidad familiar: sin el cónyuge no hay declaración conjunta, así que se calcula la "
-                              "individual y la tributación queda en «I-Individual». Para la conjunta, ponga «Sí» en %2 "
-                              "y calcule de nuevo.")
-            .arg(tributacion, CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("Calcular")));
+    case SinUnidad::ConyugeSinCalcular: {
+        const QString eleccion = ModalidadDeTributacion(elegida) == Modalidad::Conjunta
+                                     ? QStringLiteral("%1 es «C-Conjunta», pero").arg(tributacion)
+                                     : QStringLiteral("%1 no está elegida y").arg(tributacion);
+        const QString porque =
+            u.hijosDeLaUnidad
+                ? QStringLiteral(": la unidad familiar del matrimonio la forman los cónyuges no separados legalmente "
+                                 "con sus hijos menores de edad o mayores incapacitados judicialmente (art. 82.1.1ª "
+                                 "LIRPF; Manual práctico de Renta 2024, Parte 1, p. 157), y la declaración conjunta "
+                                 "abarca obligatoriamente a todos sus miembros (p. 160)")
+                : QStringLiteral(" y no hay hijos en la unidad familiar");
+        return QStringLiteral("ATENCIÓN - %1 el cónyuge tiene «No» en %2%3: sin el cónyuge no hay declaración "
+                              "conjunta, así que se calcula la individual y la tributación queda en «I-Individual». "
+                              "Para la conjunta, ponga «Sí» en %2, elija de nuevo «C-Conjunta» en %4 y calcule de "
+                              "nuevo.")
+            .arg(eleccion, CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("Calcular")), porque,
+                 tributacion);
+    }
     case SinUnidad::SinConyugeNiHijos:
         return QStringLiteral("ATENCIÓN - %1 es «C-Conjunta», pero no hay cónyuge ni hijos menores de edad ni hijos "
                               "mayores de edad incapacitados judicialmente que formen unidad familiar con el "
@@ -421,7 +441,10 @@ bool individualSinUnidad(ContextoCalculo& ctx, const Lectura& l, Modalidad& moda
     if (u.sin == SinUnidad::No) return false;
     const Modalidad elegida = ModalidadDeTributacion(l.contribuyente.texto(QStringLiteral("TributacionIRPF")));
     if (elegida == Modalidad::Individual) return false;
-    const bool soloConjunta = u.sin == SinUnidad::ConyugeSinCalcular || u.sin == SinUnidad::SinConyugeNiHijos;
+    // Nothing chosen where only a joint choice would give a joint return:
+    // the children already leave the individual one, unsaid.
+    const bool soloConjunta = u.sin == SinUnidad::SinConyugeNiHijos ||
+                              (u.sin == SinUnidad::ConyugeSinCalcular && !u.hijosDeLaUnidad);
     if (soloConjunta && elegida != Modalidad::Conjunta) return false;
     if (u.sin == SinUnidad::MuereElContribuyente || u.sin == SinUnidad::MuereElConyuge)
         ctx.estado.PendienteClaseX.clear();

@@ -220,7 +220,7 @@ private:
         QString nombreTitular;  // as a refusal of the filer's NIF names the filer
 
         if (d_.esConjunta() || d_.esDeclarante()) {
-            if (d_.esConjunta() && hayConyuge && conyugeFueraDelCalculo(conyuge, estadoCivil)) return;
+            if (d_.esConjunta() && hayConyuge && conyugeFueraDelCalculo(conyuge)) return;
             d_.nifTitular = nifContribuyente;
             nombreTitular = NombreFila(tabla(slot::Contribuyentes));
             bool datosConyuge = true;
@@ -278,9 +278,11 @@ private:
     // A married couple's joint document files the spouse's identification and
     // her income in a block of her own; a spouse the calculation leaves out
     // («Interviene en cálculo» "No") has no return to fill it, while the joint
-    // return counts her rows: the file is refused, saying what to change.
-    bool conyugeFueraDelCalculo(const db::Recordset& conyuge, const QString& estadoCivil) {
-        if (conyuge.texto(QStringLiteral("Calcular")) != u"No" || LeerEstadoCivil(estadoCivil) != EstadoCivil::Casado)
+    // return counts her rows: the file is refused, saying what to change. The
+    // calculation files no such joint return; married is its civil status
+    // on 31 December, not a widow's whose husband's row has a date of death.
+    bool conyugeFueraDelCalculo(const db::Recordset& conyuge) {
+        if (conyuge.texto(QStringLiteral("Calcular")) != u"No" || e_.valores.LetraEstadoCivil != EstadoCivil::Casado)
             return false;
         const QString nombre = NombreFila(conyuge);
         motivo_ = QStringLiteral("el cónyuge «%1» tiene «No» en %2: el cálculo no hace su declaración, y la conjunta "
