@@ -224,30 +224,123 @@ TEST(DeduccionesConvivencia, NacimientoEnCustodiaCompartida) {
 }
 
 // Two children each with his own «Convivencia»: the mark of the household
-// that some child is shared does not make the other shared. Canarias,
-// studies below higher education (box 1574, pp. 168-169: 133 for the first
-// descendant, 66 for each other, the deduction and its limit prorated
-// "Cuando dos o más contribuyentes tengan derecho"): a divorced mother
-// earning 22000, her son of 2014 living with her alone («Convivencia» 1) and
-// her daughter of 2016 living with her father too («Convivencia» 2), 300
-// paid for each on a row that names the child by its NIF: the son's 133
-// whole and half the daughter's 66, 166, in her own return and in her unit's
-// joint one (was 99.50 and 199).
+// that some child is shared does not make the other shared. A divorced
+// mother earning 22000 (a base of 20000), her son of 2014 living with her
+// alone («Convivencia» 1) and her daughter of 2016 living with her father
+// too («Convivencia» 2, the other parent named), in her own return and in
+// her unit's joint one.
+// Canarias, studies below higher education (box 1574, pp. 168-169: 133 for
+// the first descendant, 66 for each other, the deduction and its limit
+// prorated "Cuando dos o más contribuyentes tengan derecho"): 300 paid for
+// each on a row that names the child by its NIF, the son's 133 whole and
+// half the daughter's 66, 166 (was 199 jointly and 99.50 in her own).
+// Asturias, descendants (box 3091, pp. 112-113: 500 for the first, 600 for
+// each other, "Cuando exista más de un contribuyente con derecho ... se
+// prorrateará por partes iguales"): 500 + 300 = 800 (was 550, both halved);
+// both with their father too, 550, and both with her alone, 1100, as before.
 TEST(DeduccionesConvivencia, CadaHijoConLaSuya) {
+    const struct {
+        const char* codigo;
+        const char* comunidad;
+        int convivenciaHijo, convivenciaHija;
+        bool filas;  // a row of studies for each child, named by its NIF
+        int casilla;
+        const char* importe;
+        const char* fuente;
+    } casos[] = {
+        {"CANMIX", "05", 1, 2, true, 1574, "166.00", "Canarias, one shared (was 199 / 99.50)"},
+        {"ASTMIX", "03", 1, 2, false, 3091, "800.00", "Asturias, one shared (was 550)"},
+        {"ASTDOS", "03", 2, 2, false, 3091, "550.00", "Asturias, both shared (as before)"},
+        {"ASTUNO", "03", 1, 1, false, 3091, "1100.00", "Asturias, neither shared (as before)"},
+    };
     prueba::HogarRegional h;
-    h.contribuyente("CANMIX", "05", "1970-03-01", "D-Divorciado", "C-Conjunta");
-    h.salario("CANMIX", "D-Declarante", 22000);
-    h.pariente("CANMIX", kHijo, "2014-03-01", "D-Declarante",
-               {{q("Convivencia"), importe(1)}, {q("NIF"), q("71111111K")}});
-    h.pariente("CANMIX", kHijo, "2016-03-01", "D-Declarante",
-               {{q("Convivencia"), importe(2)},
-                {q("NIF"), q("72222222S")},
-                {q("NifOtroPadre"), q("12345678Z")},
-                {q("ApeNomOtroPadre"), q("OTRO PROGENITOR")}});
-    for (const char* nif : {"71111111K", "72222222S"})
-        h.autonomica("CANMIX", "05", "D-Declarante", ".",
-                     {{q("GastosEducacionInfantilCanarias"), importe(300)}, {q("Nif"), q(nif)}});
-    const prueba::SalidaCalculo s = h.calcular({q("CANMIX")});
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, k.comunidad, "1970-03-01", "D-Divorciado", "C-Conjunta");
+        h.salario(k.codigo, "D-Declarante", 22000);
+        const struct {
+            const char* nacimiento;
+            int convivencia;
+            const char* nif;
+        } hijos[] = {{"2014-03-01", k.convivenciaHijo, "71111111K"}, {"2016-03-01", k.convivenciaHija, "72222222S"}};
+        for (const auto& hijo : hijos) {
+            prueba::Columnas c = {{q("Convivencia"), importe(hijo.convivencia)}, {q("NIF"), q(hijo.nif)}};
+            if (hijo.convivencia == 2) {
+                c.push_back({q("NifOtroPadre"), q("12345678Z")});
+                c.push_back({q("ApeNomOtroPadre"), q("OTRO PROGENITOR")});
+            }
+            h.pariente(k.codigo, kHijo, hijo.nacimiento, "D-Declarante", c);
+            if (k.filas)
+                h.autonomica(k.codigo, k.comunidad, "D-Declarante", ".",
+                             {{q("GastosEducacionInfantilCanarias"), importe(300)}, {q("Nif"), q(hijo.nif)}});
+        }
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    EXPECT_EQ(prueba::distintas(s, "CANMIX", {{"__", 1574, "166.00"}, {"A_", 1574, "166.00"}}), "");
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.codigo) + ": " + k.fuente);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", k.casilla, k.importe}, {"A_", k.casilla, k.importe}}), "");
+    }
+}
+
+// A child born in 2024 of the wife alone (his member row gives only her the
+// minimum) in a married couple earning 25000 and 22000, checked in its three
+// returns: living with the couple alone («Convivencia» blank) the birth is
+// hers whole, as the only parent with the right; living with his father too,
+// under a code of his own («Convivencia» 2, the other parent named), half,
+// in the joint return as in hers. Jointly 25000 + 22000 - 2000 = 45000 of
+// bases (Manual práctico de Renta 2024, Parte 1, pp. 254, 258).
+// Canarias (box 1474, pp. 173-174): 265 for the first child, prorated "Cuando
+// ambos progenitores ... tengan derecho". Galicia (box 1465, pp. 336-338):
+// 360 for the first child with the base less the minimums within 22000 (her
+// 20000 less 5550 and 2400 + 2800), 300 above it (jointly), "Cuando ... los
+// hijos nacidos o adoptados convivan con ambos progenitores, la deducción
+// que corresponda se practicará por mitad". La Rioja (box 1298, pp.
+// 429-430): 600 for the first child, prorated "Cuando los hijos nacidos ...
+// convivan con ambos progenitores". Madrid (box 1459, pp. 366-367: 721.70,
+// the bases within 30930 apart, the joint 45000 above its limit), Cantabria
+// (box 1159, p. 210: 1400, "se prorrateará por mitad a cada progenitor") and
+// Castilla-La Mancha (box 146, p. 222: 100, by "las normas para la aplicación
+// del mínimo"; the joint bases above its limit) gave these figures already.
+TEST(DeduccionesConvivencia, NacidoDeUnSoloConyuge) {
+    const struct {
+        const char* codigo;
+        const char* comunidad;
+        int convivencia;
+        int casilla;
+        const char *conjunta, *el, *ella;
+        const char* fuente;
+    } casos[] = {
+        {"CANHB", "05", 0, 1474, "265.00", "", "265.00", "Canarias, with her alone (was 265 / 0 / 132.50)"},
+        {"CANH2", "05", 2, 1474, "132.50", "", "132.50", "Canarias, with his father too (was 265 / 0 / 132.50)"},
+        {"GALHB", "11", 0, 1465, "300.00", "", "360.00", "Galicia, with her alone (was 300 / 0 / 180)"},
+        {"GALH2", "11", 2, 1465, "150.00", "", "180.00", "Galicia, with his father too (was 300 / 0 / 180)"},
+        {"RIOHB", "16", 0, 1298, "600.00", "", "600.00", "La Rioja, with her alone (was 600 / 0 / 300)"},
+        {"RIOH2", "16", 2, 1298, "300.00", "", "300.00", "La Rioja, with his father too (was 600 / 0 / 300)"},
+        {"MADHB", "12", 0, 1459, "", "", "721.70", "Madrid, with her alone (as before)"},
+        {"MADH2", "12", 2, 1459, "", "", "360.85", "Madrid, with his father too (as before)"},
+        {"CTBHB", "06", 0, 1159, "1400.00", "", "1400.00", "Cantabria, with her alone (as before)"},
+        {"CTBH2", "06", 2, 1159, "700.00", "", "700.00", "Cantabria, with his father too (as before)"},
+        {"CLMHB", "07", 0, 146, "", "", "100.00", "Castilla-La Mancha, with her alone (as before)"},
+        {"CLMH2", "07", 2, 146, "", "", "50.00", "Castilla-La Mancha, with his father too (as before)"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.matrimonio(k.codigo, k.comunidad, 25000, 22000);
+        prueba::Columnas c = {{q("Convivencia"), importe(k.convivencia)}};
+        if (k.convivencia == 2) {
+            c.push_back({q("NifOtroPadre"), q("12345678Z")});
+            c.push_back({q("ApeNomOtroPadre"), q("OTRO PROGENITOR")});
+        }
+        h.hijo(k.codigo, "2024-03-01", "C-Cónyuge", c);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.codigo) + ": " + k.fuente);
+        EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, k.casilla, k.conjunta, k.el, k.ella), "");
+    }
 }

@@ -428,6 +428,15 @@ private:
         sumarDeAmbos(651, aut_.asturias.derechoFamiliar, std::min(importe, limite), entero);
     }
 
+    // Asturias' descendant "se prorrateará por partes iguales" among the
+    // taxpayers with the right (art. 14 duodecies DLeg 2/2014): a child of
+    // one parent who lives with the other parent too, under a code of his
+    // own, gives each of those who live with him his share, each child by
+    // his own «Convivencia».
+    Moneda descendienteDeFuera(Moneda importe) const {
+        return compartido_ && !deLosConyuges() ? Redondear2(importe.d() / conv_) : importe;
+    }
+
     void descendienteAsturias() {
         const PartidasAsturias& k = fam_.asturias;
         const double cuota = d_.cuota;
@@ -443,10 +452,11 @@ private:
                 t_(3094, s_) = 1;
                 anual = k.primerDescendiente;
             }
-            const Moneda importe = Redondear2(anual * cuota * meses / 12.0);
+            const Moneda importe = descendienteDeFuera(Redondear2(anual * cuota * meses / 12.0));
             if (t_(3322, s_).esCero()) t_(3322, s_) = propio ? 1 : 2;
             if (compartido_) t_(3322, s_) = 2;
-            sumarDeAmbos(3091, aut_.asturias.derechoFamiliar, importe, Redondear2(anual * meses / 12.0));
+            sumarDeAmbos(3091, aut_.asturias.derechoFamiliar, importe,
+                         descendienteDeFuera(Redondear2(anual * meses / 12.0)));
             return;
         }
         Moneda anual = k.descendiente;
@@ -458,7 +468,8 @@ private:
         }
         if (t_(3096, s_).esCero()) t_(3096, s_) = propio ? 1 : 2;
         if (compartido_) t_(3096, s_) = 2;
-        sumarDeAmbos(3091, aut_.asturias.derechoFamiliar, Moneda(anual * cuota), anual);
+        sumarDeAmbos(3091, aut_.asturias.derechoFamiliar, descendienteDeFuera(Moneda(anual * cuota)),
+                     descendienteDeFuera(anual));
     }
 
     void materialEscolar(Moneda m) {

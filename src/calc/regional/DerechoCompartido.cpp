@@ -334,6 +334,24 @@ bool ConvivenciaCompartida(const EstadoCalculo& e, int hijo) {
     return false;
 }
 
+std::optional<double> ParteDeLosNacidos(const LiquidacionAutonomica& l, double deAmbos,
+                                        const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& nacido) {
+    const EstadoCalculo& e = l.estado();
+    const ContextoContribuyente& k = e.Contexto;
+    if (k.parejaDeHecho() || k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho) return std::nullopt;
+    const bool propiaConConyuge = deConyugeConOtro(e, l.slot());
+    std::optional<double> parte;
+    for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(l.slot())]) {
+        if (!nacido(d)) continue;
+        const bool deLosConyuges = k.ConyugeVivo && DaMinimo(e, Persona::Declarante, d.miembro) &&
+                                   DaMinimo(e, Persona::Conyuge, d.miembro);
+        const double suya = deLosConyuges ? (propiaConConyuge ? deAmbos : 1.0) : d.convivencia > 1 ? 0.5 : 1.0;
+        if (parte && *parte != suya) return std::nullopt;
+        parte = suya;
+    }
+    return parte;
+}
+
 double CuentaDeConvivientes(Moneda cuenta) {
     // Every share is a multiple of 1/2520, which 1 to 9 and their halves
     // divide; four decimals are nearer to it than half of that.

@@ -141,6 +141,17 @@ bool DaMinimo(const EstadoCalculo& e, Persona persona, int hijo);
 // shares his minimum, by his own «Convivencia»: 1 is the parent alone.
 bool ConvivenciaCompartida(const EstadoCalculo& e, int hijo);
 
+// The share of the births (or adoptions) that the slot takes by whose
+// children they are, when every child `nacido` admits among those who give
+// the slot the minimum takes the same: a child of one parent who lives with
+// the other parent too, under a code of his own («Convivencia» above 1),
+// half, in the joint return as in an own one; in a spouse's own return a
+// child of both spouses `deAmbos` (the community's share of the halves of
+// both), a child of this spouse alone the whole. None when they take
+// different shares, when there is none, or for a registered couple.
+std::optional<double> ParteDeLosNacidos(const LiquidacionAutonomica& l, double deAmbos,
+                                        const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& nacido);
+
 // A count of members each divided among the persons who live with it
 // («Convivencia», 1 to 9) and halved between spouses, as four decimals keep
 // it (box 1139): the sum of such shares it stands for, so that a third of

@@ -409,11 +409,9 @@ private:
         else
             c(3352) = emancipacionDe(c(3351), persona == Persona::Conyuge ? k.EdadConyuge : k.EdadDeclarante);
 
-        if (pasa(c(190), a.renta)) {
-            if (c(3096) > 0 && !conyugeVivo) c(3091) = Moneda(c(3091) / c(3096));
-        } else {
-            cero({3091, 3352});
-        }
+        // The descendants' amount (box 3091) took each child's share among
+        // those who live with him in the family stage.
+        if (!pasa(c(190), a.renta)) cero({3091, 3352});
     }
 
     Moneda emancipacionDe(Moneda gastos, int edad) const {

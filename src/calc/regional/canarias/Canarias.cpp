@@ -645,10 +645,15 @@ private:
             // Shared equally only when both parents have the right and file
             // individually (Decreto Legislativo 1/2009, art. 10); a parent
             // alone, or the only one with the right, keeps it whole; a
-            // parent without a spouse whose newborn lives with the other
-            // parent too, under a code of his own (box 2813), takes half.
+            // parent whose newborn lives with the other parent too, under a
+            // code of his own, takes half, in the joint return as in his
+            // own; a spouse whose newborn is not the other spouse's, the
+            // whole (ParteDeLosNacidos). Box 2813 marks such a newborn of a
+            // parent without a spouse.
+            const double deAmbos = ParteDeAmbos(l, a.derechoNacimiento).parte();
             const double parte =
-                !k.ConyugeVivo && c(2813) == 0.5 ? 0.5 : ParteDeAmbos(l, a.derechoNacimiento).parte();
+                ParteDeLosNacidos(l, deAmbos, [](const EstadoCalculo::DescendienteConMinimo& d) { return d.edad == 0; })
+                    .value_or(!k.ConyugeVivo && c(2813) == 0.5 ? 0.5 : deAmbos);
             if (parte < 1) {
                 c(1474) = Redondear2(c(1474) * parte);
                 for (int n : {2546, 2547, 2548}) c(n) = Moneda(c(n) * parte);

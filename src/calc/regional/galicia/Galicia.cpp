@@ -251,6 +251,17 @@ private:
     // deducción que corresponda se practicará por mitad en la declaración de
     // cada uno de ellos" (art. 5.Dos DLeg 1/2011).
     bool conAmbosProgenitores() { return deFamilia && !conyugeVivo && c(2813) == 0.5; }
+    // The half the family data's newborns give the return: in a spouse's own
+    // return those of both spouses, and any that lives with the other parent
+    // too (ParteDeLosNacidos); a newborn of this spouse alone who lives with
+    // no other parent is whole.
+    bool porMitad() {
+        if (deFamilia && !pareja)
+            if (const std::optional<double> parte = ParteDeLosNacidos(
+                    l, 0.5, [](const EstadoCalculo::DescendienteConMinimo& d) { return d.nacimientoReciente; }))
+                return *parte == 0.5;
+        return individualConConyuge || (deFamilia && pareja) || conAmbosProgenitores();
+    }
     static void siguiente(double& orden, double& hijos) {
         orden += 1;
         hijos = std::max(hijos - 1, 0.0);
@@ -305,7 +316,7 @@ private:
             const double doblados = std::min(c(1613).d(), numero.d());
             c(1465) = Redondear2((numero.d() + doblados) * porHijo);
             if (municipioPequeno()) c(1465) += Redondear2(c(1465) * g.porcentajeMunicipioPequeno);
-            if (individualConConyuge || conAmbosProgenitores()) c(1465) = mitad(c(1465));
+            if (porMitad()) c(1465) = mitad(c(1465));
         } else {
             double orden = 0, hijos = 0;
             origen(orden, hijos);
@@ -320,7 +331,7 @@ private:
             }
             c(1465) = Moneda(suma);
             if (municipioPequeno()) c(1465) += Redondear2(c(1465) * g.porcentajeMunicipioPequeno);
-            if (individualConConyuge || (deFamilia && pareja) || conAmbosProgenitores()) c(1465) = mitad(c(1465));
+            if (porMitad()) c(1465) = mitad(c(1465));
         }
     }
 

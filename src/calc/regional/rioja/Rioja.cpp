@@ -462,7 +462,14 @@ void nacimientosDelAnoRioja(LiquidacionAutonomica& l, const DeduccionesRioja& a)
     // A newborn of a parent without a spouse who lives with the other parent
     // too, under a code of his own (box 2813).
     const bool conElOtroProgenitor = !ambos && c(2813) == 0.5;
-    if ((!l.esConjunta() && ambos) || conElOtroProgenitor) {
+    // Whose newborns they are (ParteDeLosNacidos): a spouse's own ones whole
+    // in her own return, halved with a parent who lives with them too, under
+    // a code of his own, in the joint return as well.
+    const std::optional<double> parte =
+        ParteDeLosNacidos(l, 0.5, [](const EstadoCalculo::DescendienteConMinimo& d) { return d.edad == 0; });
+    const bool enteroSuyo = parte && *parte == 1 && !l.esConjunta();
+    const bool mitadConElDeFuera = parte && *parte == 0.5 && l.esConjunta();
+    if (mitadConElDeFuera || (!enteroSuyo && ((!l.esConjunta() && ambos) || conElOtroProgenitor))) {
         // Shared equally in the individual returns of parents who both live
         // with the children (Ley 10/2017, art. 32.1); a parent alone keeps it
         // whole.
