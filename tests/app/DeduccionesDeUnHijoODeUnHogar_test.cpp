@@ -326,6 +326,16 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeLaViviendaDeAmbos) {
          "Castilla-La Mancha, p. 238, fila de ambos (as before)", "1980-03-01", "1982-05-01", "No", "I-Individual"},
         {"LDASUYO", "07", 12000, 12000, {}, {{kEl, kNadie, dacion(4000)}}, 2932, "", "450.00", "",
          "Castilla-La Mancha, p. 238, él lo paga todo (as before)", "1980-03-01", "1982-05-01", "No", "I-Individual"},
+        // The same households with the joint return chosen: the same one
+        // dwelling and one limit, so the individual returns computed beside
+        // it share it as when the spouses file apart (was 450 in each, a
+        // whole limit for each spouse); jointly 15 % of 3000, 450.
+        {"LDADOSC", "07", 12000, 12000, {}, {{kEl, kNadie, dacion(4000)}, {kElla, kNadie, dacion(4000)}}, 2932,
+         "450.00", "225.00", "225.00", "Castilla-La Mancha, p. 238, 4.000 + 4.000, conjunta elegida (was 450 / 450 / 450)"},
+        {"LDAAMBC", "07", 12000, 12000, {}, {{kEl, kElla, dacion(8000)}}, 2932, "450.00", "225.00", "225.00",
+         "Castilla-La Mancha, p. 238, fila de ambos, conjunta elegida (was 450 / 450 / 450)"},
+        {"LDASUYOC", "07", 12000, 12000, {}, {{kEl, kNadie, dacion(4000)}}, 2932, "450.00", "450.00", "",
+         "Castilla-La Mancha, p. 238, él lo paga todo, conjunta elegida (as before)"},
         // La Rioja, rent of the young (box 1868, pp. 448-449: 10 %, "300 euros
         // por contrato de arrendamiento, tanto en tributación individual como
         // en conjunta", and "Cuando dos contribuyentes tengan derecho ..., el

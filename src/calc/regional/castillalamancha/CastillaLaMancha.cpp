@@ -394,10 +394,10 @@ private:
     // iguales" (arts. 9 bis to 9 quinquies Ley 8/2013): that of a rent of
     // both, or of the dwelling whose rent the other spouse's own return pays
     // on rows of hers, is halved in a spouse's own return only when the other
-    // tenant has the right too.
+    // tenant has the right too, whatever taxation was chosen: the own returns
+    // beside a joint one are those the spouses would file apart.
     Moneda limiteAlquiler(bool deAmbos, const RequisitosDerecho& derecho, int casilla) {
-        if (individual && l.modalidad() != Modalidad::Conjunta && (deAmbos || laPagaElOtro(casilla)) &&
-            !ParteDeAmbos(l, derecho).tomaElTodo())
+        if (individual && (deAmbos || laPagaElOtro(casilla)) && !ParteDeAmbos(l, derecho).tomaElTodo())
             return a.baseMaximaAlquilerCompartido;
         return a.baseMaximaAlquiler;
     }
