@@ -266,6 +266,28 @@ TEST(DeduccionesDeUnHijoODeUnHogar, LimiteDelHijoEnLasFilasDeAmbos) {
          {{kEl, kNadie, {{q("GastosEscuelasRioja"), importe(1000)}, {q("CodigoMunicipioRioja"), importe(12)}}},
           {kElla, kNadie, {{q("GastosEscuelasRioja"), importe(1000)}, {q("CodigoMunicipioRioja"), importe(12)}}}},
          1588, "600.00", "300.00", "300.00", "La Rioja, guardería de pequeño municipio, p. 433, 1.000 + 1.000 (as before)"},
+        // Cantabria, education (box 3460, p. 218: 15 % of the languages
+        // taught to "sus hijos o descendientes", "La suma de las dos
+        // deducciones anteriores no podrá ser superior a 200 euros por unidad
+        // familiar", and "En el caso de tributación individual la deducción
+        // se prorrateará por mitad a cada progenitor"): a son of 2014, 1000 on
+        // a row of each, jointly 300 within 200; each 150 within his share
+        // of the unit's 200 by what he paid of what both paid, 100 (was 150
+        // and 150, the unit's 200 met row by row). 2000 on a row of his and
+        // 500 on one of hers: jointly 375 within 200; his 300 within 160,
+        // hers 75 within 40 (was 200 and 75). A row of both, 2000, gives
+        // each the half of it, as before; one parent paying the whole on a
+        // row of his, his 150 within the whole 200, as before.
+        {"CTIDOS", "06", 22000, 22000, {{"2014-03-10"}},
+         {{kEl, kNadie, gasto("GastosIdiomasCantabria", 1000)}, {kElla, kNadie, gasto("GastosIdiomasCantabria", 1000)}},
+         3460, "200.00", "100.00", "100.00", "Cantabria, idiomas, p. 218, 1.000 + 1.000 (was 200 / 150 / 150)"},
+        {"CTIDESIG", "06", 22000, 22000, {{"2014-03-10"}},
+         {{kEl, kNadie, gasto("GastosIdiomasCantabria", 2000)}, {kElla, kNadie, gasto("GastosIdiomasCantabria", 500)}},
+         3460, "200.00", "160.00", "40.00", "Cantabria, idiomas, p. 218, 2.000 + 500 (was 200 / 200 / 75)"},
+        {"CTIAMB", "06", 22000, 22000, {{"2014-03-10"}}, {{kEl, kElla, gasto("GastosIdiomasCantabria", 2000)}}, 3460,
+         "200.00", "100.00", "100.00", "Cantabria, idiomas, p. 218, fila de ambos (as before)"},
+        {"CTISUYO", "06", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, gasto("GastosIdiomasCantabria", 1000)}}, 3460,
+         "150.00", "150.00", "", "Cantabria, idiomas, p. 218, él lo paga todo (as before)"},
     };
     calcularYComprobar(casos);
 }

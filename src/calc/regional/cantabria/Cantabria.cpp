@@ -4,6 +4,7 @@
 #include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vex::calc::autonomicas {
 
@@ -50,13 +51,16 @@ int marcaTitular(const FilaAutonomica& f) {
 // one child, named by «NIF» or the only one of the family data, gives nothing
 // to a spouse who is no parent of his (to whom he gives no descendants'
 // minimum), and the whole, with the household's whole limit (box 3461 at
-// 1), to the one parent of the two.
+// 1), to the one parent of the two. The limit is the family unit's: each
+// row notes what the slot paid (PagosDeAmbos).
 void idiomas(FilaAutonomica& f, const DeduccionesCantabria& a) {
     const Moneda gasto = f.importe(QStringLiteral("GastosIdiomasCantabria"));
     const int hijo = HijoDeLaFila(f);
     const ParteDeAmbos parte(f, a.derechoEducacion, hijo);
     if (hijo > 0 && parte.nada()) return;
-    f.sumar(3459, hijo > 0 ? parte.deLaFila(gasto) : f.compartido(gasto));
+    const Moneda importe = hijo > 0 ? parte.deLaFila(gasto) : f.compartido(gasto);
+    f.sumar(3459, importe);
+    AnotarPagoDeAmbos(f, 3459, QString(), importe);
     f.poner(3461, parte.hijoSoloDeEste() ? 1 : marcaTitular(f));
 }
 
@@ -177,6 +181,23 @@ void previoCantabria(LiquidacionAutonomica& l) {
     }
 }
 
+// The limit of the education expenses, "200 euros por unidad familiar", the
+// deduction prorated "por mitad a cada progenitor" in individual returns
+// (art. 2.13 DLeg 62/2008): the joint return's whole. A spouse's own return
+// whose languages the other spouse's own return paid too, on rows of hers,
+// takes the share of the unit's limit that it paid of what both paid, so
+// that both returns stay within it; the whole where the other has no right.
+// Else the whole for a row of one holder, half for a row of both.
+Moneda limiteEducacion(LiquidacionAutonomica& l) {
+    const DeduccionesCantabria& a = l.importes().cantabria;
+    if (l.esConjunta()) return a.limiteIdiomasAmpliado;
+    const ParteDeAmbos parte(l, a.derechoEducacion);
+    const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 3459);
+    if (!pagos.empty() && pagos.front().otro > 0 && !parte.nada() && !parte.tomaElTodo())
+        return Redondear2(a.limiteIdiomasAmpliado * pagos.front().parteDelLimite);
+    return l.c(3461) == 1 ? a.limiteIdiomasAmpliado : a.limiteIdiomas;
+}
+
 // Domestic help: 20 % of the contributions, up to the limit. When both
 // spouses were employers, each return of one of them takes half of the sum
 // of both's contributions and half of the limit (Manual práctico de Renta
@@ -288,7 +309,7 @@ void finalCantabria(LiquidacionAutonomica& l) {
 
     if (c(3459) > 0) {
         c(3460) += Redondear2(c(3459) * a.porcentajeIdiomas);
-        l.limitar(3460, l.esConjunta() || c(3461) == 1 ? a.limiteIdiomasAmpliado : a.limiteIdiomas);
+        l.limitar(3460, limiteEducacion(l));
     }
 
     if (c(3462) > 0) ayudaDomestica(l);
