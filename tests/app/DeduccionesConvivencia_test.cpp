@@ -344,3 +344,37 @@ TEST(DeduccionesConvivencia, NacidoDeUnSoloConyuge) {
         EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, k.casilla, k.conjunta, k.el, k.ella), "");
     }
 }
+
+// Illes Balears' birth (box 3012, Manual práctico de Renta 2024, Parte 2,
+// pp. 145-146), child by child: the order counts "los hijos que convivan con
+// el contribuyente y para los cuales se pueda aplicar el mínimo por
+// descendientes" (p. 145: a son living with his father too gives her his
+// minimum, and the newborn is her second, 1.000), and only (p. 146) "Cuando concurran dos
+// contribuyentes con derecho a la deducción y no opten por la tributación
+// conjunta, el importe se prorrateará entre estos a partes iguales": a
+// newborn living with the mother alone is hers whole, though her elder son
+// lives with his father too. A single mother earning 30000 (a base of 28000,
+// within 52.800), her unit's joint return and her own; a married couple
+// earning 25000 and 22000 (45000 jointly, within 84.480), their common
+// newborn on a row of both: whole jointly, half in each own return.
+TEST(DeduccionesConvivencia, NacimientoBalearDeCadaHijo) {
+    const prueba::Columnas segundo = {{q("HijosNacidosEjercicioBaleares"), importe(1)},
+                                      {q("OrdenHijosBaleares"), importe(2)}};
+    comprobar({
+        {"BHMIX1", "04", "S-Soltero", 30000, {{kHijo, "2020-03-01", 0, 2, true}, {kHijo, "2024-03-01", 0, 1}}, 1,
+         segundo, 3012, "1000.00", "1000.00", "newborn with her alone, elder son with his father too: 1.000 (was 500)"},
+        {"BHMIX0", "04", "S-Soltero", 30000, {{kHijo, "2020-03-01", 0, 2, true}, {kHijo, "2024-03-01", 0, 0}}, 1,
+         segundo, 3012, "1000.00", "1000.00", "newborn's «Convivencia» blank, elder son shared: 1.000 (was 500)"},
+        {"BHNAC2", "04", "S-Soltero", 30000, {{kHijo, "2020-03-01", 0, 1}, {kHijo, "2024-03-01", 0, 2, true}}, 1,
+         segundo, 3012, "500.00", "500.00", "newborn with his father too, elder son hers alone: 500 (as before)"},
+    });
+    prueba::HogarRegional h;
+    h.matrimonio("BHCOM", "04", 25000, 22000);
+    h.hijo("BHCOM", "2024-03-01");
+    h.autonomica("BHCOM", "04", ".", ".",
+                 {{q("HijosNacidosEjercicioBaleares"), importe(1)}, {q("OrdenHijosBaleares"), importe(1)}});
+    const prueba::SalidaCalculo s = h.calcular({q("BHCOM")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintasEnLasTres(s, "BHCOM", 3012, "800.00", "400.00", "400.00"), "")
+        << "a couple's common newborn: 800 jointly, 400 each apart (as before)";
+}

@@ -336,12 +336,16 @@ bool ConvivenciaCompartida(const EstadoCalculo& e, int hijo) {
 
 std::optional<double> ParteDeLosNacidos(const LiquidacionAutonomica& l, double deAmbos,
                                         const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& nacido) {
-    const EstadoCalculo& e = l.estado();
+    return ParteDeLosNacidos(l.estado(), l.slot(), deAmbos, nacido);
+}
+
+std::optional<double> ParteDeLosNacidos(const EstadoCalculo& e, int slot, double deAmbos,
+                                        const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& nacido) {
     const ContextoContribuyente& k = e.Contexto;
     if (k.parejaDeHecho() || k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho) return std::nullopt;
-    const bool propiaConConyuge = deConyugeConOtro(e, l.slot());
+    const bool propiaConConyuge = deConyugeConOtro(e, slot);
     std::optional<double> parte;
-    for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(l.slot())]) {
+    for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(slot)]) {
         if (!nacido(d)) continue;
         const bool deLosConyuges = k.ConyugeVivo && DaMinimo(e, Persona::Declarante, d.miembro) &&
                                    DaMinimo(e, Persona::Conyuge, d.miembro);

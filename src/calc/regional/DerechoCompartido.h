@@ -151,6 +151,8 @@ bool ConvivenciaCompartida(const EstadoCalculo& e, int hijo);
 // different shares, when there is none, or for a registered couple.
 std::optional<double> ParteDeLosNacidos(const LiquidacionAutonomica& l, double deAmbos,
                                         const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& nacido);
+std::optional<double> ParteDeLosNacidos(const EstadoCalculo& e, int slot, double deAmbos,
+                                        const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& nacido);
 
 // A count of members each divided among the persons who live with it
 // («Convivencia», 1 to 9) and halved between spouses, as four decimals keep

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace vex::calc::autonomicas {
 
@@ -163,18 +164,31 @@ struct Hijos {
     int marca;           // 1 a shared row, 2 a single holder
     int total;
     int numerosa;
-    bool nacimientos;    // births read box 3350 and halve a shared whole row
+    bool nacimientos;    // births halve a whole row of newborns shared with another person
 };
+
+// Whether the newborns of the row live with another person too, who shares
+// their minimum (the other parent, under a code of his own): each newborn
+// of the family data by his own «Convivencia», a child of both spouses
+// never (ParteDeLosNacidos). When they differ, or none is known, the
+// household's mark that some child is shared (box 3350).
+bool nacidosConOtroDeFuera(FilaAutonomica& f) {
+    const std::optional<double> parte = ParteDeLosNacidos(
+        f.estado(), f.slot(), 1.0, [](const EstadoCalculo::DescendienteConMinimo& d) { return d.edad == 0; });
+    return parte ? *parte < 1 : f.c(3350) == 1;
+}
 
 void hijos(FilaAutonomica& f, const Importes& b, const Hijos& h) {
     const ContextoContribuyente& k = f.contribuyente();
     // Shared by both parents unless the row names one holder alone or the
-    // declarant is single or widowed; births of a household flagged in box
-    // 3350 are always shared.
+    // declarant is single or widowed; births of newborns who live with
+    // another person too are always shared, "Cuando concurran dos
+    // contribuyentes con derecho" (art. 6 ter DLeg 1/2014).
     const TitularesFila t = f.titulares();
     bool compartida = t.deAmbosONadie() || t.letras().size() > 1;
     if (solteroOViudo(k)) compartida = false;
-    if (h.nacimientos && f.c(3350) == 1) compartida = true;
+    const bool conOtroDeFuera = h.nacimientos && nacidosConOtroDeFuera(f);
+    if (conOtroDeFuera) compartida = true;
 
     int orden = static_cast<int>(f.importe(QString::fromLatin1(h.orden)).d());
     double porContar = f.importe(QString::fromLatin1(h.numero)).d();
@@ -190,7 +204,7 @@ void hijos(FilaAutonomica& f, const Importes& b, const Hijos& h) {
     f.poner(h.marca, compartida ? 1 : 2);
     if (h.nacimientos) {
         if (parejaDeHecho(k)) f.poner(h.marca, 1);
-        if (f.c(3350) == 1 && f.coeficiente() == 1) total = Moneda(total / 2.0);
+        if (conOtroDeFuera && f.coeficiente() == 1) total = Moneda(total / 2.0);
     }
     f.poner(h.total, ParteDeAmbos(f, b.derechoNacimiento).deLaFila(total));
     if (k.CategoriaFamiliaNumerosaCalculo > 0) f.poner(h.numerosa, 1);
