@@ -378,6 +378,46 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeLaViviendaDeAmbos) {
     calcularYComprobar(casos);
 }
 
+// Principado de Asturias, rent of the habitual dwelling (box 439, pp.
+// 86-87): 10 % of the rent, "con un máximo de 500 euros, tanto en
+// tributación individual como en conjunta", the bases (general and savings)
+// within 35000 apart and 45000 jointly, and "Cuando dos o más contribuyentes
+// tengan derecho a la aplicación de esta deducción respecto de los mismos
+// bienes para un mismo período impositivo, el importe máximo de la deducción
+// se prorrateará entre ellos por partes iguales" (p. 87); the rent in a
+// council at risk of depopulation (box 425, pp. 87-88) 30 % within 1500 and
+// the same proration (p. 88). Spouses who live together have one habitual
+// dwelling: each spouse's rows of its rent are rows of the same thing. A
+// couple of 44 and 42 (the 30 % of the young is "de hasta 35 años", p. 86)
+// earning 22000 each, bases of 20000, jointly 40000.
+TEST(DeduccionesDeUnHijoODeUnHogar, AsturiasAlquilerDeLaViviendaDeAmbos) {
+    const char* as = "AlquilerViviendaAsturias";
+    const char* rural = "AlquilerViviendaRuralAsturias";
+    const Hogar casos[] = {
+        // 4800 on a row of each: each 480 against half of 500, 250 (was 480
+        // and 480); jointly 960 within 500.
+        {"ASRDOS", "03", 22000, 22000, {}, {{kEl, kNadie, gasto(as, 4800)}, {kElla, kNadie, gasto(as, 4800)}}, 439,
+         "500.00", "250.00", "250.00", "Asturias, alquiler, p. 87, 4.800 + 4.800 (was 500 / 480 / 480)"},
+        // A row of both of 9600: each half, 480 against 250 (as before).
+        {"ASRAMB", "03", 22000, 22000, {}, {{kEl, kElla, gasto(as, 9600)}}, 439, "500.00", "250.00", "250.00",
+         "Asturias, alquiler, p. 87, fila de ambos (as before)"},
+        // He pays the whole on a row of his: the whole maximum (as before).
+        {"ASRSUYO", "03", 22000, 22000, {}, {{kEl, kNadie, gasto(as, 4800)}}, 439, "480.00", "480.00", "",
+         "Asturias, alquiler, p. 87, él lo paga todo (as before)"},
+        // She earns 40000, a base of 38000 above 35000: she has no right, so
+        // he keeps the whole maximum, 480 (as before); jointly 58000, above
+        // 45000.
+        {"ASRSIN", "03", 22000, 40000, {}, {{kEl, kNadie, gasto(as, 4800)}, {kElla, kNadie, gasto(as, 4800)}}, 439, "",
+         "480.00", "", "Asturias, alquiler, p. 87, ella sin derecho (as before)"},
+        // The rent in a council at risk, 4800 on a row of each: each 1440
+        // against half of 1500, 750 (was 1440 and 1440); jointly 2880 within
+        // 1500.
+        {"ASRRUR", "03", 22000, 22000, {}, {{kEl, kNadie, gasto(rural, 4800)}, {kElla, kNadie, gasto(rural, 4800)}},
+         425, "1500.00", "750.00", "750.00", "Asturias, alquiler en concejo en riesgo, p. 88, 4.800 + 4.800 (was 1500 / 1440 / 1440)"},
+    };
+    calcularYComprobar(casos);
+}
+
 // A child of one spouse alone gives the other nothing: her son from an
 // earlier union lives with the couple, and his member row gives only her
 // the minimum («Perceptor» «C-Cónyuge»); what is paid for him goes on a row

@@ -658,6 +658,13 @@ DeduccionesAsturias asturias() {
     // taxpayer leaves the other the whole.
     a.derechoFamiliar.entreConvivientes = true;
     a.derechoFamiliar.soloResidentes = true;
+    // The rent of one dwelling: "Cuando dos o más contribuyentes tengan
+    // derecho a la aplicación de esta deducción respecto de los mismos bienes
+    // ..., el importe máximo de la deducción se prorrateará entre ellos por
+    // partes iguales" (art. 7 DLeg 2/2014), those whose bases, general and
+    // savings, "no supere" 35.000 in an individual return.
+    a.derechoAlquiler.base = RequisitosDerecho::Base::Imponible;
+    a.derechoAlquiler.baseMaxima = Moneda(35000);
     return a;
 }
 

@@ -657,6 +657,8 @@ struct DeduccionesAsturias {
     // births, large family, nursery, school material, descendants): the
     // taxpayers entitled by the member, whatever their bases.
     RequisitosDerecho derechoFamiliar;
+    // Who shares the maximum of the rent of one dwelling (boxes 439 and 425).
+    RequisitosDerecho derechoAlquiler;
 };
 
 // Canarias (Decreto Legislativo 1/2009, texto refundido de las disposiciones

@@ -3,10 +3,12 @@
 #include "base/Textos.h"
 
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 #include "calc/regional/FilaAsturias.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace vex::calc::autonomicas {
 
@@ -21,6 +23,8 @@ constexpr int kInicioActividadPersona = 2;
 
 // A rent row: by spouse in a couple's joint return, by holder code elsewhere;
 // `clase` 2 plain rent, 1 rent in a rural area, into boxes 1610 / 1611.
+// Spouses who live together have one habitual dwelling, whichever of the two
+// rents it is: its payments are noted under box 439.
 void alquilerAsturias(FilaAsturias& f, const char* columna, int casilla, int clase) {
     const Moneda v = f.compartido(f.importe(q(columna)));
     if (v <= 0) return;
@@ -29,6 +33,7 @@ void alquilerAsturias(FilaAsturias& f, const char* columna, int casilla, int cla
     f.sumar(casilla, v);
     f.poner(f.c(1610) != 0 ? 1611 : 1610, clase);
     f.RegistrarAlquiler(v);
+    AnotarPagoDeAmbos(f, 439, QString(), v);
 }
 
 // The fields of a row of Autonomicas03, in this order.
@@ -357,7 +362,7 @@ private:
                     topePorPersona(alquiler1, alquiler2, 3084, a.baseMaximaAlquiler, a.baseMaximaAlquilerCompartido);
                     c(casilla) = Redondear2(alquiler1 * declarante) + Redondear2(alquiler2 * conyuge);
                 } else {
-                    l.limitar(casilla, c(3084) == 2 ? a.baseMaximaAlquilerCompartido : a.baseMaximaAlquiler);
+                    l.limitar(casilla, viviendaCompartida() ? a.baseMaximaAlquilerCompartido : a.baseMaximaAlquiler);
                     c(casilla) = Redondear2(c(casilla) * (persona == Persona::Conyuge ? conyuge : declarante));
                 }
                 c(1136) = c(casilla);
@@ -376,6 +381,19 @@ private:
             cero({439, 425, 2905, 2906, 2907, 2915, 773, 771, 778});
         }
         if (c(439) == 0 && c(425) == 0) l.LimpiarCasillasAutonomicas();
+    }
+
+    // The maximum of a return other than a couple's joint one is shared: a
+    // row of both (box 3084 = 2), or a spouse's own return whose dwelling's
+    // rent the other spouse, who has the right, pays too on rows of hers:
+    // "Cuando dos o más contribuyentes tengan derecho a la aplicación de esta
+    // deducción respecto de los mismos bienes para un mismo período
+    // impositivo, el importe máximo de la deducción se prorrateará entre
+    // ellos por partes iguales" (art. 7 DLeg 2/2014).
+    bool viviendaCompartida() {
+        if (c(3084) == 2) return true;
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 439);
+        return !pagos.empty() && pagos.front().otro > 0 && !ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo();
     }
 
     // A couple's joint return takes, of an amount limited per taxpayer, what
