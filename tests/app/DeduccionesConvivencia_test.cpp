@@ -378,3 +378,36 @@ TEST(DeduccionesConvivencia, NacimientoBalearDeCadaHijo) {
     EXPECT_EQ(prueba::distintasEnLasTres(s, "BHCOM", 3012, "800.00", "400.00", "400.00"), "")
         << "a couple's common newborn: 800 jointly, 400 each apart (as before)";
 }
+
+// Galicia's families with two children (box 3007, Manual práctico de Renta
+// 2024, Parte 2, p. 338): 250 for a taxpayer with two children who give him
+// the descendants' minimum, "Cuando más de un contribuyente tenga derecho a
+// la aplicación de la deducción respecto de los mismos descendientes, su
+// importe será prorrateado entre ellos por partes iguales". A father who
+// lives with one of them has no right: halved only when both live with
+// another person too. A divorced mother earning 22000, her unit's joint
+// return and her own; a married couple earning 25000 and 22000 with their
+// son and her son of an earlier union who lives with his father too
+// («Convivencia» 2): the husband has one child and the other father one, so
+// jointly and in her own return the whole, in his none.
+TEST(DeduccionesConvivencia, DosHijosGallegosDeCadaUno) {
+    comprobar({
+        {"GHMIX1", "11", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 1}, {kHijo, "2016-03-01", 0, 2, true}}, 0,
+         {}, 3007, "250.00", "250.00", "son with her alone, daughter with her father too: 250 (was 125)"},
+        {"GHMIX0", "11", "D-Divorciado", 22000, {{kHijo, "2014-03-01", 0, 0}, {kHijo, "2016-03-01", 0, 2, true}}, 0,
+         {}, 3007, "250.00", "250.00", "son's «Convivencia» blank, daughter shared: 250 (was 125)"},
+        {"GHDOS2", "11", "D-Divorciado", 22000,
+         {{kHijo, "2014-03-01", 0, 2, true}, {kHijo, "2016-03-01", 0, 2, true}}, 0, {}, 3007, "125.00", "125.00",
+         "both with their father too: 125 (as before)"},
+    });
+    prueba::HogarRegional h;
+    h.matrimonio("GHCAS", "11", 25000, 22000);
+    h.hijo("GHCAS", "2016-03-01");
+    h.hijo("GHCAS", "2012-03-01", "C-Cónyuge",
+           {{q("Convivencia"), importe(2)}, {q("NifOtroPadre"), q("12345678Z")},
+            {q("ApeNomOtroPadre"), q("OTRO PROGENITOR")}});
+    const prueba::SalidaCalculo s = h.calcular({q("GHCAS")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintasEnLasTres(s, "GHCAS", 3007, "250.00", "", "250.00"), "")
+        << "a son of both and hers shared with his father: 250 / 0 / 250 (was 125 / 0 / 125)";
+}

@@ -334,6 +334,14 @@ bool ConvivenciaCompartida(const EstadoCalculo& e, int hijo) {
     return false;
 }
 
+bool DeLosConyuges(const EstadoCalculo& e, int hijo) {
+    return e.Contexto.ConyugeVivo && DaMinimo(e, Persona::Declarante, hijo) && DaMinimo(e, Persona::Conyuge, hijo);
+}
+
+bool ConOtroDeFuera(const EstadoCalculo& e, const EstadoCalculo::DescendienteConMinimo& d) {
+    return d.convivencia > 1 && !DeLosConyuges(e, d.miembro);
+}
+
 std::optional<double> ParteDeLosNacidos(const LiquidacionAutonomica& l, double deAmbos,
                                         const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& nacido) {
     return ParteDeLosNacidos(l.estado(), l.slot(), deAmbos, nacido);
@@ -347,9 +355,8 @@ std::optional<double> ParteDeLosNacidos(const EstadoCalculo& e, int slot, double
     std::optional<double> parte;
     for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(slot)]) {
         if (!nacido(d)) continue;
-        const bool deLosConyuges = k.ConyugeVivo && DaMinimo(e, Persona::Declarante, d.miembro) &&
-                                   DaMinimo(e, Persona::Conyuge, d.miembro);
-        const double suya = deLosConyuges ? (propiaConConyuge ? deAmbos : 1.0) : d.convivencia > 1 ? 0.5 : 1.0;
+        const double suya =
+            DeLosConyuges(e, d.miembro) ? (propiaConConyuge ? deAmbos : 1.0) : ConOtroDeFuera(e, d) ? 0.5 : 1.0;
         if (parte && *parte != suya) return std::nullopt;
         parte = suya;
     }

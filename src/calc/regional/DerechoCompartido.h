@@ -141,6 +141,16 @@ bool DaMinimo(const EstadoCalculo& e, Persona persona, int hijo);
 // shares his minimum, by his own «Convivencia»: 1 is the parent alone.
 bool ConvivenciaCompartida(const EstadoCalculo& e, int hijo);
 
+// Whether the child (DescendienteConMinimo::miembro) gives both living
+// spouses of the code the descendants' minimum: a child of both, whose
+// halves their own returns take.
+bool DeLosConyuges(const EstadoCalculo& e, int hijo);
+
+// Whether the descendant lives with another person too who shares his
+// minimum, beyond the spouses of the code (the other parent, under a code
+// of his own): «Convivencia» above 1 of a child who is not of both spouses.
+bool ConOtroDeFuera(const EstadoCalculo& e, const EstadoCalculo::DescendienteConMinimo& d);
+
 // The share of the births (or adoptions) that the slot takes by whose
 // children they are, when every child `nacido` admits among those who give
 // the slot the minimum takes the same: a child of one parent who lives with

@@ -590,11 +590,12 @@ private:
                                (persona == Persona::Conyuge && (descendiente || discC));
             Moneda importe = doble ? 2 * g.importeDosDescendientes : g.importeDosDescendientes;
             if (!conyugeVivo) c(3006) = 2;
-            if ((!conjunta || c(3350) == 1) && (c(3006) != 2 || c(3350) == 1)) {
+            const bool conOtroDeFuera = hijosConOtroDeFuera();
+            if ((!conjunta || conOtroDeFuera) && (c(3006) != 2 || conOtroDeFuera)) {
                 const EstadoCivil ec = k.EstadoCivilDeclarante;
                 const bool conConyuge = ec == EstadoCivil::Casado || pareja || k.CompensacionConyugesCalculo;
                 const double parte = conConyuge ? parteDeDosDescendientes() : 1;
-                if (c(3350) == 1 || parte == 0.5) {
+                if (conOtroDeFuera || parte == 0.5) {
                     importe = Moneda(importe.d() / 2);
                     c(3006) = 1;
                 } else if (conConyuge) {
@@ -606,6 +607,18 @@ private:
         } else {
             c(3006) = Moneda();
         }
+    }
+
+    // Every child the amount counts lives with another person too, who
+    // shares his minimum (the other parent, under a code of his own): that
+    // parent has the right "respecto de los mismos descendientes" (art. 5
+    // DLeg 1/2011). A child living with this taxpayer alone leaves him none,
+    // nor does a child of both spouses.
+    bool hijosConOtroDeFuera() const {
+        const auto& hijos = e.CuotasMinimoDescendientes[static_cast<std::size_t>(l.slot())];
+        return std::ranges::all_of(hijos, [&](const EstadoCalculo::DescendienteConMinimo& d) {
+            return !d.hijo || ConOtroDeFuera(e, d);
+        });
     }
 
     // The amount is prorated "cuando más de un contribuyente tenga derecho a
