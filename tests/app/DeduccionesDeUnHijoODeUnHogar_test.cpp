@@ -418,6 +418,54 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AsturiasAlquilerDeLaViviendaDeAmbos) {
     calcularYComprobar(casos);
 }
 
+// La Rioja, nursery in any municipality (box 1540, pp. 438-439): "El 20 por
+// 100 de los gastos de escolarización no subvencionado por cada hijo de 0 a
+// 3 años", "El límite máximo de la deducción es de 600 euros anuales, por
+// cada hijo"; the taxpayer "conviva con el menor y tenga derecho al mínimo
+// por descendientes", whoever paid; "En el caso de progenitores con derechos
+// a deducción por el mismo descendiente y que presenten declaraciones
+// individuales, el importe se prorrateará por partes iguales entre ambos"
+// (p. 439). The child's amount is worked out over every row of that child
+// in both spouses' returns, and each parent with the right takes half.
+// Salaries of 15000 and 14000 give general liquidable bases of 5957 and
+// 4698, within 18030 (jointly 23600, within 30050). A daughter of 2023.
+TEST(DeduccionesDeUnHijoODeUnHogar, RiojaGuarderiaDelHijo) {
+    const char* g = "GastosEscuelasRestoMunicipiosRioja";
+    const Hijo hija{"2023-03-10"};
+    const Hogar casos[] = {
+        // 2000 on a row of his: 400 for the child, 200 each (was 300, his
+        // half limit, and none); jointly 400.
+        {"RNSUYO", "16", 15000, 14000, {hija}, {{kEl, kNadie, gasto(g, 2000)}}, 1540, "400.00", "200.00", "200.00",
+         "La Rioja, guardería, p. 439, fila de él (was 400 / 300 / 0)"},
+        // 3000 on a row of his and 1000 on a row of hers: 800 within the
+        // child's 600, 300 each (was 300 and 200); jointly 600 (was 800, 600
+        // and 200 a row).
+        {"RNDOS", "16", 15000, 14000, {hija}, {{kEl, kNadie, gasto(g, 3000)}, {kElla, kNadie, gasto(g, 1000)}}, 1540,
+         "600.00", "300.00", "300.00", "La Rioja, guardería, p. 439, 3.000 + 1.000 (was 800 / 300 / 200)"},
+        // A row of both of 2000: 200 each (as before).
+        {"RNAMB", "16", 15000, 14000, {hija}, {{kEl, kElla, gasto(g, 2000)}}, 1540, "400.00", "200.00", "200.00",
+         "La Rioja, guardería, p. 439, fila de ambos (as before)"},
+        // She earns 30000, a base above 18030: he alone has the right, 400
+        // of his 2000 within the whole 600 (as before); jointly above 30050.
+        {"RNSIN", "16", 15000, 30000, {hija}, {{kEl, kNadie, gasto(g, 2000)}}, 1540, "", "400.00", "",
+         "La Rioja, guardería, p. 439, ella sin derecho (as before)"},
+        // Her son of an earlier union (his member row gives only her the
+        // minimum), 2000 paid on a row of his: she alone has the right, the
+        // whole 400 (was none); his none; jointly 400.
+        {"RNHSOLO", "16", 15000, 14000, {{"2023-03-10", kElla}}, {{kEl, kNadie, gasto(g, 2000)}}, 1540, "400.00", "",
+         "400.00", "La Rioja, guardería, p. 438, hijo de ella en fila de él (was 400 / 0 / 0)"},
+        // The nursery of a small municipality (box 1588, pp. 433-434: 30 %,
+        // "El límite máximo de deducción aplicable es de 600 euros por
+        // menor"), 2000 on a row of each: jointly 1200 within the child's 600
+        // (was 1200, 600 a row); each 600 within half of it, 300 (as before).
+        {"RGDOSJ", "16", 15000, 14000, {hija},
+         {{kEl, kNadie, {{q("GastosEscuelasRioja"), importe(2000)}, {q("CodigoMunicipioRioja"), importe(12)}}},
+          {kElla, kNadie, {{q("GastosEscuelasRioja"), importe(2000)}, {q("CodigoMunicipioRioja"), importe(12)}}}},
+         1588, "600.00", "300.00", "300.00", "La Rioja, guardería de pequeño municipio, p. 433, 2.000 + 2.000 (was 1200 / 300 / 300)"},
+    };
+    calcularYComprobar(casos);
+}
+
 // A child of one spouse alone gives the other nothing: her son from an
 // earlier union lives with the couple, and his member row gives only her
 // the minimum («Perceptor» «C-Cónyuge»); what is paid for him goes on a row

@@ -140,7 +140,9 @@ void adecuacion(FilaAutonomica& f, const DeduccionesRioja& a) {
 // padres tuviera derecho al mínimo por descendientes este aplicará la
 // deducción por la totalidad de las cantidades satisfechas con el límite
 // máximo de 600 euros" (p. 433). The row keeps its cap whole where this
-// spouse alone has the right.
+// spouse alone has the right. What the rows pay for a known child is noted
+// for the final stage, which works each child's amount out over both
+// spouses' rows.
 void guarderia(FilaAutonomica& f, const DeduccionesRioja& a, bool pequenos) {
     const int hijo = HijoDeLaFila(f, [&](const EstadoCalculo::DescendienteConMinimo& d) {
         return d.edad < a.edadGuarderia;
@@ -167,7 +169,7 @@ void guarderia(FilaAutonomica& f, const DeduccionesRioja& a, bool pequenos) {
     f.poner(g + 1, conyugeVivo(f.contribuyente()) ? 1 : 2);
     f.ponerContador(g + 2);
     f.estado().GuarderiasRioja[pequenos ? 0 : 1][f.slot()].push_back({importe, parte.unicoConDerecho(), hijo});
-    if (pequenos && hijo > 0) AnotarPagoDeAmbos(f, 1588, ObjetoHijo(hijo), f.compartido(gasto));
+    if (hijo > 0) AnotarPagoDeAmbos(f, pequenos ? 1588 : 1540, ObjetoHijo(hijo), f.compartido(gasto));
 }
 
 // The amount of a fostering of `dias` days: whole from 183 days, half above
@@ -537,9 +539,7 @@ public:
 
     void calcular() {
         baseVivienda();
-        if (c(1899) > 0)
-            c(1540) += guarderias(l, 1899, e.GuarderiasRioja[1][l.slot()], a.porcentajeGuarderia, topeGuarderia,
-                                  a.maximaGuarderia);
+        guarderiasResto();
         viviendaJovenes();
         rehabilitacionYSegundaVivienda();
         if (c(1298) == 0 && c(1467) > 0) nacimientosDelAnoRioja(l, a);
@@ -570,6 +570,36 @@ private:
                 resto = resto - c(n);
             }
         }
+    }
+
+    // The nursery of any municipality: "El límite máximo de la deducción es
+    // de 600 euros anuales, por cada hijo de 0 a 3 años", for the taxpayer
+    // who "conviva con el menor y tenga derecho al mínimo por
+    // descendientes", and "En el caso de progenitores con derechos a
+    // deducción por el mismo descendiente y que presenten declaraciones
+    // individuales, el importe se prorrateará por partes iguales entre
+    // ambos" (art. 32.6 Ley 10/2017): each known child's amount is worked
+    // out over what every row of him in both spouses' returns paid, whoever
+    // paid it, and this return takes its share of it (the whole, half, or
+    // nothing for a child who gives this spouse no minimum). The rows of no
+    // known child keep their own limit.
+    void guarderiasResto() {
+        std::vector<int> porHijo;
+        Moneda importe;
+        for (const PagoDeAmbos& p : PagosDeAmbos(l, 1540, true)) {
+            const int hijo = HijoDelObjeto(p.objeto);
+            porHijo.push_back(hijo);
+            const Moneda deduccion =
+                std::min(Redondear2((p.importe + p.otro) * a.porcentajeGuarderia), a.maximaGuarderia);
+            importe += Redondear2(deduccion * ParteDeAmbos(l, a.derechoGuarderia, hijo).parte());
+        }
+        // A return that takes a share only the other spouse's rows paid
+        // names the row they give.
+        if (c(1899) == 0 && importe > 0) c(1541) = CasillaDelOtroConyuge(e, l.slot(), 1541);
+        if (c(1899) > 0 || importe > 0)
+            c(1540) += guarderias(l, 1899, e.GuarderiasRioja[1][l.slot()], a.porcentajeGuarderia, topeGuarderia,
+                                  a.maximaGuarderia, porHijo) +
+                       importe;
     }
 
     // The young people's dwelling.
@@ -677,12 +707,19 @@ private:
     // satisfechos y el límite máximo de la deducción" (art. 32.3 Ley
     // 10/2017): in a spouse's own return, each child who gives both spouses
     // the minimum takes half of what both spouses' rows paid for him, at the
-    // rate within the return's half limit, whoever's rows they are.
+    // rate within the return's half limit, whoever's rows they are. The joint
+    // return takes what all its rows paid for each known child within the
+    // "600 euros por menor".
     void guarderiasPequenos() {
         std::vector<int> deAmbos;
         Moneda porHijo;
         for (const PagoDeAmbos& p : PagosDeAmbos(l, 1588, true)) {
             const int hijo = HijoDelObjeto(p.objeto);
+            if (conjunta) {
+                deAmbos.push_back(hijo);
+                porHijo += std::min(Redondear2(p.importe * a.porcentajeGuarderiaPequenos), a.maximaGuarderia);
+                continue;
+            }
             if (ParteDeAmbos(l, a.derechoGuarderiaPequenos, hijo).parte() != 0.5) continue;
             deAmbos.push_back(hijo);
             const Moneda mitad = Redondear2((p.importe + p.otro).d() / 2);
