@@ -466,6 +466,42 @@ TEST(DeduccionesDeUnHijoODeUnHogar, RiojaGuarderiaDelHijo) {
     calcularYComprobar(casos);
 }
 
+// Galicia, rent of the habitual dwelling (box 1505, pp. 344-345): 10 % of
+// the rent, "Límite máximo de la deducción: 300 euros por contrato y año,
+// tanto en tributación individual como en conjunta", for a tenant of 35 or
+// less, the bases within 22000, and "Cuando dos contribuyentes tengan derecho
+// a esta deducción, el importe total de la misma, sin exceder del límite
+// establecido por contrato de arrendamiento, se prorrateará por partes
+// iguales en la declaración de cada uno de ellos" (p. 345): the deduction of
+// what both paid for their one dwelling, halved, not each one's payment
+// against half the limit. A couple of 34 and 33 earning 12000 and 10000:
+// bases of 2698 and 698 (art. 20 LIRPF, 7302), jointly 20000.
+TEST(DeduccionesDeUnHijoODeUnHogar, GaliciaAlquilerDeLaViviendaDeAmbos) {
+    const char* ga = "AlquilerViviendaGalicia";
+    const char* el = "1990-03-01";
+    const char* ella = "1991-05-01";
+    const Hogar casos[] = {
+        // 2000 on a row of his and 1000 on a row of hers: 300 in all within
+        // 300, 150 each (was 150, 200 against 150, and 100); jointly 300.
+        {"GARDES", "11", 12000, 10000, {}, {{kEl, kNadie, gasto(ga, 2000)}, {kElla, kNadie, gasto(ga, 1000)}}, 1505,
+         "300.00", "150.00", "150.00", "Galicia, alquiler, p. 345, 2.000 + 1.000 (was 300 / 150 / 100)", el, ella},
+        // 1000 and 500: 150 in all, 75 each (was 100 and 50); jointly 150.
+        {"GARMEN", "11", 12000, 10000, {}, {{kEl, kNadie, gasto(ga, 1000)}, {kElla, kNadie, gasto(ga, 500)}}, 1505,
+         "150.00", "75.00", "75.00", "Galicia, alquiler, p. 345, 1.000 + 500 (was 150 / 100 / 50)", el, ella},
+        // A row of both of 3000: 150 each (as before).
+        {"GARAMB", "11", 12000, 10000, {}, {{kEl, kElla, gasto(ga, 3000)}}, 1505, "300.00", "150.00", "150.00",
+         "Galicia, alquiler, p. 345, fila de ambos (as before)", el, ella},
+        // He pays the whole on a row of his: 200 (as before).
+        {"GARSUYO", "11", 12000, 10000, {}, {{kEl, kNadie, gasto(ga, 2000)}}, 1505, "200.00", "200.00", "",
+         "Galicia, alquiler, p. 345, él lo paga todo (as before)", el, ella},
+        // She earns 30000, a base of 28000 above 22000: she has no right, his
+        // 200 whole (as before); jointly above 22000.
+        {"GARSIN", "11", 12000, 30000, {}, {{kEl, kNadie, gasto(ga, 2000)}, {kElla, kNadie, gasto(ga, 1000)}}, 1505, "",
+         "200.00", "", "Galicia, alquiler, p. 345, ella sin derecho (as before)", el, ella},
+    };
+    calcularYComprobar(casos);
+}
+
 // A child of one spouse alone gives the other nothing: her son from an
 // earlier union lives with the couple, and his member row gives only her
 // the minimum («Perceptor» «C-Cónyuge»); what is paid for him goes on a row

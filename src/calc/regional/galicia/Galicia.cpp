@@ -4,6 +4,7 @@
 #include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace vex::calc::autonomicas {
@@ -113,7 +114,10 @@ private:
         if (c(2552) == 0) c(2552) = titulares;
         else c(2562) = titulares;
         // The age only decides whether the rent counts; it does not scale it.
-        if (f.FactorEdadAlquiler(g.edadJovenAlquiler) != 0) f.sumar(1505, alquiler);
+        if (f.FactorEdadAlquiler(g.edadJovenAlquiler) == 0) return;
+        f.sumar(1505, alquiler);
+        // Spouses who live together have one habitual dwelling.
+        AnotarPagoDeAmbos(f, 1505, QString(), alquiler);
     }
 
     // New technologies: a line of both spouses gives each return its half of
@@ -450,19 +454,31 @@ private:
                 limite *= 2;
                 tipo *= 2;
             };
+            std::optional<Moneda> mitad;
             if (persona.conjunta()) {
                 if (discD || discC) doblar();
             } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
                 const bool declarante = persona == Persona::Declarante;
                 if (declarante ? discD : discC) doblar();
-                // The other spouse's return also rents, or the row has two
-                // holders: halved only when the other has the right too (p. 345).
-                if ((CasillaDelOtroConyuge(e, l.slot(), 1505) > 0 || c(2552) > 1) &&
-                    OtroConyugeTieneDerecho(e, l.slot(), g.derechoAlquiler))
-                    limite = Moneda(limite / 2).d();
+                // The other spouse's own return pays the dwelling's rent too,
+                // or the row has two holders, and the other has the right:
+                // "Cuando dos contribuyentes tengan derecho a esta deducción,
+                // el importe total de la misma, sin exceder del límite
+                // establecido por contrato de arrendamiento, se prorrateará
+                // por partes iguales en la declaración de cada uno de ellos"
+                // (art. 5.Siete DLeg 1/2011): half the deduction of what both
+                // paid, whatever each paid of it.
+                const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1505);
+                const Moneda otro = pagos.empty() ? Moneda() : pagos.front().otro;
+                if ((otro > 0 || c(2552) > 1) && OtroConyugeTieneDerecho(e, l.slot(), g.derechoAlquiler)) {
+                    if (otro > 0)
+                        mitad = Redondear2(minimo(Redondear2((c(1505) + otro) * tipo), Moneda(limite)).d() / 2);
+                    else
+                        limite = Moneda(limite / 2).d();
+                }
             }
             c(1428) = minimo(c(1505), Redondear2(limite / tipo));
-            c(1136) = Redondear2(c(1428) * tipo);
+            c(1136) = mitad ? *mitad : Redondear2(c(1428) * tipo);
             c(1428) = c(1505);
             c(1505) = c(1136);
         } else {
