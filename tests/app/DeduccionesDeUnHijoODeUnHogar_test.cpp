@@ -389,7 +389,9 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeLaViviendaDeAmbos) {
 // the same proration (p. 88). Spouses who live together have one habitual
 // dwelling: each spouse's rows of its rent are rows of the same thing. A
 // couple of 44 and 42 (the 30 % of the young is "de hasta 35 años", p. 86)
-// earning 22000 each, bases of 20000, jointly 40000.
+// earning 22000 each, bases of 20000, jointly 42000 (the 2000 of art.
+// 19.2.f LIRPF "se aplican por unidad familiar en el supuesto de tributación
+// conjunta", Parte 1, p. 254).
 TEST(DeduccionesDeUnHijoODeUnHogar, AsturiasAlquilerDeLaViviendaDeAmbos) {
     const char* as = "AlquilerViviendaAsturias";
     const char* rural = "AlquilerViviendaRuralAsturias";
@@ -405,7 +407,7 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AsturiasAlquilerDeLaViviendaDeAmbos) {
         {"ASRSUYO", "03", 22000, 22000, {}, {{kEl, kNadie, gasto(as, 4800)}}, 439, "480.00", "480.00", "",
          "Asturias, alquiler, p. 87, él lo paga todo (as before)"},
         // She earns 40000, a base of 38000 above 35000: she has no right, so
-        // he keeps the whole maximum, 480 (as before); jointly 58000, above
+        // he keeps the whole maximum, 480 (as before); jointly 60000, above
         // 45000.
         {"ASRSIN", "03", 22000, 40000, {}, {{kEl, kNadie, gasto(as, 4800)}, {kElla, kNadie, gasto(as, 4800)}}, 439, "",
          "480.00", "", "Asturias, alquiler, p. 87, ella sin derecho (as before)"},
