@@ -411,3 +411,27 @@ TEST(DeduccionesConvivencia, DosHijosGallegosDeCadaUno) {
     EXPECT_EQ(prueba::distintasEnLasTres(s, "GHCAS", 3007, "250.00", "", "250.00"), "")
         << "a son of both and hers shared with his father: 250 / 0 / 250 (was 125 / 0 / 125)";
 }
+
+// Madrid's birth of a child born in 2022, in its third year (box 1459,
+// Manual práctico de Renta 2024, Parte 2, pp. 365-366): 600 for a birth
+// before 2023, "Cuando los hijos nacidos o adoptados convivan con ambos
+// padres y estos tributen de forma individual, el importe de la deducción se
+// prorrateará por partes iguales", within 30.930 of bases (his 23000). A
+// registered partner whose partner is no part of the code lives with the
+// other parent of his children: each child gives him 300, halved once,
+// whether his «Convivencia» says 2 or is blank.
+TEST(DeduccionesConvivencia, ParejaDeHechoMadrilenaDeCadaHijo) {
+    const Miembro compartido = {kHijo, "2022-01-10", 0, 2, true};
+    const Miembro enBlanco = {kHijo, "2022-12-20", 0, 0};
+    comprobar({
+        {"MPMIX", "12", "P-Pareja de hecho", 25000, {compartido, enBlanco}, 0, {}, 1459, "600.00", "600.00",
+         "one «Convivencia» 2, one blank: 300 + 300 (was 900)"},
+        {"MPDOS", "12", "P-Pareja de hecho", 25000, {compartido, {kHijo, "2022-12-20", 0, 2, true}}, 0, {}, 1459,
+         "600.00", "600.00", "both «Convivencia» 2: 600 (as before)"},
+        {"MPBLA", "12", "P-Pareja de hecho", 25000, {{kHijo, "2022-01-10", 0, 0}, enBlanco}, 0, {}, 1459, "600.00",
+         "600.00", "both blank: 600 (as before)"},
+        {"MPFILA", "12", "P-Pareja de hecho", 25000, {{kHijo, "2022-01-10", 0, 2, true}}, 1,
+         {{q("HijosEjerAnterioresMadrid"), importe(1)}}, 1459, "300.00", "300.00",
+         "the child typed on the community's row, his «Convivencia» 2: 300 (was 600)"},
+    });
+}

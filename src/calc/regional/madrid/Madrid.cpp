@@ -421,17 +421,33 @@ private:
         }
     }
 
+    // The halves the family data counted for the children of `edad` who
+    // live with another person too, who shares their minimum (none of them
+    // a child of both spouses, whose slot share is whole).
+    Moneda mitadesConOtroDeFuera(int edad) const {
+        const EstadoCalculo& e = l.estado();
+        const auto& hijos = e.CuotasMinimoDescendientes[static_cast<std::size_t>(l.slot())];
+        const auto n = std::ranges::count_if(
+            hijos, [&](const EstadoCalculo::DescendienteConMinimo& d) { return d.edad == edad && ConOtroDeFuera(e, d); });
+        return Moneda(0.5 * static_cast<double>(n));
+    }
+
     // 3. Children of the other earlier years.
     void hijosOtrosAnos() {
         if (c(1536) > 0 || c(2638) > 0) {
-            // The family data halve a child shared with a parent under a
-            // code of his own (box 3350): the registered partner not typed
-            // as the spouse halves it only where they do not.
-            const Moneda porHijo =
-                soltero && c(3350) != 1 ? m.importeHijoAnteriorSoltero : m.importeHijoAnterior;
             c(2639) = soltero ? 1 : 2;
-            if (c(2638) == 0) c(2638) = c(1536);
-            Moneda importe = Redondear2(c(2638) * porHijo);
+            const bool deLaFamilia = c(2638) == 0;
+            if (deLaFamilia) c(2638) = c(1536);
+            Moneda importe = Redondear2(c(2638) * m.importeHijoAnterior);
+            // The registered partner not typed as the spouse shares each
+            // child with the other parent: halved once, by the family data
+            // for a child whose «Convivencia» already halved its count, here
+            // for any other.
+            if (soltero) {
+                const Moneda mitades = deLaFamilia ? mitadesConOtroDeFuera(2) : Moneda();
+                importe = Redondear2(mitades * m.importeHijoAnterior +
+                                     (c(2638) - mitades) * m.importeHijoAnteriorSoltero);
+            }
             if (!l.RentaPorDebajo(y, m.rentaAnteriorIndividual, m.rentaAnteriorConjunta) ||
                 (!l.esConjunta() && basesHogar > m.rentaAnteriorHogar))
                 importe = Moneda();
