@@ -435,3 +435,22 @@ TEST(DeduccionesConvivencia, ParejaDeHechoMadrilenaDeCadaHijo) {
          "the child typed on the community's row, his «Convivencia» 2: 300 (was 600)"},
     });
 }
+
+// Castilla-La Mancha's descendants with a disability of 65 % (box 148,
+// Manual práctico de Renta 2024, Parte 2, pp. 230-231): 300 each, within
+// 27.000 of bases (his 18000), reduced "a la proporción que resulte de la
+// aplicación de las normas para el prorrateo del mínimo". A registered
+// partner whose partner is no part of the code shares each child with her:
+// 150 a child, halved once, whether his «Convivencia» says 2 or is blank.
+TEST(DeduccionesConvivencia, ParejaDeHechoManchegaDeCadaHijo) {
+    const Miembro compartido = {kHijo, "2012-03-01", 65, 2, true};
+    const Miembro enBlanco = {kHijo, "2014-03-01", 65, 0};
+    comprobar({
+        {"CPMIX", "07", "P-Pareja de hecho", 20000, {compartido, enBlanco}, 0, {}, 148, "300.00", "300.00",
+         "one «Convivencia» 2, one blank: 150 + 150 (was 450)"},
+        {"CPDOS", "07", "P-Pareja de hecho", 20000, {compartido, {kHijo, "2014-03-01", 65, 2, true}}, 0, {}, 148,
+         "300.00", "300.00", "both «Convivencia» 2: 300 (as before)"},
+        {"CPBLA", "07", "P-Pareja de hecho", 20000, {{kHijo, "2012-03-01", 65, 0}, enBlanco}, 0, {}, 148, "300.00",
+         "300.00", "both blank: 300 (as before)"},
+    });
+}

@@ -123,6 +123,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     for (auto& partos : PartosCastillaLaMancha) partos.clear();
     AlquilerDacionDeAmbos.fill(false);
     AlquileresClaseCastillaLaMancha.fill({});
+    DiscapacidadGraveConOtros.fill({});
     LimiteEstudiosCanarias.fill({});
     for (auto& nacidos : NacidosConDiscapacidad) nacidos.clear();
     HijosMunicipiosPequenosAragon.fill({});

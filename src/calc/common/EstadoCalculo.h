@@ -648,6 +648,13 @@ struct EstadoCalculo {
     // worked out on the rent of its own kind only, not on every rent of the
     // return (Manual práctico de Renta 2024, Parte 2, pp. 239-243).
     std::array<std::array<Moneda, 3>, SlotsCasillas> AlquileresClaseCastillaLaMancha{};
+    // Box 1139's part, by slot, of the members who live with another person
+    // too, who shares their minimum («Convivencia» above 1), as the family
+    // stage counts them whole in a return: Castilla-La Mancha's descendant or
+    // ascendant with a disability of a registered partner whose partner is no
+    // part of the code is halved for the others only (Manual práctico de
+    // Renta 2024, Parte 2, pp. 230-231).
+    std::array<Moneda, SlotsCasillas> DiscapacidadGraveConOtros{};
     // Canarias' studies below higher education, by slot: the limit of its
     // children, 133 the first and 66 each after (its holders' part of it in
     // an individual return, half of it for a child shared with a parent

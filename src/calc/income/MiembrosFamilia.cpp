@@ -216,6 +216,13 @@ private:
     // The member's share for each of those who live with it: the regional
     // items that follow the proration of its minimum count it so.
     double porConvivencia() const { return familia::parteDeConvivencia(conv_); }
+    // Box 1139 counts the member whole in the slot by `parte`, its share
+    // among those who live with it; the part of those who live with another
+    // person too is kept apart (DiscapacidadGraveConOtros).
+    void contarDiscapacidadGrave(int s, double parte) {
+        t_(1139, s) += Moneda(parte);
+        if (compartido_) e_.DiscapacidadGraveConOtros[static_cast<std::size_t>(s)] += Moneda(parte);
+    }
 
     // A'. The joint return of a declarant whose registered partner is typed
     // as the spouse holds him and his children alone (art. 82.1.2ª LIRPF): a
@@ -304,7 +311,7 @@ private:
             t_(1143, s) += compartido_ ? Moneda(0.5) : Moneda(1);
             if (descendiente_) t_(1299, s) += 1;
             if (disc_ > 64) {
-                t_(1139, s) += Moneda(porConvivencia());
+                contarDiscapacidadGrave(s, porConvivencia());
                 if (descendiente_) t_(1381, s) += 1;
                 if (comunidad_ == Comunidad::Canarias) a_.canarias = fam_.canarias.discapacidad;
             }
@@ -538,10 +545,10 @@ private:
             if (disc_ > 64) {
                 a_.canarias = fam_.canarias.discapacidad;
                 t_(181, s) += 1;
-                t_(1139, s) += Moneda(porConvivencia());
+                contarDiscapacidadGrave(s, porConvivencia());
                 if (f_.si(QStringLiteral("PresentaPatrimonio")) &&
                     (comunidad_ == Comunidad::CastillaLaMancha || comunidad_ == Comunidad::Extremadura))
-                    t_(1139, s) -= Moneda(porConvivencia());
+                    contarDiscapacidadGrave(s, -porConvivencia());
                 if (descendiente_) {
                     t_(1299, s) += 1;
                     t_(1381, s) += 1;

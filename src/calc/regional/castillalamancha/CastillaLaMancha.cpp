@@ -287,13 +287,19 @@ private:
                 // las normas para el prorrateo del mínimo": box 1139 counts
                 // this return's share of each member, divided among those
                 // who live with it (art. 61.1ª LIRPF). A registered partner
-                // not typed as the spouse shares a child with the declarant
-                // when no member's «Convivencia» says so already; one typed
-                // as the spouse has her half in her own return.
-                const bool compartida =
-                    estadoCivil == EstadoCivil::ParejaDeHecho && !k.parejaDeHecho() && c(3350) != 1;
-                c(148) = Redondear2(CuentaDeConvivientes(c(1139)) *
-                                    (compartida ? a.importeDiscapacidadCompartida : a.importeDiscapacidad).d());
+                // not typed as the spouse shares each member with the
+                // declarant, once: those whose «Convivencia» divided them
+                // already keep their share, the others are halved here; one
+                // typed as the spouse has her half in her own return.
+                const double cuenta = CuentaDeConvivientes(c(1139));
+                if (estadoCivil == EstadoCivil::ParejaDeHecho && !k.parejaDeHecho()) {
+                    const double conOtros =
+                        CuentaDeConvivientes(l.estado().DiscapacidadGraveConOtros[static_cast<std::size_t>(l.slot())]);
+                    c(148) = Redondear2(conOtros * a.importeDiscapacidad.d() +
+                                        (cuenta - conOtros) * a.importeDiscapacidadCompartida.d());
+                } else {
+                    c(148) = Redondear2(cuenta * a.importeDiscapacidad.d());
+                }
             }
             // The taxpayer's disability excludes the other deductions "respecto
             // de una misma persona" only (the agency's 2024 manual, Parte 2,
