@@ -411,6 +411,10 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AsturiasAlquilerDeLaViviendaDeAmbos) {
         // 45000.
         {"ASRSIN", "03", 22000, 40000, {}, {{kEl, kNadie, gasto(as, 4800)}, {kElla, kNadie, gasto(as, 4800)}}, 439, "",
          "480.00", "", "Asturias, alquiler, p. 87, ella sin derecho (as before)"},
+        // The same on a row of both of 9600: his half, 480, within his
+        // whole maximum (was 250, half of it), for she has none.
+        {"ASRSINA", "03", 22000, 40000, {}, {{kEl, kElla, gasto(as, 9600)}}, 439, "", "480.00", "",
+         "Asturias, alquiler, p. 87, fila de ambos, ella sin derecho (was 250)"},
         // The rent in a council at risk, 4800 on a row of each: each 1440
         // against half of 1500, 750 (was 1440 and 1440); jointly 2880 within
         // 1500.

@@ -383,17 +383,18 @@ private:
         if (c(439) == 0 && c(425) == 0) l.LimpiarCasillasAutonomicas();
     }
 
-    // The maximum of a return other than a couple's joint one is shared: a
-    // row of both (box 3084 = 2), or a spouse's own return whose dwelling's
-    // rent the other spouse, who has the right, pays too on rows of hers:
-    // "Cuando dos o más contribuyentes tengan derecho a la aplicación de esta
-    // deducción respecto de los mismos bienes para un mismo período
-    // impositivo, el importe máximo de la deducción se prorrateará entre
-    // ellos por partes iguales" (art. 7 DLeg 2/2014).
+    // The maximum of a return other than a couple's joint one is shared when
+    // the other spouse, who has the right, pays the dwelling's rent too, on a
+    // row of both (box 3084 = 2) or on rows of hers: "Cuando dos o más
+    // contribuyentes tengan derecho a la aplicación de esta deducción
+    // respecto de los mismos bienes para un mismo período impositivo, el
+    // importe máximo de la deducción se prorrateará entre ellos por partes
+    // iguales, aplicándose el beneficio fiscal únicamente en la declaración
+    // de aquellos que cumplan las condiciones" (art. 7 DLeg 2/2014).
     bool viviendaCompartida() {
-        if (c(3084) == 2) return true;
         const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 439);
-        return !pagos.empty() && pagos.front().otro > 0 && !ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo();
+        const bool otroPaga = c(3084) == 2 || (!pagos.empty() && pagos.front().otro > 0);
+        return otroPaga && !ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo();
     }
 
     // A couple's joint return takes, of an amount limited per taxpayer, what
