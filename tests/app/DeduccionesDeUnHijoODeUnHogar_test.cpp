@@ -388,7 +388,7 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeLaViviendaDeAmbos) {
 // council at risk of depopulation (box 425, pp. 87-88) 30 % within 1500 and
 // the same proration (p. 88). Spouses who live together have one habitual
 // dwelling: each spouse's rows of its rent are rows of the same thing. A
-// couple of 44 and 42 (the 30 % of the young is "de hasta 35 años", p. 86)
+// couple of 44 and 42 (the 30 % of the young is "de hasta 35 años", p. 87)
 // earning 22000 each, bases of 20000, jointly 42000 (the 2000 of art.
 // 19.2.f LIRPF "se aplican por unidad familiar en el supuesto de tributación
 // conjunta", Parte 1, p. 254).
@@ -459,7 +459,7 @@ TEST(DeduccionesDeUnHijoODeUnHogar, RiojaGuarderiaDelHijo) {
         // minimum), 2000 paid on a row of his: she alone has the right, the
         // whole 400 (was none); his none; jointly 400.
         {"RNHSOLO", "16", 15000, 14000, {{"2023-03-10", kElla}}, {{kEl, kNadie, gasto(g, 2000)}}, 1540, "400.00", "",
-         "400.00", "La Rioja, guardería, p. 438, hijo de ella en fila de él (was 400 / 0 / 0)"},
+         "400.00", "La Rioja, guardería, p. 439, hijo de ella en fila de él (was 400 / 0 / 0)"},
         // The nursery of a small municipality (box 1588, pp. 433-434: 30 %,
         // "El límite máximo de deducción aplicable es de 600 euros por
         // menor"), 2000 on a row of each: jointly 1200 within the child's 600
