@@ -454,3 +454,85 @@ TEST(DeduccionesConvivencia, ParejaDeHechoManchegaDeCadaHijo) {
          "300.00", "both blank: 300 (as before)"},
     });
 }
+
+// Higher studies of a child who lives with his father and his mother, each
+// under a code of his own («Convivencia» 2, the other parent named): both
+// have his minimum, and the deduction "se prorrateará entre ellos" when they
+// "no opten o no puedan optar por la tributación conjunta", so half in any
+// return; a son living with his mother alone («Convivencia» 1 or blank) is
+// hers whole. A divorced mother's son of 20 leaves her no family unit (her
+// own return alone); a married couple earning 25000 and `salarioElla`, her
+// son of an earlier union on a row of hers, gives the half jointly and in
+// her own return, none in her husband's (the son gives him no minimum).
+// Illes Balears, away from the island (box 1582, Manual práctico de Renta
+// 2024, Parte 2, pp. 131-132: 1.800 a descendant, within 50 % of the
+// regional quota, "Procederá el prorrateo de la deducción respecto de un
+// descendiente siempre que haya dos ascendientes (o más) con derecho a
+// aplicar el mínimo por descendientes por él"): earning 30000, a base of
+// 28000 (within 33.000), her regional quota 1.800 + 10.000 x 14,25 % =
+// 3.225 less 9 % of her minimums, 6.105 (Parte 1, p. 1201) and 2.400 for a
+// son of her own, 2.459,55 (its half 1.229,78), or 2.567,55 with half his
+// minimum (its half 1.283,78): 900 a son shared, the whole 1.800 within
+// 1.229,78 a son of her own.
+// Canarias (boxes 1173 and 3425, pp. 165-167: 900 a descendant studying in
+// the same island away from home, 1.800 away from the island with a base of
+// 36.300 or more, within 40 % of the regional quota, "Cuando dos o más
+// contribuyentes tengan derecho a esta deducción y no opten o no puedan
+// optar por la tributación conjunta, la deducción se prorrateará entre
+// ellos"): earning 40000, a base of 38000, her quota well above 2.250: 450
+// in the island shared, 900 hers; away, 900 shared.
+TEST(DeduccionesConvivencia, EstudiosSuperioresDeUnHijoCompartido) {
+    const prueba::Columnas fueraBalear = {{q("NumeroHijosEstudiosBaleares"), importe(1)}};
+    const prueba::Columnas enLaIsla = {{q("EstudiosEnCanarias"), importe(1)}};
+    const prueba::Columnas fueraCanaria = {{q("EstudiosFueraCanarias"), importe(1)}};
+    const Miembro compartido = {kHijo, "2004-03-01", 0, 2, true};
+    comprobar({
+        {"BESC2", "04", "D-Divorciado", 30000, {compartido}, 1, fueraBalear, 1582, nullptr, "900.00",
+         "Illes Balears, shared: 900 (was 1.283,78)"},
+        {"BESC1", "04", "D-Divorciado", 30000, {{kHijo, "2004-03-01", 0, 1}}, 1, fueraBalear, 1582, nullptr,
+         "1229.78", "Illes Balears, «Convivencia» 1: within half her quota, 1.229,78 (as before)"},
+        {"BESC0", "04", "D-Divorciado", 30000, {{kHijo, "2004-03-01", 0, 0}}, 1, fueraBalear, 1582, nullptr,
+         "1229.78", "Illes Balears, blank: 1.229,78 (as before)"},
+        {"CESI2", "05", "D-Divorciado", 40000, {compartido}, 1, enLaIsla, 1173, nullptr, "450.00",
+         "Canarias in the island, shared: 450 (was 900)"},
+        {"CESI1", "05", "D-Divorciado", 40000, {{kHijo, "2004-03-01", 0, 1}}, 1, enLaIsla, 1173, nullptr, "900.00",
+         "Canarias in the island, «Convivencia» 1: 900 (as before)"},
+        {"CESI0", "05", "D-Divorciado", 40000, {{kHijo, "2004-03-01", 0, 0}}, 1, enLaIsla, 1173, nullptr, "900.00",
+         "Canarias in the island, blank: 900 (as before)"},
+        {"CESF2", "05", "D-Divorciado", 40000, {compartido}, 1, fueraCanaria, 1173, nullptr, "900.00",
+         "Canarias away from the island, shared: 900 (was 1.608,36)"},
+    });
+    // The couple's joint bases (one 2.000 of other expenses, Parte 1, pp.
+    // 254, 258) within 52.800 (Illes Balears: 51000) and 60.500 (Canarias:
+    // 58000), her own within 33.000 and 45.500, her quota's room above 900.
+    const struct {
+        const char* codigo;
+        const char* comunidad;
+        double salarioElla;
+        prueba::Columnas fila;
+        int casilla;
+        const char *conjunta, *ella;
+        const char* fuente;
+    } parejas[] = {
+        {"BESCC", "04", 28000, fueraBalear, 1582, "900.00", "900.00",
+         "Illes Balears, her son shared: 900 / 0 / 900 (was 1.800 / 0 / 1.141,28)"},
+        {"CESIC", "05", 35000, enLaIsla, 1173, "450.00", "450.00",
+         "Canarias in the island, her son shared: 450 / 0 / 450 (was 900 / 0 / 900)"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : parejas) {
+        h.matrimonio(k.codigo, k.comunidad, 25000, k.salarioElla);
+        h.hijo(k.codigo, "2004-03-01", "C-Cónyuge",
+               {{q("Convivencia"), importe(2)}, {q("NifOtroPadre"), q("12345678Z")},
+                {q("ApeNomOtroPadre"), q("OTRO PROGENITOR")}});
+        h.autonomica(k.codigo, k.comunidad, "C-Cónyuge", ".", k.fila);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : parejas) {
+        SCOPED_TRACE(std::string(k.codigo) + ": " + k.fuente);
+        EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, k.casilla, k.conjunta, "", k.ella), "");
+    }
+}

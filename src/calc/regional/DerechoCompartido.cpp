@@ -342,6 +342,12 @@ bool ConOtroDeFuera(const EstadoCalculo& e, const EstadoCalculo::DescendienteCon
     return d.convivencia > 1 && !DeLosConyuges(e, d.miembro);
 }
 
+double ParteConLosDeFuera(const EstadoCalculo& e, int hijo) {
+    for (const EstadoCalculo::DescendienteConMinimo* d : descendientesDelHogar(e))
+        if (d->miembro == hijo) return ConOtroDeFuera(e, *d) ? 1.0 / d->convivencia : 1.0;
+    return 1.0;
+}
+
 std::optional<double> ParteDeLosNacidos(const LiquidacionAutonomica& l, double deAmbos,
                                         const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& nacido) {
     return ParteDeLosNacidos(l.estado(), l.slot(), deAmbos, nacido);

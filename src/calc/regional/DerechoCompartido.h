@@ -151,6 +151,12 @@ bool DeLosConyuges(const EstadoCalculo& e, int hijo);
 // of his own): «Convivencia» above 1 of a child who is not of both spouses.
 bool ConOtroDeFuera(const EstadoCalculo& e, const EstadoCalculo::DescendienteConMinimo& d);
 
+// The share of a deduction for the child (HijoDeLaFila) that those who
+// live with him and share his minimum take each, in any return: 1 /
+// «Convivencia» when he lives with another person too (ConOtroDeFuera),
+// else 1.
+double ParteConLosDeFuera(const EstadoCalculo& e, int hijo);
+
 // The share of the births (or adoptions) that the slot takes by whose
 // children they are, when every child `nacido` admits among those who give
 // the slot the minimum takes the same: a child of one parent who lives with

@@ -593,11 +593,17 @@ private:
 
     // A child the rows name counts once, across the rows of both spouses'
     // own returns, whoever typed them: each return takes the share of him
-    // the module gives (half when both parents have his minimum).
+    // the module gives (half when both parents have his minimum), and of a
+    // child who lives with another person too, who has his minimum as well,
+    // that person's share is his, in the joint return as in an own one
+    // ("no opten o no puedan optar por la tributación conjunta", art. 4 ter
+    // DLeg 1/2014).
     void estudiosDeCadaHijo() {
         Moneda ajuste;
         for (const PagoDeAmbos& p : PagosDeAmbos(l_, 1582, true)) {
-            const double parte = ParteDeAmbos(l_, b_.derechoEstudios, HijoDelObjeto(p.objeto)).parte();
+            const int hijo = HijoDelObjeto(p.objeto);
+            const double parte =
+                ParteDeAmbos(l_, b_.derechoEstudios, hijo).parte() * ParteConLosDeFuera(l_.estado(), hijo);
             ajuste += Moneda(std::min((p.importe + p.otro).d(), 1.0) * parte) - p.importe;
         }
         if (ajuste == 0) return;

@@ -306,9 +306,17 @@ private:
         const int hijo = HijoDeLaFila(f);
         const ParteDeAmbos parte(f, a.derechoEstudios, hijo);
         if (hijo > 0 && parte.nada()) return;
-        if (fuera) f.sumar(1173, parte.deLaFila(f.importe(q("EstudiosFueraCanarias"))));
+        // A child who lives with another person too, who has his minimum as
+        // well, is prorated with that person in any return: "no opten o no
+        // puedan optar por la tributación conjunta" (art. 7 DLeg 1/2009).
+        const double conLosDeFuera = hijo > 0 ? ParteConLosDeFuera(f.estado(), hijo) : 1.0;
+        auto estudiantes = [&](const char* columna) {
+            const Moneda n = f.importe(q(columna));
+            return parte.deLaFila(n, n == 1 ? conLosDeFuera : 1.0);
+        };
+        if (fuera) f.sumar(1173, estudiantes("EstudiosFueraCanarias"));
         if (!enCanarias) return;
-        f.sumar(3425, parte.deLaFila(f.importe(q("EstudiosEnCanarias"))));
+        f.sumar(3425, estudiantes("EstudiosEnCanarias"));
         f.poner(3426, titularesHogar(f));
         if (f.texto(q("NIF")).trimmed().isEmpty()) f.poner(3428, 1);
         else f.ponerContador(3427);
