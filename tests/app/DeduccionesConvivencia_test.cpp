@@ -81,6 +81,12 @@ void comprobar(const std::vector<Caso>& casos) {
 
 const char* const kHijo = "Hijo/a";
 
+// A child's member row that says he lives with the other parent too, under a
+// code of his own: «Convivencia» 2 with that parent named.
+const prueba::Columnas kConElOtroPadre = {{q("Convivencia"), importe(2)},
+                                          {q("NifOtroPadre"), q("12345678Z")},
+                                          {q("ApeNomOtroPadre"), q("OTRO PROGENITOR")}};
+
 }  // namespace
 
 // One person living with the child is the parent alone: every amount that a
@@ -403,9 +409,7 @@ TEST(DeduccionesConvivencia, DosHijosGallegosDeCadaUno) {
     prueba::HogarRegional h;
     h.matrimonio("GHCAS", "11", 25000, 22000);
     h.hijo("GHCAS", "2016-03-01");
-    h.hijo("GHCAS", "2012-03-01", "C-Cónyuge",
-           {{q("Convivencia"), importe(2)}, {q("NifOtroPadre"), q("12345678Z")},
-            {q("ApeNomOtroPadre"), q("OTRO PROGENITOR")}});
+    h.hijo("GHCAS", "2012-03-01", "C-Cónyuge", kConElOtroPadre);
     const prueba::SalidaCalculo s = h.calcular({q("GHCAS")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_EQ(prueba::distintasEnLasTres(s, "GHCAS", 3007, "250.00", "", "250.00"), "")
@@ -413,7 +417,7 @@ TEST(DeduccionesConvivencia, DosHijosGallegosDeCadaUno) {
 }
 
 // Madrid's birth of a child born in 2022, in its third year (box 1459,
-// Manual práctico de Renta 2024, Parte 2, pp. 365-366): 600 for a birth
+// Manual práctico de Renta 2024, Parte 2, pp. 366-367): 600 for a birth
 // before 2023, "Cuando los hijos nacidos o adoptados convivan con ambos
 // padres y estos tributen de forma individual, el importe de la deducción se
 // prorrateará por partes iguales", within 30.930 of bases (his 23000). A
@@ -437,7 +441,7 @@ TEST(DeduccionesConvivencia, ParejaDeHechoMadrilenaDeCadaHijo) {
 }
 
 // Castilla-La Mancha's descendants with a disability of 65 % (box 148,
-// Manual práctico de Renta 2024, Parte 2, pp. 230-231): 300 each, within
+// Manual práctico de Renta 2024, Parte 2, pp. 231-232): 300 each, within
 // 27.000 of bases (his 18000), reduced "a la proporción que resulte de la
 // aplicación de las normas para el prorrateo del mínimo". A registered
 // partner whose partner is no part of the code shares each child with her:
@@ -474,7 +478,7 @@ TEST(DeduccionesConvivencia, ParejaDeHechoManchegaDeCadaHijo) {
 // son of her own, 2.459,55 (its half 1.229,78), or 2.567,55 with half his
 // minimum (its half 1.283,78): 900 a son shared, the whole 1.800 within
 // 1.229,78 a son of her own.
-// Canarias (boxes 1173 and 3425, pp. 165-167: 900 a descendant studying in
+// Canarias (boxes 1173 and 3425, pp. 166-168: 900 a descendant studying in
 // the same island away from home, 1.800 away from the island with a base of
 // 36.300 or more, within 40 % of the regional quota, "Cuando dos o más
 // contribuyentes tengan derecho a esta deducción y no opten o no puedan
@@ -523,9 +527,7 @@ TEST(DeduccionesConvivencia, EstudiosSuperioresDeUnHijoCompartido) {
     QStringList codigos;
     for (const auto& k : parejas) {
         h.matrimonio(k.codigo, k.comunidad, 25000, k.salarioElla);
-        h.hijo(k.codigo, "2004-03-01", "C-Cónyuge",
-               {{q("Convivencia"), importe(2)}, {q("NifOtroPadre"), q("12345678Z")},
-                {q("ApeNomOtroPadre"), q("OTRO PROGENITOR")}});
+        h.hijo(k.codigo, "2004-03-01", "C-Cónyuge", kConElOtroPadre);
         h.autonomica(k.codigo, k.comunidad, "C-Cónyuge", ".", k.fila);
         codigos << q(k.codigo);
     }

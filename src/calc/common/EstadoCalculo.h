@@ -652,8 +652,8 @@ struct EstadoCalculo {
     // too, who shares their minimum («Convivencia» above 1), as the family
     // stage counts them whole in a return: Castilla-La Mancha's descendant or
     // ascendant with a disability of a registered partner whose partner is no
-    // part of the code is halved for the others only (Manual práctico de
-    // Renta 2024, Parte 2, pp. 230-231).
+    // part of the code is halved for the others only (art. 5 Ley 8/2013 de
+    // Castilla-La Mancha).
     std::array<Moneda, SlotsCasillas> DiscapacidadGraveConOtros{};
     // Canarias' studies below higher education, by slot: the limit of its
     // children, 133 the first and 66 each after (its holders' part of it in
