@@ -360,9 +360,7 @@ TEST(DeduccionesConvivencia, NacidoDeUnSoloConyuge) {
 // conjunta, el importe se prorrateará entre estos a partes iguales": a
 // newborn living with the mother alone is hers whole, though her elder son
 // lives with his father too. A single mother earning 30000 (a base of 28000,
-// within 52.800), her unit's joint return and her own; a married couple
-// earning 25000 and 22000 (45000 jointly, within 84.480), their common
-// newborn on a row of both: whole jointly, half in each own return.
+// within 52.800), her unit's joint return and her own.
 TEST(DeduccionesConvivencia, NacimientoBalearDeCadaHijo) {
     const prueba::Columnas segundo = {{q("HijosNacidosEjercicioBaleares"), importe(1)},
                                       {q("OrdenHijosBaleares"), importe(2)}};
@@ -374,15 +372,64 @@ TEST(DeduccionesConvivencia, NacimientoBalearDeCadaHijo) {
         {"BHNAC2", "04", "S-Soltero", 30000, {{kHijo, "2020-03-01", 0, 1}, {kHijo, "2024-03-01", 0, 2, true}}, 1,
          segundo, 3012, "500.00", "500.00", "newborn with his father too, elder son hers alone: 500 (as before)"},
     });
+}
+
+// Illes Balears' birth of a couple's common newborn by each spouse's own
+// order (box 3012, Manual práctico de Renta 2024, Parte 2, pp. 145-146): the
+// order counts "los hijos que convivan con el contribuyente y para los cuales
+// se pueda aplicar el mínimo por descendientes" (p. 145), and "En el caso de
+// que el número de hijos de cada contribuyente dé lugar a la aplicación de un
+// importe diferente, cada uno se aplicará la mitad de la deducción que le
+// corresponda en función del número de hijos preexistente. Si se da esta
+// circunstancia y la declaración es conjunta, la deducción será la suma de
+// la que correspondería a cada uno si la declaración fuera individual" (p.
+// 146). A married couple earning 25000 and 22000 (bases of 23000 and 20000,
+// within 52.800; 45000 jointly, within 84.480), the newborn on a row of
+// both with the order typed: her son of an earlier union (his member row
+// gives only her the minimum) makes the newborn her second, 1.000, and his
+// first, 800: 400 + 500 = 900 jointly, 400 / 500 apart, whatever order was
+// typed and whether the son lives with his father too or with the couple
+// alone. Each spouse with a child of an earlier union, or none, counts
+// alike: the typed order, halved apart.
+TEST(DeduccionesConvivencia, NacimientoBalearPorElOrdenDeCadaConyuge) {
+    enum class Anterior { Ninguno, DeEllaConSuPadre, DeEllaConElMatrimonio, UnoDeCadaUno };
+    const struct {
+        const char* codigo;
+        Anterior anterior;
+        int orden;  // typed on the row
+        const char *conjunta, *el, *ella;
+        const char* fuente;
+    } casos[] = {
+        {"BOELLA2", Anterior::DeEllaConSuPadre, 2, "900.00", "400.00", "500.00",
+         "her son with his father too, 2 typed (was 1.000 / 500 / 500)"},
+        {"BOELLA1", Anterior::DeEllaConSuPadre, 1, "900.00", "400.00", "500.00",
+         "her son with his father too, 1 typed (was 800 / 400 / 400)"},
+        {"BOELLAM", Anterior::DeEllaConElMatrimonio, 2, "900.00", "400.00", "500.00",
+         "her son with the couple alone, 2 typed (was 1.000 / 500 / 500)"},
+        {"BOCADA", Anterior::UnoDeCadaUno, 2, "1000.00", "500.00", "500.00",
+         "a son of an earlier union each: the second of both (as before)"},
+        {"BOCOMUN", Anterior::Ninguno, 1, "800.00", "400.00", "400.00",
+         "the couple's first child: 800 jointly, 400 each (as before)"},
+    };
     prueba::HogarRegional h;
-    h.matrimonio("BHCOM", "04", 25000, 22000);
-    h.hijo("BHCOM", "2024-03-01");
-    h.autonomica("BHCOM", "04", ".", ".",
-                 {{q("HijosNacidosEjercicioBaleares"), importe(1)}, {q("OrdenHijosBaleares"), importe(1)}});
-    const prueba::SalidaCalculo s = h.calcular({q("BHCOM")});
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.matrimonio(k.codigo, "04", 25000, 22000);
+        if (k.anterior == Anterior::DeEllaConSuPadre || k.anterior == Anterior::UnoDeCadaUno)
+            h.hijo(k.codigo, "2016-03-01", "C-Cónyuge", kConElOtroPadre);
+        if (k.anterior == Anterior::DeEllaConElMatrimonio) h.hijo(k.codigo, "2016-03-01", "C-Cónyuge");
+        if (k.anterior == Anterior::UnoDeCadaUno) h.hijo(k.codigo, "2014-03-01", "D-Declarante", kConElOtroPadre);
+        h.hijo(k.codigo, "2024-03-01");
+        h.autonomica(k.codigo, "04", ".", ".",
+                     {{q("HijosNacidosEjercicioBaleares"), importe(1)}, {q("OrdenHijosBaleares"), importe(k.orden)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    EXPECT_EQ(prueba::distintasEnLasTres(s, "BHCOM", 3012, "800.00", "400.00", "400.00"), "")
-        << "a couple's common newborn: 800 jointly, 400 each apart (as before)";
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.codigo) + ": " + k.fuente);
+        EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, 3012, k.conjunta, k.el, k.ella), "");
+    }
 }
 
 // Galicia's families with two children (box 3007, Manual práctico de Renta

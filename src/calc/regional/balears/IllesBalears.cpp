@@ -6,6 +6,7 @@
 #include "base/Textos.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -178,6 +179,81 @@ bool nacidosConOtroDeFuera(FilaAutonomica& f) {
     return parte ? *parte < 1 : f.c(3350) == 1;
 }
 
+// The order of the first newborn for each spouse of a married couple, when
+// it differs between them: one more than the children born before the year
+// who live with that spouse and give her the descendants' minimum, "los
+// hijos que convivan con el contribuyente y para los cuales se pueda aplicar
+// el mínimo por descendientes" (art. 6 ter DLeg 1/2014): her son of an
+// earlier union makes the couple's newborn her second and his first. None
+// when a newborn of the family data is not of both spouses, when none is
+// known, or when both count alike: the order typed on the row then holds.
+struct OrdenesDeLosConyuges {
+    int declarante = 0;
+    int conyuge = 0;
+};
+
+std::optional<OrdenesDeLosConyuges> ordenesDeLosConyuges(const EstadoCalculo& e) {
+    const ContextoContribuyente& k = e.Contexto;
+    if (!k.ConyugeVivo || k.parejaDeHecho() || k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho)
+        return std::nullopt;
+    const int slotD = slotIndividualDe(e, Persona::Declarante);
+    const int slotC = slotIndividualDe(e, Persona::Conyuge);
+    if (slotD < 0 || slotC < 0) return std::nullopt;
+    int nacidos = 0;
+    bool todosDeAmbos = true;
+    const auto anteriores = [&](int slot) {
+        int n = 0;
+        for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(slot)]) {
+            if (!d.hijo) continue;
+            if (d.edad > 0) {
+                ++n;
+            } else {
+                ++nacidos;
+                todosDeAmbos = todosDeAmbos && DeLosConyuges(e, d.miembro);
+            }
+        }
+        return n;
+    };
+    const int declarante = anteriores(slotD);
+    const int conyuge = anteriores(slotC);
+    if (!todosDeAmbos || nacidos == 0 || declarante == conyuge) return std::nullopt;
+    return OrdenesDeLosConyuges{declarante + 1, conyuge + 1};
+}
+
+// What `n` children give from the order `orden` on, each the amount of its
+// order; `contar` is told the group of each (0 first, 1 second, 2 third, 3
+// later).
+Moneda porOrden(const Importes& b, int orden, double n, const std::function<void(int)>& contar = {}) {
+    const Moneda porHijo[] = {b.nacimiento1, b.nacimiento2, b.nacimiento3, b.nacimientoMas};
+    Moneda total;
+    for (double porContar = n; porContar > 0; porContar -= 1, ++orden) {
+        const int grupo = orden <= 1 ? 0 : std::min(orden, 4) - 1;
+        if (contar) contar(grupo);
+        total += porHijo[grupo];
+    }
+    return total;
+}
+
+// The newborns of the row by each spouse's own order, where the orders
+// differ: "cada uno se aplicará la mitad de la deducción que le corresponda
+// en función del número de hijos preexistente" and, jointly, "la suma de la
+// que correspondería a cada uno si la declaración fuera individual" (art. 6
+// ter DLeg 1/2014). A spouse's own return takes the amount of her order
+// (the row's share halves it); the joint return the half of each for a row
+// of both, the holder's for a row of one.
+Moneda porOrdenDeCadaConyuge(const FilaAutonomica& f, const Importes& b, const OrdenesDeLosConyuges& o, double n) {
+    const EstadoCalculo& e = f.estado();
+    const Moneda el = porOrden(b, o.declarante, n);
+    const Moneda ella = porOrden(b, o.conyuge, n);
+    const TitularesFila t = f.titulares();
+    if (e.esConjunta(f.slot())) {
+        if (t.soloDe(QLatin1Char('D'))) return el;
+        if (t.soloDe(QLatin1Char('C'))) return ella;
+        return Moneda((el + ella) / 2.0);
+    }
+    return e.personaSlot(f.slot()) == Persona::Declarante ? el : ella;
+}
+
 void hijos(FilaAutonomica& f, const Importes& b, const Hijos& h) {
     const ContextoContribuyente& k = f.contribuyente();
     // Shared by both parents unless the row names one holder alone or the
@@ -190,16 +266,15 @@ void hijos(FilaAutonomica& f, const Importes& b, const Hijos& h) {
     const bool conOtroDeFuera = h.nacimientos && nacidosConOtroDeFuera(f);
     if (conOtroDeFuera) compartida = true;
 
-    int orden = static_cast<int>(f.importe(QString::fromLatin1(h.orden)).d());
-    double porContar = f.importe(QString::fromLatin1(h.numero)).d();
-    const Moneda porHijo[] = {b.nacimiento1, b.nacimiento2, b.nacimiento3, b.nacimientoMas};
-    Moneda total;
-    while (porContar > 0) {
-        const int grupo = orden <= 1 ? 0 : std::min(orden, 4) - 1;  // 0 first, 1 second, 2 third, 3 later
-        f.sumar(h.primeraCasilla + 2 * grupo, 1);
-        total += porHijo[grupo];
-        ++orden;
-        porContar -= 1;
+    const int orden = static_cast<int>(f.importe(QString::fromLatin1(h.orden)).d());
+    const double numero = f.importe(QString::fromLatin1(h.numero)).d();
+    Moneda total = porOrden(b, orden, numero, [&](int grupo) { f.sumar(h.primeraCasilla + 2 * grupo, 1); });
+    if (h.nacimientos) {
+        const int slot = f.slot();
+        const bool deUnConyuge = f.estado().esConjunta(slot) || f.estado().personaSlot(slot) == Persona::Declarante ||
+                                 f.estado().personaSlot(slot) == Persona::Conyuge;
+        if (const std::optional<OrdenesDeLosConyuges> o = ordenesDeLosConyuges(f.estado()); o && deUnConyuge)
+            total = porOrdenDeCadaConyuge(f, b, *o, numero);
     }
     f.poner(h.marca, compartida ? 1 : 2);
     if (h.nacimientos) {
