@@ -463,14 +463,18 @@ TEST(DeduccionesConvivencia, DosHijosGallegosDeCadaUno) {
         << "a son of both and hers shared with his father: 250 / 0 / 250 (was 125 / 0 / 125)";
 }
 
-// Madrid's birth of a child born in 2022, in its third year (box 1459,
-// Manual práctico de Renta 2024, Parte 2, pp. 366-367): 600 for a birth
-// before 2023, "Cuando los hijos nacidos o adoptados convivan con ambos
-// padres y estos tributen de forma individual, el importe de la deducción se
-// prorrateará por partes iguales", within 30.930 of bases (his 23000). A
-// registered partner whose partner is no part of the code lives with the
-// other parent of his children: each child gives him 300, halved once,
-// whether his «Convivencia» says 2 or is blank.
+// Madrid's birth (box 1459, Manual práctico de Renta 2024, Parte 2, pp.
+// 365-367): 721,70 for a child born or adopted in 2024 or 2023 (the year of
+// the birth and each of the two following), 600 for one born before 2023,
+// in its third year; for both amounts alike "Cuando los hijos nacidos o
+// adoptados convivan con ambos padres y estos tributen de forma individual,
+// el importe de la deducción se prorrateará por partes iguales en la
+// declaración de cada uno de ellos" (p. 366), within 30.930 of bases (his
+// 23000). A registered partner whose partner is no part of the code lives
+// with the other parent of his children: each child gives him half, halved
+// once, 360,85 or 300, whether his «Convivencia» says 2 or is blank, in his
+// unit's joint return as in his own. A divorced father whose child lives
+// with him alone keeps the whole.
 TEST(DeduccionesConvivencia, ParejaDeHechoMadrilenaDeCadaHijo) {
     const Miembro compartido = {kHijo, "2022-01-10", 0, 2, true};
     const Miembro enBlanco = {kHijo, "2022-12-20", 0, 0};
@@ -484,6 +488,21 @@ TEST(DeduccionesConvivencia, ParejaDeHechoMadrilenaDeCadaHijo) {
         {"MPFILA", "12", "P-Pareja de hecho", 25000, {{kHijo, "2022-01-10", 0, 2, true}}, 1,
          {{q("HijosEjerAnterioresMadrid"), importe(1)}}, 1459, "300.00", "300.00",
          "the child typed on the community's row, his «Convivencia» 2: 300 (was 600)"},
+        {"MP24B", "12", "P-Pareja de hecho", 25000, {{kHijo, "2024-03-01", 0, 0}}, 0, {}, 1459, "360.85", "360.85",
+         "born in 2024, blank: 360,85 (was 721,70)"},
+        {"MP24C", "12", "P-Pareja de hecho", 25000, {{kHijo, "2024-03-01", 0, 2, true}}, 0, {}, 1459, "360.85",
+         "360.85", "born in 2024, «Convivencia» 2: 360,85 (as before)"},
+        {"MP23B", "12", "P-Pareja de hecho", 25000, {{kHijo, "2023-03-01", 0, 0}}, 0, {}, 1459, "360.85", "360.85",
+         "born in 2023, blank: 360,85 (was 721,70)"},
+        {"MP23C", "12", "P-Pareja de hecho", 25000, {{kHijo, "2023-03-01", 0, 2, true}}, 0, {}, 1459, "360.85",
+         "360.85", "born in 2023, «Convivencia» 2: 360,85 (as before)"},
+        {"MP24F", "12", "P-Pareja de hecho", 25000, {{kHijo, "2024-03-01", 0, 2, true}}, 1,
+         {{q("HijosMadrid"), importe(1)}}, 1459, "360.85", "360.85",
+         "born in 2024, typed on the community's row, «Convivencia» 2: 360,85 (was 721,70)"},
+        {"MP2422", "12", "P-Pareja de hecho", 25000, {{kHijo, "2024-03-01", 0, 0}, enBlanco}, 0, {}, 1459, "660.85",
+         "660.85", "born in 2024 and in 2022, both blank: 360,85 + 300 (was 1.021,70)"},
+        {"MD23B", "12", "D-Divorciado", 25000, {{kHijo, "2023-03-01", 0, 0}}, 0, {}, 1459, "721.70", "721.70",
+         "divorced, born in 2023, with him alone: 721,70 (as before)"},
     });
 }
 

@@ -400,10 +400,11 @@ private:
                 porHijo = m.importeHijo + m.importeHijo;
                 if (c(2637) == 0) c(2637) = c(2577);
             }
-            if (c(2635) == 0) c(2635) = c(2577);
+            const bool deLaFamilia = c(2635) == 0;
+            if (deLaFamilia) c(2635) = c(2577);
             if (c(2636) == 0) c(2636) = 2;
             if (soltero) c(2636) = 1;
-            c(1459) += Redondear2(c(2635) * porHijo);
+            c(1459) += importeDeLosHijos(c(2635), deLaFamilia, 0, porHijo, Moneda(porHijo / 2.0));
             if (fueraNacimiento()) c(1459) = Moneda();
             if (c(1459) == 0)
                 for (int n : {2635, 2636, 2637}) c(n) = Moneda();
@@ -414,8 +415,9 @@ private:
     void hijosPrimerAnoAnterior() {
         if (c(1542) > 0 || c(2661) > 0) {
             c(2639) = soltero ? 1 : 2;
-            if (c(2661) == 0) c(2661) = c(1542);
-            Moneda importe = Redondear2(c(2661) * m.importeHijo);
+            const bool deLaFamilia = c(2661) == 0;
+            if (deLaFamilia) c(2661) = c(1542);
+            Moneda importe = importeDeLosHijos(c(2661), deLaFamilia, 1, m.importeHijo, Moneda(m.importeHijo / 2.0));
             if (fueraNacimiento()) importe = Moneda();
             c(1459) += importe;
         }
@@ -432,22 +434,27 @@ private:
         return Moneda(0.5 * static_cast<double>(n));
     }
 
+    // What `hijos` children give at `porHijo` each. The registered partner
+    // not typed as the spouse lives with the other parent of his children,
+    // and the two file apart: each child's amount, of the year's birth as of
+    // an earlier one, is prorated between them in equal parts (art. 4 DLeg
+    // 1/2010), `porHijoPareja`; halved once, by the family data for a child
+    // of age `edad` whose «Convivencia» already halved its count
+    // (`deLaFamilia`), here for any other.
+    Moneda importeDeLosHijos(Moneda hijos, bool deLaFamilia, int edad, Moneda porHijo, Moneda porHijoPareja) const {
+        if (!soltero) return Redondear2(hijos * porHijo);
+        const Moneda mitades = deLaFamilia ? mitadesConOtroDeFuera(edad) : Moneda();
+        return Redondear2(mitades * porHijo + (hijos - mitades) * porHijoPareja);
+    }
+
     // 3. Children of the other earlier years.
     void hijosOtrosAnos() {
         if (c(1536) > 0 || c(2638) > 0) {
             c(2639) = soltero ? 1 : 2;
             const bool deLaFamilia = c(2638) == 0;
             if (deLaFamilia) c(2638) = c(1536);
-            Moneda importe = Redondear2(c(2638) * m.importeHijoAnterior);
-            // The registered partner not typed as the spouse shares each
-            // child with the other parent: halved once, by the family data
-            // for a child whose «Convivencia» already halved its count, here
-            // for any other.
-            if (soltero) {
-                const Moneda mitades = deLaFamilia ? mitadesConOtroDeFuera(2) : Moneda();
-                importe = Redondear2(mitades * m.importeHijoAnterior +
-                                     (c(2638) - mitades) * m.importeHijoAnteriorSoltero);
-            }
+            Moneda importe =
+                importeDeLosHijos(c(2638), deLaFamilia, 2, m.importeHijoAnterior, m.importeHijoAnteriorSoltero);
             if (!l.RentaPorDebajo(y, m.rentaAnteriorIndividual, m.rentaAnteriorConjunta) ||
                 (!l.esConjunta() && basesHogar > m.rentaAnteriorHogar))
                 importe = Moneda();
