@@ -566,9 +566,10 @@ QString claveDeTabla(const QString& tabla) {
 }
 
 // The list fields that only the screens and the presentation files read,
-// never the calculation: the taxpayer's and the members' request of an
-// individual return, matrimonial regime, church assignment, permanent NIF
-// and change of address, the other parent's sex, whose the nursery expense
+// never the calculation (the matrimonial regime only by whether its letter
+// is «G», the community of property, any other value being none): the
+// taxpayer's and the members' request of an individual return, matrimonial
+// regime, church assignment, permanent NIF and change of address, the other parent's sex, whose the nursery expense
 // is (the calculation reads the holder of the row itself), the filing
 // state, the accessory properties' kinds of acquisition and cadastral
 // situations (the calculation reads the property's own), a direct

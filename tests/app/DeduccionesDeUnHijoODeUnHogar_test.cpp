@@ -49,10 +49,12 @@ struct Hogar {
     const char* nacidaElla = "1982-05-01";
     const char* noContribuyente = "No";  // her member row: "Sí" she is no taxpayer
     const char* tributacion = "C-Conjunta";  // "I-Individual": the spouses file apart
+    const char* regimen = ".";               // the record's «Régimen económico»: "G-Gananciales", "S-Sep. Bienes"
 };
 
 void anadir(const prueba::HogarRegional& h, const Hogar& k) {
-    h.contribuyente(k.codigo, k.comunidad, k.nacidoEl, "C-Casado", k.tributacion);
+    h.contribuyente(k.codigo, k.comunidad, k.nacidoEl, "C-Casado", k.tributacion,
+                    {{q("RegimenEconomico"), q(k.regimen)}});
     h.conyuge(k.codigo, k.nacidaElla, {{q("ConyugeNoContribuyente"), q(k.noContribuyente)}});
     if (k.salarioEl > 0) h.salario(k.codigo, "D-Declarante", k.salarioEl);
     if (k.salarioElla > 0) h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
@@ -504,6 +506,90 @@ TEST(DeduccionesDeUnHijoODeUnHogar, GaliciaAlquilerDeLaViviendaDeAmbos) {
         // 200 whole (as before); jointly above 22000.
         {"GARSIN", "11", 12000, 30000, {}, {{kEl, kNadie, gasto(ga, 2000)}, {kElla, kNadie, gasto(ga, 1000)}}, 1505, "",
          "200.00", "", "Galicia, alquiler, p. 345, ella sin derecho (as before)", el, ella},
+    };
+    calcularYComprobar(casos);
+}
+
+// Spouses married under the community of property («Régimen económico»
+// «G-Gananciales») share a rent whose page gives it to both "aunque el
+// contrato esté solo a nombre de uno de ellos", whoever of them pays it on
+// his row: each own return takes half of the deduction of what both paid,
+// within the contract's limit, when both have the right; a spouse without it
+// leaves the other the whole. Separation of property keeps each one's rows
+// his own, and the joint return is as before. A couple of 34 and 33.
+//
+// Galicia (box 1505, pp. 344-345): 10 %, at most 300 a contract, a tenant of
+// 35 or less, the bases within 22000; "Tratándose de matrimonios en régimen
+// de gananciales, la deducción corresponderá a los cónyuges por partes
+// iguales, aunque el contrato esté solo a nombre de uno de ellos" (p. 345).
+// Salaries of 12000 and 10000: bases of 2698 and 698, jointly 20000.
+//
+// Región de Murcia (box 3200, pp. 419-421): 10 %, at most 300 a contract, a
+// tenant under 40; "En el supuesto de matrimonios en régimen de gananciales,
+// la deducción corresponderá a los cónyuges por partes iguales, aunque el
+// contrato de arrendamiento conste solo a nombre de uno de ellos", and "No
+// se efectuará el prorrateo si uno de los arrendatarios no puede aplicar la
+// deducción" (p. 421). Salaries of 22000, as in the households above.
+//
+// La Rioja, rent of the young (box 1868, pp. 448-450): 10 %, at most 300 a
+// contract, a tenant under 36, general liquidable bases within 18030
+// (jointly 30050); the same sentence of the community of property (p. 450).
+// Salaries of 15000 and 14000: bases of 5957 and 4698, jointly 23600.
+//
+// In each, a wife of 37 or more (born in 1984 in Galicia and in 1982 in
+// Murcia, 40 and 42; in 1987 in La Rioja, 37) has no right: the husband's
+// row keeps its whole deduction, and the joint return its own, the age
+// being asked of one spouse there (pp. 343, 419, 449).
+TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeGananciales) {
+    const char* ga = "AlquilerViviendaGalicia";
+    const char* mu = "ArrendamientoMurcia";
+    const char* ri = "AlquilerRioja";
+    const char* g = "G-Gananciales";
+    const char* sb = "S-Sep. Bienes";
+    const char* el = "1990-03-01";
+    const char* ella = "1991-05-01";
+    auto suyo = [](const char* campo, double importe) { return std::vector<Fila>{{kEl, kNadie, gasto(campo, importe)}}; };
+    const Hogar casos[] = {
+        // Galicia: he pays 2000 on a row of his; jointly 200 within 300; each
+        // half of it, 100 (was 200 / 0).
+        {"GAGSUYO", "11", 12000, 10000, {}, suyo(ga, 2000), 1505, "200.00", "100.00", "100.00",
+         "Galicia, alquiler, p. 345, gananciales, él lo paga todo (was 200 / 200 / 0)", el, ella, "No", "C-Conjunta", g},
+        // Separation of property: his 200 whole (as before).
+        {"GASSUYO", "11", 12000, 10000, {}, suyo(ga, 2000), 1505, "200.00", "200.00", "",
+         "Galicia, alquiler, p. 345, separación de bienes (as before)", el, ella, "No", "C-Conjunta", sb},
+        // A row of both of 3000 and rows of each of 2000 and 1000: 300 in
+        // all, 150 each (as before).
+        {"GAGAMB", "11", 12000, 10000, {}, {{kEl, kElla, gasto(ga, 3000)}}, 1505, "300.00", "150.00", "150.00",
+         "Galicia, alquiler, p. 345, gananciales, fila de ambos (as before)", el, ella, "No", "C-Conjunta", g},
+        {"GAGDOS", "11", 12000, 10000, {}, {{kEl, kNadie, gasto(ga, 2000)}, {kElla, kNadie, gasto(ga, 1000)}}, 1505,
+         "300.00", "150.00", "150.00", "Galicia, alquiler, p. 345, gananciales, 2.000 + 1.000 (as before)", el, ella,
+         "No", "C-Conjunta", g},
+        // She is 40: no right; his 200 whole (as before).
+        {"GAGSIN", "11", 12000, 10000, {}, suyo(ga, 2000), 1505, "200.00", "200.00", "",
+         "Galicia, alquiler, p. 343, gananciales, ella de 40 sin derecho (as before)", el, "1984-05-01", "No",
+         "C-Conjunta", g},
+        // Murcia: he pays 2400 on a row of his; jointly 240 within 300; each
+        // half of it, 120 (was 240 / 0).
+        {"MUGSUYO", "13", 22000, 22000, {}, suyo(mu, 2400), 3200, "240.00", "120.00", "120.00",
+         "Murcia, p. 421, gananciales, él lo paga todo (was 240 / 240 / 0)", el, ella, "No", "C-Conjunta", g},
+        {"MUSSUYO", "13", 22000, 22000, {}, suyo(mu, 2400), 3200, "240.00", "240.00", "",
+         "Murcia, p. 421, separación de bienes (as before)", el, ella, "No", "C-Conjunta", sb},
+        {"MUGAMB", "13", 22000, 22000, {}, {{kEl, kElla, gasto(mu, 4800)}}, 3200, "300.00", "150.00", "150.00",
+         "Murcia, p. 421, gananciales, fila de ambos (as before)", el, ella, "No", "C-Conjunta", g},
+        {"MUGSIN", "13", 22000, 22000, {}, suyo(mu, 2400), 3200, "240.00", "240.00", "",
+         "Murcia, p. 421, gananciales, ella de 42 sin derecho (as before)", el, "1982-05-01", "No", "C-Conjunta", g},
+        // La Rioja: he pays 2400 on a row of his; jointly 240 within 300;
+        // each half of it, 120 (was 240 / 0).
+        {"RAGSUYO", "16", 15000, 14000, {}, suyo(ri, 2400), 1868, "240.00", "120.00", "120.00",
+         "La Rioja, alquiler, p. 450, gananciales, él lo paga todo (was 240 / 240 / 0)", el, ella, "No", "C-Conjunta",
+         g},
+        {"RASSUYO", "16", 15000, 14000, {}, suyo(ri, 2400), 1868, "240.00", "240.00", "",
+         "La Rioja, alquiler, p. 450, separación de bienes (as before)", el, ella, "No", "C-Conjunta", sb},
+        {"RAGAMB", "16", 15000, 14000, {}, {{kEl, kElla, gasto(ri, 4800)}}, 1868, "300.00", "150.00", "150.00",
+         "La Rioja, alquiler, p. 450, gananciales, fila de ambos (as before)", el, ella, "No", "C-Conjunta", g},
+        {"RAGSIN", "16", 15000, 14000, {}, suyo(ri, 2400), 1868, "240.00", "240.00", "",
+         "La Rioja, alquiler, p. 449, gananciales, ella de 37 sin derecho (as before)", el, "1987-05-01", "No",
+         "C-Conjunta", g},
     };
     calcularYComprobar(casos);
 }

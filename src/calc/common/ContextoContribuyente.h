@@ -52,6 +52,10 @@ struct ContextoContribuyente {
     // death, which the record may not have caught up with. The reader of the
     // taxpayer sets it once (EstadoCivilAlDevengo).
     EstadoCivil EstadoCivilDeclarante = EstadoCivil::Desconocido;
+    // A married declarant whose record's «Régimen económico» is the community
+    // of property («G-Gananciales»): what the spouses pay from it is of both
+    // (art. 1347 and 1362 of the Civil Code).
+    bool Gananciales = false;
     // The declarant, not married, lives on 31 December with the other parent
     // of a child of his family unit: his partner typed as the spouse, alive,
     // or none typed, and a child whose «Filiación» names both. His joint

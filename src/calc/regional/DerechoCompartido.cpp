@@ -549,4 +549,11 @@ std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casill
     return pagos;
 }
 
+bool AlquilerDeGananciales(const LiquidacionAutonomica& l, const RequisitosDerecho& r) {
+    const EstadoCalculo& e = l.estado();
+    if (!e.Contexto.Gananciales || SlotQueComparte(e, l.slot()) < 0) return false;
+    const Persona persona = e.personaSlot(l.slot()) == Persona::Declarante ? Persona::Declarante : Persona::Conyuge;
+    return TieneDerecho(e, persona, r) && OtroConyugeTieneDerecho(e, l.slot(), r);
+}
+
 }  // namespace vex::calc::autonomicas

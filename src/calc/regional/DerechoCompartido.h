@@ -300,4 +300,14 @@ struct PagoDeAmbos {
 };
 std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casilla, bool tambienDelOtro = false);
 
+// Whether the slot, a spouse's own return with a living spouse, takes half
+// of the rent of their dwelling whoever of the two pays it on his rows:
+// spouses married under the community of property (ContextoContribuyente::
+// Gananciales) who both have the right by the requirements, where the
+// deduction's law gives it to both "aunque el contrato esté solo a nombre
+// de uno de ellos". What both paid is then read from PagosDeAmbos with
+// `tambienDelOtro`. A spouse without the right leaves the other the whole
+// as before.
+bool AlquilerDeGananciales(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos);
+
 }  // namespace vex::calc::autonomicas

@@ -565,6 +565,8 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
     }
     identificacionDeclarante(k, c);
     k.EstadoCivilDeclarante = EstadoCivilAlDevengo(e, l);
+    k.Gananciales = k.EstadoCivilDeclarante == EstadoCivil::Casado &&
+                    c.primeraLetra(QStringLiteral("RegimenEconomico")) == QLatin1String("G");
     comunidadesDelHogar(e, l);
     const UnidadFamiliar unidad = leerUnidadFamiliar(ctx, l, codigo);
     k.ConviveConOtroProgenitor = unidad.conOtroProgenitor;

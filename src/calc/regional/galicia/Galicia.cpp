@@ -435,7 +435,12 @@ private:
 
     // Rent of the habitual dwelling.
     void alquiler() {
-        if (c(1505) > 0 && c(190) < g.rentaAlquiler) {
+        // "Tratándose de matrimonios en régimen de gananciales, la deducción
+        // corresponderá a los cónyuges por partes iguales, aunque el contrato
+        // esté solo a nombre de uno de ellos": a spouse's own return takes
+        // half of the deduction of what both paid, whoever paid it.
+        const bool gananciales = AlquilerDeGananciales(l, g.derechoAlquiler);
+        if ((c(1505) > 0 || gananciales) && c(190) < g.rentaAlquiler) {
             double limite = g.limiteAlquiler.d();
             double tipo = g.porcentajeAlquiler;
             // "Si se tienen dos o más hijos menores de edad" (Manual práctico
@@ -468,10 +473,11 @@ private:
                 // por partes iguales en la declaración de cada uno de ellos"
                 // (art. 5.Siete DLeg 1/2011): half the deduction of what both
                 // paid, whatever each paid of it.
-                const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1505);
+                const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1505, gananciales);
                 const Moneda otro = pagos.empty() ? Moneda() : pagos.front().otro;
-                if ((otro > 0 || c(2552) > 1) && OtroConyugeTieneDerecho(e, l.slot(), g.derechoAlquiler)) {
-                    if (otro > 0)
+                if (gananciales ||
+                    ((otro > 0 || c(2552) > 1) && OtroConyugeTieneDerecho(e, l.slot(), g.derechoAlquiler))) {
+                    if (gananciales || otro > 0)
                         mitad = Redondear2(minimo(Redondear2((c(1505) + otro) * tipo), Moneda(limite)).d() / 2);
                     else
                         limite = Moneda(limite / 2).d();

@@ -384,11 +384,16 @@ private:
     // spouse has no right to the deduction. Where each spouse pays the one
     // dwelling's rent on rows of his own and both have the right, "el importe
     // total, sin exceder del límite establecido por contrato de arrendamiento
-    // (300 euros), se prorrateará por partes iguales" (art. 1.Siete DLeg
+    // (300 euros), se prorrateará por partes iguales" (art. 1.Trece DLeg
     // 1/2010): each own return takes half of it.
     void alquiler() {
         const Moneda rentaAlquiler = c(3491) == 1 ? a.rentaAlquilerJoven : a.rentaAlquiler;
-        if (c(27) - c(1726) < rentaAlquiler && c(246) <= a.baseAhorroMaximaAlquiler) {
+        if (!(c(1414) > 0)) {
+            // A spouse who pays none of it on her rows takes only her half of
+            // what the other pays by the community of property, her right
+            // asked there (AlquilerDeGananciales).
+            c(3200) = c(1136) = mitadDeLaViviendaDeAmbos().value_or(Moneda());
+        } else if (c(27) - c(1726) < rentaAlquiler && c(246) <= a.baseAhorroMaximaAlquiler) {
             const bool entera =
                 conjunta || c(2552) == 1 ||
                 (conyugeVivo(l.contribuyente()) && ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo());
@@ -410,11 +415,18 @@ private:
     // Half of the rent both spouses' own returns pay for the dwelling, at the
     // rate and within the contract's maximum, when the rows of this return
     // are of one holder (box 2552 = 1) and the other spouse, who has the
-    // right, pays it too.
+    // right, pays it too; and whoever pays it, when the spouses are married
+    // under the community of property and both have the right: "En el
+    // supuesto de matrimonios en régimen de gananciales, la deducción
+    // corresponderá a los cónyuges por partes iguales, aunque el contrato de
+    // arrendamiento conste solo a nombre de uno de ellos" (art. 1.Trece DLeg
+    // 1/2010).
     std::optional<Moneda> mitadDeLaViviendaDeAmbos() {
-        if (conjunta || c(2552) != 1) return std::nullopt;
-        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 3200);
-        if (pagos.empty() || !(pagos.front().otro > 0) || ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo())
+        const bool gananciales = AlquilerDeGananciales(l, a.derechoAlquiler);
+        if (conjunta || (c(2552) != 1 && !gananciales)) return std::nullopt;
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 3200, gananciales);
+        if (pagos.empty() || (!gananciales && (!(pagos.front().otro > 0) ||
+                                               ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo())))
             return std::nullopt;
         const Moneda total = Redondear2((pagos.front().importe + pagos.front().otro) * a.porcentajeAlquiler);
         return Redondear2(std::min(total, a.maximaAlquiler).d() / 2);

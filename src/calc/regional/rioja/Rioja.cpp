@@ -649,13 +649,18 @@ private:
     // conjunta", and "Cuando dos contribuyentes tengan derecho a la
     // aplicación de la deducción, el importe total, sin exceder del límite
     // máximo establecido por contrato ..., se prorrateará por partes iguales
-    // en la declaración de cada uno de ellos" (art. 32.6 Ley 10/2017): the
+    // en la declaración de cada uno de ellos" (art. 32.12 Ley 10/2017): the
     // rows of one contract in both spouses' returns (PagosDeAmbos) meet its
     // limit once, and a spouse's own return whose spouse has the right and
-    // pays it too takes half.
+    // pays it too takes half. Spouses married under the community of
+    // property who both have the right take half of each contract whoever
+    // pays it: "En el supuesto de matrimonios en régimen de gananciales, la
+    // deducción corresponderá a los cónyuges por partes iguales, aunque el
+    // contrato de arrendamiento conste solo a nombre de uno de ellos".
     void contratosDeAmbos() {
-        if (!(c(1868) > 0)) return;
-        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1868);
+        const bool gananciales = AlquilerDeGananciales(l, a.derechoAlquiler);
+        if (!(c(1868) > 0) && !gananciales) return;
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1868, gananciales);
         if (pagos.empty()) return;
         const bool mitad = !ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo();
         Moneda total;
@@ -664,7 +669,8 @@ private:
             const double tipo = pequeno ? a.porcentajeAlquilerMunicipio : a.porcentajeAlquiler;
             const Moneda tope = pequeno ? a.maximaAlquilerMunicipio : a.maximaAlquiler;
             const Moneda deduccion = std::min(Redondear2((p.importe + p.otro) * tipo), tope);
-            total += p.otro > 0 && mitad ? Redondear2(deduccion.d() / 2) : std::min(Redondear2(p.importe * tipo), tope);
+            total += gananciales || (p.otro > 0 && mitad) ? Redondear2(deduccion.d() / 2)
+                                                          : std::min(Redondear2(p.importe * tipo), tope);
         }
         c(1868) = c(1136) = total;
     }
