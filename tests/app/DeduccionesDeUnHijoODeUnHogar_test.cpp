@@ -297,10 +297,10 @@ TEST(DeduccionesDeUnHijoODeUnHogar, LimiteDelHijoEnLasFilasDeAmbos) {
 // Spouses who live together have one habitual dwelling, whose limit is one
 // across both spouses' rows.
 //
-// Comunitat Valenciana, rent (box 1294, pp. 499-501): 20 % of the rent, at
+// Comunitat Valenciana, rent (box 1294, pp. 500-502): 20 % of the rent, at
 // most 800, and "Cuando dos o más contribuyentes declarantes del IRPF tengan
 // derecho a la aplicación de esta deducción por una misma vivienda, el límite
-// se prorrateará entre ellos por partes iguales" (p. 501). Salaries of 22000
+// se prorrateará entre ellos por partes iguales" (p. 502). Salaries of 22000
 // give liquidable bases of 20000, within 27000 (36600 jointly, within
 // 44000). Each pays 4800 on a row of his own: 960 each against 400 (was 800
 // and 800); jointly 9600 at 20 % within 800. A row of both of 9600 gives
@@ -324,11 +324,11 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeLaViviendaDeAmbos) {
     };
     const Hogar casos[] = {
         {"VARDOS", "17", 22000, 22000, {}, {{kEl, kNadie, gasto(va, 4800)}, {kElla, kNadie, gasto(va, 4800)}}, 1294,
-         "800.00", "400.00", "400.00", "Valencia, p. 501, 4.800 + 4.800 (was 800 / 800)"},
+         "800.00", "400.00", "400.00", "Valencia, p. 502, 4.800 + 4.800 (was 800 / 800)"},
         {"VARAMB", "17", 22000, 22000, {}, {{kEl, kElla, gasto(va, 9600)}}, 1294, "800.00", "400.00", "400.00",
-         "Valencia, p. 501, fila de ambos (was 800 / 800)"},
+         "Valencia, p. 502, fila de ambos (was 800 / 800)"},
         {"VARSUYO", "17", 22000, 22000, {}, {{kEl, kNadie, gasto(va, 4800)}}, 1294, "800.00", "800.00", "",
-         "Valencia, p. 501, él lo paga todo (as before)"},
+         "Valencia, p. 502, él lo paga todo (as before)"},
         {"MURDOS", "13", 22000, 22000, {}, {{kEl, kNadie, gasto(mu, 2400)}, {kElla, kNadie, gasto(mu, 2400)}}, 3200,
          "300.00", "150.00", "150.00", "Murcia, p. 420, 2.400 + 2.400 (was 240 / 240)", "1990-03-01", "1991-05-01"},
         {"MURAMB", "13", 22000, 22000, {}, {{kEl, kElla, gasto(mu, 4800)}}, 3200, "300.00", "150.00", "150.00",
@@ -536,6 +536,18 @@ TEST(DeduccionesDeUnHijoODeUnHogar, GaliciaAlquilerDeLaViviendaDeAmbos) {
 // (jointly 30050); the same sentence of the community of property (p. 450).
 // Salaries of 15000 and 14000: bases of 5957 and 4698, jointly 23600.
 //
+// Comunitat Valenciana (box 1294, pp. 500-502): 20 % of the rent, at most
+// 800, the bases within 30000 (47000 jointly); "el límite se prorrateará
+// entre ellos por partes iguales. Esto último será de aplicación, en
+// particular, en el supuesto de cónyuges sujetos al régimen económico
+// matrimonial de gananciales que hayan satisfecho las rentas con cargo a
+// bienes comunes, con independencia de quien figure en el contrato de
+// arrendamiento" (p. 502): each spouse pays half, within half the limit.
+// Salaries of 22000, bases of 20000, within 27000, as in the households
+// above; a wife earning 40000, a base of 38000, has no right, and the joint
+// bases are above 47000 (62000 less the 2000 of art. 19.2.f LIRPF once and
+// the 3400 of the joint return, 56600; Parte 1, p. 254).
+//
 // In each, a wife of 37 or more (born in 1984 in Galicia and in 1982 in
 // Murcia, 40 and 42; in 1987 in La Rioja, 37) has no right: the husband's
 // row keeps its whole deduction, and the joint return its own, the age
@@ -544,6 +556,7 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeGananciales) {
     const char* ga = "AlquilerViviendaGalicia";
     const char* mu = "ArrendamientoMurcia";
     const char* ri = "AlquilerRioja";
+    const char* va = "ArrendamientoValencia";
     const char* g = "G-Gananciales";
     const char* sb = "S-Sep. Bienes";
     const char* el = "1990-03-01";
@@ -589,6 +602,23 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeGananciales) {
          "La Rioja, alquiler, p. 450, gananciales, fila de ambos (as before)", el, ella, "No", "C-Conjunta", g},
         {"RAGSIN", "16", 15000, 14000, {}, suyo(ri, 2400), 1868, "240.00", "240.00", "",
          "La Rioja, alquiler, p. 449, gananciales, ella de 37 sin derecho (as before)", el, "1987-05-01", "No",
+         "C-Conjunta", g},
+        // Valencia: he pays 4800 on a row of his; jointly 960 within 800;
+        // each 20 % of 2400, 480, within 400 (was 800 / 0); 3000: jointly
+        // 600, each 20 % of 1500, 300 (was 600 / 0).
+        {"VAGSUYO", "17", 22000, 22000, {}, suyo(va, 4800), 1294, "800.00", "400.00", "400.00",
+         "Valencia, p. 502, gananciales, él lo paga todo (was 800 / 800 / 0)", "1980-03-01", "1982-05-01", "No",
+         "C-Conjunta", g},
+        {"VAGMEN", "17", 22000, 22000, {}, suyo(va, 3000), 1294, "600.00", "300.00", "300.00",
+         "Valencia, p. 502, gananciales, él paga 3.000 (was 600 / 600 / 0)", "1980-03-01", "1982-05-01", "No",
+         "C-Conjunta", g},
+        {"VASSUYO", "17", 22000, 22000, {}, suyo(va, 4800), 1294, "800.00", "800.00", "",
+         "Valencia, p. 502, separación de bienes (as before)", "1980-03-01", "1982-05-01", "No", "C-Conjunta", sb},
+        {"VAGAMB", "17", 22000, 22000, {}, {{kEl, kElla, gasto(va, 9600)}}, 1294, "800.00", "400.00", "400.00",
+         "Valencia, p. 502, gananciales, fila de ambos (as before)", "1980-03-01", "1982-05-01", "No", "C-Conjunta",
+         g},
+        {"VAGSIN", "17", 22000, 40000, {}, suyo(va, 4800), 1294, "", "800.00", "",
+         "Valencia, p. 502, gananciales, ella sin derecho por su base (as before)", "1980-03-01", "1982-05-01", "No",
          "C-Conjunta", g},
     };
     calcularYComprobar(casos);

@@ -1154,7 +1154,7 @@ private:
 
     // The rent read on the slot's own boxes: the first dwelling and the second.
     void alquilerPropio() {
-        viviendaDeAmbos();
+        if (!viviendaDeGananciales()) viviendaDeAmbos();
         Moneda segunda;
         if (c(2809) > 0) {
             const Moneda limite2 = porFI(prorrata(c(1721), c(2809)));
@@ -1181,6 +1181,35 @@ private:
             return;
         c(2744) = 2;
         c(1721) = Moneda(c(1721) / 2.0);
+    }
+
+    // Spouses married under the community of property who both have the
+    // right pay their dwelling's rent from what is of both, whoever of them
+    // pays it on his rows: "Esto último será de aplicación, en particular,
+    // en el supuesto de cónyuges sujetos al régimen económico matrimonial de
+    // gananciales que hayan satisfecho las rentas con cargo a bienes
+    // comunes, con independencia de quien figure en el contrato de
+    // arrendamiento" (art. 4.Uno.n Ley 13/1997): each own return takes half
+    // of what both paid, at its own rate, within half its limit. The rent of
+    // one landlord; with a second dwelling each keeps its own rows.
+    bool viviendaDeGananciales() {
+        if (c(1999) > 0 || !AlquilerDeGananciales(l, v.derechoAlquiler)) return false;
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1294, true);
+        if (pagos.size() != 1) return false;
+        if (!(c(1996) > 0)) {
+            // A return without rows of it: the rate and limit of its own tenant.
+            const bool declarante = persona == Persona::Declarante;
+            const TipoAlquiler t = tipoAlquiler(
+                v, (declarante ? k.EdadDeclarante : k.EdadConyuge) <= v.edadJoven,
+                discapacidadVivienda(v, declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge,
+                                     (declarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge) != 0));
+            c(1720) = t.tipo;
+            c(1721) = t.limite;
+        }
+        c(1996) = Redondear2((pagos.front().importe + pagos.front().otro).d() / 2);
+        c(2744) = 2;
+        c(1721) = Moneda(c(1721) / 2.0);
+        return true;
     }
 
     // The joint return's rent read on the spouses' own rates and limits.
