@@ -239,6 +239,7 @@ PLANTILLAS = [
                                      "ExtremaduraRes", "GaliciaRes", "MadridRes", "MurciaRes", "LaRiojaRes",
                                      "CValencianaRes"], start=148)
 ] + [
+    Plantilla("DatosAdicionalesAnexoB", RES + "/DatosAdicionalesAnexoB", {163}),
     Plantilla("SaldosNegGyPGeneralRes", RES + "/AnexoCRes/SaldosNegGyPGeneralRes", {169}, slots={1}),
     Plantilla("SaldosNegGyPAhorroRes", RES + "/AnexoCRes/SaldosNegGyPAhorroRes", {171}, slots={1}),
     Plantilla("RdtosCMNegativosRes", RES + "/AnexoCRes/RdtosCMNegativosRes", {173}, slots={1}),

@@ -3,8 +3,8 @@
 // goods produced in the Illes Balears, international double taxation, the
 // deductions lost of earlier years with their interest, the Balearic birth
 // deduction with its payment in advance, the months of the family
-// deductions and the detail that goes with the communities' deductions.
-// Each household is calculated and filed with vexcli, the document is
+// deductions, the detail that goes with the communities' deductions and
+// the landlords of their rent deductions (annex B.9). Each household is calculated and filed with vexcli, the document is
 // checked against the agency's schema (libxml2, the checked copy), and each
 // element carries the stored box and the value worked out by hand.
 #include "support/ContenidosXML.h"
@@ -12,6 +12,7 @@
 
 #include "filing/TextoXML.h"
 #include "CalculoPrueba.h"
+#include "HogarRegional.h"
 #include "Modelo100Prueba.h"
 
 #include <QDir>
@@ -463,6 +464,123 @@ TEST(Modelo100Deducciones, MesesDeLaFamilia) {
     EXPECT_EQ(cotizados, QStringList({q(""), q(""), q(""), q("250.5"), q("250.5"), q("250.5"), q("250.5"), q("250.5"),
                                       q("250.5"), q("250.5"), q("250.5"), q("250.5")}));
     EXPECT_EQ(presentacion::LeerValorXML(d6, q("MAY100TIT")), QString());
+}
+
+// Annex B.9 of a spouse's own return (AnBInfAdcARR): the landlord of the
+// regional rent, by the NIF of the row, with "Cantidades satisfechas"
+// ([1124]), the total ([1128]), what gives the deduction ([1129]) and the
+// deduction ([1130]): what the taxpayers with the right to the deduction
+// give for it "será automáticamente trasladada al apartado «Información
+// adicional a la deducción autonómica por arrendamiento ...» del Anexo B.9"
+// (Parte 2, pp. 345, 421, 450 and 503). Spouses married under the community of property
+// («Régimen económico» «G-Gananciales») who both have the right share a rent
+// "aunque el contrato esté solo a nombre de uno de ellos": her own return
+// takes half of the deduction of the rent on his row alone, and with it the
+// landlord of that row and her half of what was paid, as a row of both gives
+// each spouse. Each couple files apart ("I-Individual"), he earning and
+// paying on his row as the households of the regional rent (Galicia p. 345,
+// Murcia p. 421, La Rioja p. 450, Comunitat Valenciana p. 502).
+//   Galicia: 10 % of 2000 is 200, half each: her 1000 paid and 100 (was no
+//   landlord in her return); separation of property leaves her nothing and
+//   him the whole 200 of his 2000; a row of both of 3000 gives each 1500 and
+//   150, as before.
+//   Murcia and La Rioja: 10 % of 2400 is 240: her 1200 and 120.
+//   Comunitat Valenciana: 20 % of her half, 2400, is 480, within half of 800:
+//   her 2400 and 400.
+TEST(Modelo100Deducciones, ArrendadorDeLaViviendaDeGananciales) {
+    struct Caso {
+        const char* codigo;
+        const char* comunidad;
+        const char* regimen;
+        const char* el;     // his NIF
+        const char* ella;   // hers
+        const char* nacidoEl;
+        const char* nacidaElla;
+        double salarioEl, salarioElla;
+        const char* columna;
+        double alquiler;
+        bool deAmbos;       // the row is of both, not of his alone
+        const char* suyo;   // his [1124] (checked where it is no share of both) and [1130]
+        const char* deduccionEl;
+        const char* pagadoElla;  // hers, "" when her return has no block
+        const char* deduccionElla;
+        const char* donde;
+    };
+    const Caso casos[] = {
+        {"GAG", "11", "G-Gananciales", "51515151G", "52525252Z", "1990-03-01", "1991-05-01", 12000, 10000,
+         "AlquilerViviendaGalicia", 2000, false, "2000.00", "100.00", "1000.00", "100.00",
+         "Galicia, p. 345, gananciales, fila de él (was no landlord in hers)"},
+        {"GAS", "11", "S-Sep. Bienes", "53535353R", "54545454B", "1990-03-01", "1991-05-01", 12000, 10000,
+         "AlquilerViviendaGalicia", 2000, false, "2000.00", "200.00", "", "",
+         "Galicia, p. 345, separación de bienes (as before)"},
+        {"GAA", "11", "G-Gananciales", "61616161N", "62626262E", "1990-03-01", "1991-05-01", 12000, 10000,
+         "AlquilerViviendaGalicia", 3000, true, "1500.00", "150.00", "1500.00", "150.00",
+         "Galicia, p. 345, gananciales, fila de ambos (as before)"},
+        {"MUG", "13", "G-Gananciales", "63636363D", "64646464L", "1990-03-01", "1991-05-01", 22000, 22000,
+         "ArrendamientoMurcia", 2400, false, "2400.00", "120.00", "1200.00", "120.00",
+         "Murcia, p. 421, gananciales, fila de él (was no landlord in hers)"},
+        {"RIG", "16", "G-Gananciales", "65656565Y", "66666666Q", "1990-03-01", "1991-05-01", 15000, 14000,
+         "AlquilerRioja", 2400, false, "2400.00", "120.00", "1200.00", "120.00",
+         "La Rioja, p. 450, gananciales, fila de él (was no landlord in hers)"},
+        {"VAG", "17", "G-Gananciales", "68686868J", "69696969T", "1980-03-01", "1982-05-01", 22000, 22000,
+         "ArrendamientoValencia", 4800, false, "4800.00", "400.00", "2400.00", "400.00",
+         "Comunitat Valenciana, p. 502, gananciales, fila de él (was no landlord in hers)"},
+    };
+    const char* arrendador = "71717171C";
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const Caso& k : casos) {
+        h.contribuyente(k.codigo, k.comunidad, k.nacidoEl, "C-Casado", "I-Individual",
+                        {{q("RegimenEconomico"), q(k.regimen)},
+                         {q("Nif"), q(k.el)},
+                         {q("Apellido1"), q("Pazos")},
+                         {q("Nombre"), q("Xan")},
+                         {q("Sexo"), q("H-Hombre")}});
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)},
+                                 {q("Parentesco"), q("Cónyuge")},
+                                 {q("FechaNacimiento"), q(k.nacidaElla)},
+                                 {q("Nif"), q(k.ella)},
+                                 {q("ConyugeNoContribuyente"), q("No")},
+                                 {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q(".")},
+                                 {q("RentasAnuales"), importe(0)},
+                                 {q("Apellido1"), q("Rey")},
+                                 {q("Nombre"), q("Uxía")},
+                                 {q("Sexo"), q("M-Mujer")},
+                                 {q("Calcular"), prueba::kSi}});
+        h.salario(k.codigo, "D-Declarante", k.salarioEl);
+        h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
+        h.autonomica(k.codigo, k.comunidad, "D-Declarante", k.deAmbos ? "C-Cónyuge" : ".",
+                     {{q(k.columna), importe(k.alquiler)}, {q("Nif"), q(arrendador)}});
+        codigos << q(k.codigo);
+    }
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::SalidaCalculo calculo = h.calcular(codigos);
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), codigos, salida);
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.donde);
+        for (const char* nif : {k.el, k.ella})
+            EXPECT_EQ(errorEsquema(salida + q(nif) + q("0.xml")), QString()) << nif;
+        const QString suyo = prueba::documento100(salida, k.el);
+        EXPECT_EQ(presentacion::LeerValorXML(suyo, q("NIFNIEARR1")), q(arrendador));
+        EXPECT_EQ(presentacion::LeerValorXML(suyo, q("IMPARR")), q(k.deduccionEl));
+        const QString suyoDeElla = prueba::documento100(salida, k.ella);
+        ASSERT_FALSE(suyoDeElla.isEmpty());
+        const bool bloque = *k.pagadoElla != '\0';
+        if (k.deAmbos || !bloque) {
+            EXPECT_EQ(presentacion::LeerValorXML(suyo, q("CANTARR1")), q(k.suyo));
+        }
+        EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("NIFNIEARR1")), bloque ? q(arrendador) : QString());
+        EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("NONIFARR1")), QString());
+        EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("CANTARR1")), q(k.pagadoElla));
+        EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("NIFNIEARR2")), QString());
+        EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("CANTARR2")), QString());
+        EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("IMPTARR")), q(k.pagadoElla));
+        EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("IMPDARR")), q(k.pagadoElla));
+        EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("IMPARR")), q(k.deduccionElla));
+    }
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     ViviendaSinDeduccionEstatal.fill({});
     ViviendaDiscapacidadSinLimite.fill({});
     for (auto& pagos : PagosDeAmbos) pagos.clear();
+    ArrendadorDelOtroConyuge.fill(false);
     for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
     DescendientesOtroConyuge.fill(0);

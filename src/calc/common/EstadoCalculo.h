@@ -567,6 +567,11 @@ struct EstadoCalculo {
         Moneda limite;
     };
     std::array<std::vector<PagoDeAmbos>, SlotsCasillas> PagosDeAmbos;
+    // The slot's landlord lines are the other spouse's, given to it with its
+    // half of the rent by the community of property: its person's totals
+    // keep none of them, so that a joint return that adds the spouses' lines
+    // counts that rent once.
+    std::array<bool, SlotsCasillas> ArrendadorDelOtroConyuge{};
     // The persons of the Illes Balears care items, by slot, one a row: their
     // limits go by person, and each row of them is one person. The item, what
     // the slot takes of the row's expense (in the joint return, each spouse's

@@ -556,4 +556,19 @@ bool AlquilerDeGananciales(const LiquidacionAutonomica& l, const RequisitosDerec
     return TieneDerecho(e, persona, r) && OtroConyugeTieneDerecho(e, l.slot(), r);
 }
 
+void ArrendadorDeGananciales(LiquidacionAutonomica& l) {
+    EstadoCalculo& e = l.estado();
+    const int otro = SlotQueComparte(e, l.slot());
+    if (otro < 0 || l.c(713) != 0 || l.c(1994) != 0 || e.Casillas(713, otro) == 0) return;
+    auto linea = [&](int contador, int contador2, int importe, int importe2, int extranjero, int extranjero2) {
+        l.c(contador) = l.c(contador2) = e.Casillas(contador, otro);
+        l.c(importe) = l.c(importe2) = Redondear2(e.Casillas(importe, otro).d() / 2);
+        l.c(extranjero) = l.c(extranjero2) = e.Casillas(extranjero, otro);
+    };
+    linea(713, 1994, 1128, 1996, 1433, 1995);
+    if (e.Casillas(1598, otro) != 0) linea(1598, 1997, 1434, 1999, 665, 1998);
+    l.c(1414) = l.c(1428) = l.c(1128) + l.c(1434);
+    e.ArrendadorDelOtroConyuge[static_cast<std::size_t>(l.slot())] = true;
+}
+
 }  // namespace vex::calc::autonomicas

@@ -310,4 +310,16 @@ std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casill
 // as before.
 bool AlquilerDeGananciales(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos);
 
+// The landlord lines of a spouse's own return that takes its half of the
+// rent by the community of property (AlquilerDeGananciales) while the rent
+// stands on the other spouse's rows alone: the other's lines (boxes 713 and
+// 1994, 1598 and 1997 the rows' counters; 1433, 1995, 665 and 1998 the marks
+// of a landlord abroad), each with half its amount (1128, 1996, 1434, 1999),
+// their sum in box 1414 and box 1428, as a row of both gives each spouse its
+// half, for a return that applies the deduction names its landlord. A
+// return with a landlord line of its own keeps its lines. The person's
+// totals keep none of the lines given (EstadoCalculo::
+// ArrendadorDelOtroConyuge): the joint return counts the rent once.
+void ArrendadorDeGananciales(LiquidacionAutonomica& l);
+
 }  // namespace vex::calc::autonomicas

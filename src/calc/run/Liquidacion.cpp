@@ -422,7 +422,7 @@ void LiquidacionSlot::totalesDeLaPersona(TotalPersona& t) {
     t.RendimientosTotales = suma({123, 1628, 557, 555, 40, 2818});
     t.RendimientosNetos = c(65) + c(700);
     t.Casilla190 = c(190);
-    if (c(1414) > 0) {
+    if (c(1414) > 0 && !e_.ArrendadorDelOtroConyuge[static_cast<std::size_t>(slot_)]) {
         t.Casilla1128 = c(1128);
         t.Casilla1434 = c(1434);
         t.Casilla1414 = c(1414);

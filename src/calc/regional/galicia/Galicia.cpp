@@ -487,6 +487,7 @@ private:
             c(1136) = mitad ? *mitad : Redondear2(c(1428) * tipo);
             c(1428) = c(1505);
             c(1505) = c(1136);
+            if (gananciales) ArrendadorDeGananciales(l);
         } else {
             c(1505) = Moneda();
         }

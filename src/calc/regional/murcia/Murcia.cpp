@@ -393,6 +393,7 @@ private:
             // what the other pays by the community of property, her right
             // asked there (AlquilerDeGananciales).
             c(3200) = c(1136) = mitadDeLaViviendaDeAmbos().value_or(Moneda());
+            if (c(3200) > 0) ArrendadorDeGananciales(l);
         } else if (c(27) - c(1726) < rentaAlquiler && c(246) <= a.baseAhorroMaximaAlquiler) {
             const bool entera =
                 conjunta || c(2552) == 1 ||

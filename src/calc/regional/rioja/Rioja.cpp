@@ -673,6 +673,7 @@ private:
                                                           : std::min(Redondear2(p.importe * tipo), tope);
         }
         c(1868) = c(1136) = total;
+        if (gananciales) ArrendadorDeGananciales(l);
     }
 
     // Contracts in a small municipality and in another take each their own

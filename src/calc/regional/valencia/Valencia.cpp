@@ -1209,6 +1209,7 @@ private:
         c(1996) = Redondear2((pagos.front().importe + pagos.front().otro).d() / 2);
         c(2744) = 2;
         c(1721) = Moneda(c(1721) / 2.0);
+        ArrendadorDeGananciales(l);
         return true;
     }
 
