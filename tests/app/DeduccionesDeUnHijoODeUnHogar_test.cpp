@@ -597,10 +597,16 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeGananciales) {
          "La Rioja, alquiler, p. 450, gananciales, él lo paga todo (was 240 / 240 / 0)", el, ella, "No", "C-Conjunta",
          g},
         // Her return names his row's landlord with her half of what was paid,
-        // 1200 in box 1128 (was nothing); the joint return, which adds the
-        // spouses' own lines in La Rioja, counts the 2400 once.
-        {"RAGARR", "16", 15000, 14000, {}, suyo(ri, 2400), 1128, "2400.00", "2400.00", "1200.00",
-         "La Rioja, alquiler, p. 450, gananciales, arrendador de su fila (was 2.400 / 2.400 / 0)", el, ella, "No",
+        // 1200 in box 1128 (was nothing), and his keeps the other half, 1200
+        // (was 2400): the two name the 2400 paid once; the joint return,
+        // which adds the spouses' own lines in La Rioja, counts it once. The
+        // rent on her row alone gives the same halves the other way.
+        {"RAGARR", "16", 15000, 14000, {}, suyo(ri, 2400), 1128, "2400.00", "1200.00", "1200.00",
+         "La Rioja, alquiler, p. 450, gananciales, arrendador de su fila (was 2.400 / 2.400 / 0, then 2.400 / 2.400 / "
+         "1.200)",
+         el, ella, "No", "C-Conjunta", g},
+        {"RAGARE", "16", 15000, 14000, {}, {{kElla, kNadie, gasto(ri, 2400)}}, 1128, "2400.00", "1200.00",
+         "1200.00", "La Rioja, alquiler, p. 450, gananciales, arrendador de la fila de ella", el, ella, "No",
          "C-Conjunta", g},
         {"RASSUYO", "16", 15000, 14000, {}, suyo(ri, 2400), 1868, "240.00", "240.00", "",
          "La Rioja, alquiler, p. 450, separación de bienes (as before)", el, ella, "No", "C-Conjunta", sb},

@@ -477,16 +477,19 @@ TEST(Modelo100Deducciones, MesesDeLaFamilia) {
 // "aunque el contrato esté solo a nombre de uno de ellos": her own return
 // takes half of the deduction of the rent on his row alone, and with it the
 // landlord of that row and her half of what was paid, as a row of both gives
-// each spouse. Each couple files apart ("I-Individual"), he earning and
+// each spouse, and his names the other half, so that the two returns name
+// what was paid once. Each couple files apart ("I-Individual"), he earning and
 // paying on his row as the households of the regional rent (Galicia p. 345,
 // Murcia p. 421, La Rioja p. 450, Comunitat Valenciana p. 502).
 //   Galicia: 10 % of 2000 is 200, half each: her 1000 paid and 100 (was no
-//   landlord in her return); separation of property leaves her nothing and
+//   landlord in her return), his 1000 paid, in all and with the right (was
+//   2000 each) and 100; separation of property leaves her nothing and
 //   him the whole 200 of his 2000; a row of both of 3000 gives each 1500 and
 //   150, as before.
-//   Murcia and La Rioja: 10 % of 2400 is 240: her 1200 and 120.
+//   Murcia and La Rioja: 10 % of 2400 is 240: her 1200 and 120, his 1200
+//   (was 2400) and 120.
 //   Comunitat Valenciana: 20 % of her half, 2400, is 480, within half of 800:
-//   her 2400 and 400.
+//   her 2400 and 400, his 2400 (was 4800) and 400.
 TEST(Modelo100Deducciones, ArrendadorDeLaViviendaDeGananciales) {
     struct Caso {
         const char* codigo;
@@ -500,7 +503,7 @@ TEST(Modelo100Deducciones, ArrendadorDeLaViviendaDeGananciales) {
         const char* columna;
         double alquiler;
         bool deAmbos;       // the row is of both, not of his alone
-        const char* suyo;   // his [1124] (checked where it is no share of both) and [1130]
+        const char* suyo;   // his [1124], [1128] and [1129]
         const char* deduccionEl;
         const char* pagadoElla;  // hers, "" when her return has no block
         const char* deduccionElla;
@@ -508,8 +511,8 @@ TEST(Modelo100Deducciones, ArrendadorDeLaViviendaDeGananciales) {
     };
     const Caso casos[] = {
         {"GAG", "11", "G-Gananciales", "51515151G", "52525252Z", "1990-03-01", "1991-05-01", 12000, 10000,
-         "AlquilerViviendaGalicia", 2000, false, "2000.00", "100.00", "1000.00", "100.00",
-         "Galicia, p. 345, gananciales, fila de él (was no landlord in hers)"},
+         "AlquilerViviendaGalicia", 2000, false, "1000.00", "100.00", "1000.00", "100.00",
+         "Galicia, p. 345, gananciales, fila de él (was 2000.00 in his, no landlord in hers)"},
         {"GAS", "11", "S-Sep. Bienes", "53535353R", "54545454B", "1990-03-01", "1991-05-01", 12000, 10000,
          "AlquilerViviendaGalicia", 2000, false, "2000.00", "200.00", "", "",
          "Galicia, p. 345, separación de bienes (as before)"},
@@ -517,14 +520,14 @@ TEST(Modelo100Deducciones, ArrendadorDeLaViviendaDeGananciales) {
          "AlquilerViviendaGalicia", 3000, true, "1500.00", "150.00", "1500.00", "150.00",
          "Galicia, p. 345, gananciales, fila de ambos (as before)"},
         {"MUG", "13", "G-Gananciales", "63636363D", "64646464L", "1990-03-01", "1991-05-01", 22000, 22000,
-         "ArrendamientoMurcia", 2400, false, "2400.00", "120.00", "1200.00", "120.00",
-         "Murcia, p. 421, gananciales, fila de él (was no landlord in hers)"},
+         "ArrendamientoMurcia", 2400, false, "1200.00", "120.00", "1200.00", "120.00",
+         "Murcia, p. 421, gananciales, fila de él (was 2400.00 in his, no landlord in hers)"},
         {"RIG", "16", "G-Gananciales", "65656565Y", "66666666Q", "1990-03-01", "1991-05-01", 15000, 14000,
-         "AlquilerRioja", 2400, false, "2400.00", "120.00", "1200.00", "120.00",
-         "La Rioja, p. 450, gananciales, fila de él (was no landlord in hers)"},
+         "AlquilerRioja", 2400, false, "1200.00", "120.00", "1200.00", "120.00",
+         "La Rioja, p. 450, gananciales, fila de él (was 2400.00 in his, no landlord in hers)"},
         {"VAG", "17", "G-Gananciales", "68686868J", "69696969T", "1980-03-01", "1982-05-01", 22000, 22000,
-         "ArrendamientoValencia", 4800, false, "4800.00", "400.00", "2400.00", "400.00",
-         "Comunitat Valenciana, p. 502, gananciales, fila de él (was no landlord in hers)"},
+         "ArrendamientoValencia", 4800, false, "2400.00", "400.00", "2400.00", "400.00",
+         "Comunitat Valenciana, p. 502, gananciales, fila de él (was 4800.00 in his, no landlord in hers)"},
     };
     const char* arrendador = "71717171C";
     prueba::HogarRegional h;
@@ -569,9 +572,9 @@ TEST(Modelo100Deducciones, ArrendadorDeLaViviendaDeGananciales) {
         const QString suyoDeElla = prueba::documento100(salida, k.ella);
         ASSERT_FALSE(suyoDeElla.isEmpty());
         const bool bloque = *k.pagadoElla != '\0';
-        if (k.deAmbos || !bloque) {
-            EXPECT_EQ(presentacion::LeerValorXML(suyo, q("CANTARR1")), q(k.suyo));
-        }
+        for (const char* casilla : {"CANTARR1", "IMPTARR", "IMPDARR"})
+            EXPECT_EQ(presentacion::LeerValorXML(suyo, q(casilla)), q(k.suyo)) << casilla;
+        EXPECT_EQ(presentacion::LeerValorXML(suyo, q("CANTARR2")), QString());
         EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("NIFNIEARR1")), bloque ? q(arrendador) : QString());
         EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("NONIFARR1")), QString());
         EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("CANTARR1")), q(k.pagadoElla));

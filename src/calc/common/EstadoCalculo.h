@@ -570,7 +570,8 @@ struct EstadoCalculo {
     // The slot's landlord lines are the other spouse's, given to it with its
     // half of the rent by the community of property: its person's totals
     // keep none of them, so that a joint return that adds the spouses' lines
-    // counts that rent once.
+    // counts that rent once; the other spouse's slot keeps the rest of them
+    // once every slot is worked out.
     std::array<bool, SlotsCasillas> ArrendadorDelOtroConyuge{};
     // The persons of the Illes Balears care items, by slot, one a row: their
     // limits go by person, and each row of them is one person. The item, what

@@ -571,4 +571,14 @@ void ArrendadorDeGananciales(LiquidacionAutonomica& l) {
     e.ArrendadorDelOtroConyuge[static_cast<std::size_t>(l.slot())] = true;
 }
 
+void DejarMitadDelArrendador(EstadoCalculo& e) {
+    for (int slot = 0; slot < SlotsCasillas; ++slot) {
+        if (!e.ArrendadorDelOtroConyuge[static_cast<std::size_t>(slot)]) continue;
+        const int otro = SlotQueComparte(e, slot);
+        if (otro < 0) continue;
+        for (int n : {1128, 1434, 1414, 1428})
+            e.Casillas(n, otro) = std::max(Moneda(), e.Casillas(n, otro) - e.Casillas(n, slot));
+    }
+}
+
 }  // namespace vex::calc::autonomicas

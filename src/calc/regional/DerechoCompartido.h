@@ -322,4 +322,11 @@ bool AlquilerDeGananciales(const LiquidacionAutonomica& l, const RequisitosDerec
 // ArrendadorDelOtroConyuge): the joint return counts the rent once.
 void ArrendadorDeGananciales(LiquidacionAutonomica& l);
 
+// Once every return of the code is worked out: the return whose landlord
+// lines the other spouse's return took with half their amounts
+// (ArrendadorDeGananciales) keeps the rest of them (boxes 1128, 1434, 1414
+// and 1428), so that the two returns name what was paid once. Its person's
+// totals, kept before, still hold the whole, for the joint return.
+void DejarMitadDelArrendador(EstadoCalculo& e);
+
 }  // namespace vex::calc::autonomicas

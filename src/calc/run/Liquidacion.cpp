@@ -7,6 +7,7 @@
 
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/RentasObligacion.h"
+#include "calc/regional/DerechoCompartido.h"
 #include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/LiquidacionInt.h"
@@ -521,6 +522,7 @@ FinLiquidacion AcumularImportes(ContextoCalculo& ctx, EtapasLiquidacion& etapas,
     } catch (const AbandonoLiquidacion&) {
         return FinLiquidacion::Abandonada;
     }
+    autonomicas::DejarMitadDelArrendador(e);
 
     if (e.RecalculoFinal == 0) {
         PeticionRepeticion& pr = e.PeticionesRepeticion;
