@@ -126,8 +126,9 @@ void pagoYDevolucion(CampoEspecial& c) {
     // spouses, the partner's when it has none (and a spouse takes part). An
     // individual return's payment and refund go through an account of its
     // filer's own (a refund to the account "que el obligado tributario ...
-    // indique como de su titularidad", art. 132.1 RD 1065/2007; a debit,
-    // art. 38 RGR), never another person's.
+    // indique como de su titularidad", Reglamento general de gestión e
+    // inspección, RD 1065/2007; a debit, art. 38 RGR), never another
+    // person's.
     int filaTitular = l.Tabla;
     const auto titular = [&] {
         if (l.Campo.isEmpty()) return reserva;
