@@ -149,6 +149,7 @@ public:
         : e_(e), t_(e.Casillas), f_(f), fam_(e.Constantes.importes->familia), entorno_(entorno), edad_(edad),
           edadAnual_(edad), titular_(titular), digito_(digito), estadoCivil_(estadoCivil), fallecido_(fallecido != 0) {
         disc_ = familia::entero(f, QStringLiteral("Discapacidad"));
+        ayuda_ = AyudaTercerasMiembro(f, e.Contexto);
         const familia::ClaseParentesco parentesco = familia::claseParentesco(f);
         descendiente_ = parentesco.descendiente;
         otros_ = parentesco.otros;
@@ -669,7 +670,7 @@ private:
         Comunidad comunidad = comunidad_;
         if (mitad && !descendiente_ && comunidad == Comunidad::Rioja) comunidad = Comunidad::Ninguna;
         const bool grave = disc_ > 64;
-        const bool asistencia = grave || AyudaTercerasMiembro(f_, e_.Contexto);
+        const bool asistencia = grave || ayuda_;
         a_.discapacidadEstatal = grave ? me.discapacidadGrave : me.discapacidad;
         a_.asistenciaEstatal = asistencia ? me.asistencia : Moneda();
         if (comunidad == Comunidad::Rioja) {
@@ -711,7 +712,7 @@ private:
         } else if (disc_ > 32) {
             a_.discapacidadEstatal = me.discapacidad;
             a_.discapacidadRegional = ma.discapacidad;
-            if (AyudaTercerasMiembro(f_, e_.Contexto)) {
+            if (ayuda_) {
                 a_.asistenciaEstatal = me.asistencia;
                 a_.asistenciaRegional = ma.asistencia;
             }
@@ -850,6 +851,7 @@ private:
     EstadoCivil estadoCivil_ = EstadoCivil::Desconocido;
     bool fallecido_;
     int disc_ = 0;
+    bool ayuda_ = false;  // needs the help of third persons (AyudaTercerasMiembro)
     bool descendiente_ = false;
     bool otros_ = false;
     bool hijo_ = false;

@@ -60,7 +60,7 @@ public:
         if (edad == 0) nacimiento();
         // 8. Ages 1 and 2.
         if ((edad == 1 || edad == 2) && (c == Comunidad::Madrid || c == Comunidad::Valencia)) {
-            const Moneda q = conv_ > 0 ? Moneda(1.0 / conv_) : Moneda(1);
+            const Moneda q(familia::parteDeConvivencia(conv_));
             if (c == Comunidad::Madrid) t_(edad == 1 ? 1542 : 1536, s_) += parteNacimiento();
             if (c == Comunidad::Valencia) {
                 t_(1536, s_) += q;
@@ -201,7 +201,7 @@ private:
         // 6. A deceased newborn of 11 counts for nothing here.
         if (!(d_.fallecido && c == Comunidad::Galicia)) {
             if (c == Comunidad::Valencia) {
-                const Moneda q = conv_ > 0 ? Moneda(1.0 / conv_) : Moneda(1);
+                const Moneda q(familia::parteDeConvivencia(conv_));
                 if (partoMultiple && compartido_) t_(2708, s_) = conv_;
                 t_(2704, s_) = 1;
                 const Moneda parte = mitadDeLaPareja_ ? Moneda(q * 0.5) : q;

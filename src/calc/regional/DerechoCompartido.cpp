@@ -356,7 +356,7 @@ std::optional<double> ParteDeLosNacidos(const LiquidacionAutonomica& l, double d
 std::optional<double> ParteDeLosNacidos(const EstadoCalculo& e, int slot, double deAmbos,
                                         const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& nacido) {
     const ContextoContribuyente& k = e.Contexto;
-    if (k.parejaDeHecho() || k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho) return std::nullopt;
+    if (k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho) return std::nullopt;
     const bool propiaConConyuge = deConyugeConOtro(e, slot);
     std::optional<double> parte;
     for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(slot)]) {
@@ -547,6 +547,15 @@ std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casill
         pagos.push_back({p.objeto, p.clase, Moneda(), pagado(otro, p.objeto), 0, {}});
     }
     return pagos;
+}
+
+Moneda PagadoPorElOtro(const LiquidacionAutonomica& l, int casilla, bool tambienDelOtro) {
+    const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, casilla, tambienDelOtro);
+    return pagos.empty() ? Moneda() : pagos.front().otro;
+}
+
+Moneda MitadDeLoPagadoPorAmbos(Moneda pagado, double tipo, Moneda tope) {
+    return Redondear2(std::min(Redondear2(pagado * tipo), tope).d() / 2);
 }
 
 bool AlquilerDeGananciales(const LiquidacionAutonomica& l, const RequisitosDerecho& r) {

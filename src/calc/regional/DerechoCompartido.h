@@ -299,6 +299,13 @@ struct PagoDeAmbos {
     Moneda limite;
 };
 std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casilla, bool tambienDelOtro = false);
+// What the other spouse's own return paid for the first of the slot's
+// things of box `casilla` (PagosDeAmbos), 0 when none.
+Moneda PagadoPorElOtro(const LiquidacionAutonomica& l, int casilla, bool tambienDelOtro = false);
+// Half of a deduction at `tipo` of what both spouses paid, within the
+// thing's limit `tope`: what each own return takes of one prorated "por
+// partes iguales".
+Moneda MitadDeLoPagadoPorAmbos(Moneda pagado, double tipo, Moneda tope);
 
 // Whether the slot, a spouse's own return with a living spouse, takes half
 // of the rent of their dwelling whoever of the two pays it on his rows:

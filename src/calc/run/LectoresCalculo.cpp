@@ -187,11 +187,16 @@ void avisarViudedad(EstadoCalculo& e, const QString& estadoCivil, const Fila& co
 // of death, whether the spouse takes part in the calculation or not (art.
 // 82.2 LIRPF: the unit as it stands on 31 December). Known before the
 // household's unit and communities are settled.
+// Whether the spouse's (or partner's) row has a date of death, whether she
+// takes part in the calculation or not.
+bool conyugeConFechaDeMuerte(const Lectura& l) {
+    return l.hayConyuge && !l.conyuge.enBlanco(QStringLiteral("FechaFallecimiento"));
+}
+
 EstadoCivil EstadoCivilAlDevengo(EstadoCalculo& e, const Lectura& l) {
     const QString registro = l.contribuyente.texto(QStringLiteral("EstadoCivil"));
     const EstadoCivil estado = LeerEstadoCivil(registro);
-    if (estado != EstadoCivil::Casado || !l.hayConyuge || l.conyuge.enBlanco(QStringLiteral("FechaFallecimiento")))
-        return estado;
+    if (estado != EstadoCivil::Casado || !conyugeConFechaDeMuerte(l)) return estado;
     avisarViudedad(e, registro, l.conyuge);
     return EstadoCivil::Viudo;
 }
@@ -294,12 +299,13 @@ enum class SinUnidad {
 struct UnidadFamiliar {
     SinUnidad sin = SinUnidad::No;
     // No spouse alive nor one who died in the year: the children say what
-    // the household files (`hijos`, HijosSinConyuge).
+    // the household files (`hijos`).
     bool sinConyuge = false;
     Modalidad hijos = Modalidad::SinDefinir;
     bool conOtroProgenitor = false;  // ContextoContribuyente::ConviveConOtroProgenitor
     QDate muerte;                    // of the declarant or the spouse, in the year
-    bool hijosDeLaUnidad = false;
+    // Children of the unit, or none read (a married couple alive).
+    bool hijosDeLaUnidad() const { return hijos == Modalidad::SinDefinir; }
 };
 
 // Whether the code has a family unit and, if not, why. The unit is the
@@ -322,13 +328,11 @@ UnidadFamiliar leerUnidadFamiliar(ContextoCalculo& ctx, const Lectura& l, const 
     const bool conConyuge = k.ConyugeVivo && !pareja;
     HijosDelCodigo hijos;
     if (!conConyuge || muereElContribuyente) hijos = hijosDelCodigo(ctx, codigo);
-    u.hijosDeLaUnidad = hijos.modalidad == Modalidad::SinDefinir;
     u.sinConyuge = !k.ConyugeVivo && !k.FallecimientoConyuge.isValid();
     u.hijos = hijos.modalidad;
     // A partner who died, in the year or before, lives with him no longer;
     // one who is typed, or none typed, does.
-    const bool parejaFallecida = l.hayConyuge && !l.conyuge.enBlanco(QStringLiteral("FechaFallecimiento"));
-    u.conOtroProgenitor = pareja && !parejaFallecida && hijos.deAmbos;
+    u.conOtroProgenitor = pareja && !conyugeConFechaDeMuerte(l) && hijos.deAmbos;
     // The married declarant's unit is the spouses and the children; without
     // the wife there is none to file jointly ("abarca obligatoriamente a todos
     // los miembros de la unidad familiar", art. 83.2 LIRPF).
@@ -336,7 +340,7 @@ UnidadFamiliar leerUnidadFamiliar(ContextoCalculo& ctx, const Lectura& l, const 
     const bool casadoSinElConyuge = conyugeSinCalcular && k.EstadoCivilDeclarante == EstadoCivil::Casado;
     if (muereElContribuyente) u.sin = SinUnidad::MuereElContribuyente;
     else if (k.conyugeNoContribuyente()) u.sin = SinUnidad::ConyugeNoContribuyente;
-    else if (conConyuge || (u.hijosDeLaUnidad && !casadoSinElConyuge)) u.sin = SinUnidad::No;
+    else if (conConyuge || (u.hijosDeLaUnidad() && !casadoSinElConyuge)) u.sin = SinUnidad::No;
     else if (k.parejaDeHecho()) u.sin = SinUnidad::ParejaSinHijos;
     else if (k.FallecimientoConyuge.isValid()) u.sin = SinUnidad::MuereElConyuge;
     else if (conyugeSinCalcular) u.sin = SinUnidad::ConyugeSinCalcular;
@@ -351,7 +355,7 @@ QString avisoSinUnidad(const Lectura& l, const UnidadFamiliar& u, const Contexto
     const QString elegida = l.contribuyente.texto(QStringLiteral("TributacionIRPF")).trimmed();
     switch (u.sin) {
     case SinUnidad::MuereElContribuyente:
-        if (u.hijosDeLaUnidad || !k.ConyugeVivo) {
+        if (u.hijosDeLaUnidad() || !k.ConyugeVivo) {
             const QString motivo =
                 k.ConyugeVivo
                     ? QStringLiteral("la declaración conjunta del cónyuge con los hijos se hace sin las rentas del "
@@ -404,7 +408,7 @@ QString avisoSinUnidad(const Lectura& l, const UnidadFamiliar& u, const Contexto
                                      ? QStringLiteral("%1 es «C-Conjunta», pero").arg(tributacion)
                                      : QStringLiteral("%1 no está elegida y").arg(tributacion);
         const QString porque =
-            u.hijosDeLaUnidad
+            u.hijosDeLaUnidad()
                 ? QStringLiteral(": la unidad familiar del matrimonio la forman los cónyuges no separados legalmente "
                                  "con sus hijos menores de edad o mayores incapacitados judicialmente (art. 82.1.1ª "
                                  "LIRPF; Manual práctico de Renta 2024, Parte 1, p. 157), y la declaración conjunta "
@@ -444,7 +448,7 @@ bool individualSinUnidad(ContextoCalculo& ctx, const Lectura& l, Modalidad& moda
     // Nothing chosen where only a joint choice would give a joint return:
     // the children already leave the individual one, unsaid.
     const bool soloConjunta = u.sin == SinUnidad::SinConyugeNiHijos ||
-                              (u.sin == SinUnidad::ConyugeSinCalcular && !u.hijosDeLaUnidad);
+                              (u.sin == SinUnidad::ConyugeSinCalcular && !u.hijosDeLaUnidad());
     if (soloConjunta && elegida != Modalidad::Conjunta) return false;
     if (u.sin == SinUnidad::MuereElContribuyente || u.sin == SinUnidad::MuereElConyuge)
         ctx.estado.PendienteClaseX.clear();
@@ -818,11 +822,6 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     anotarEnLaLista(e, f, marcador);
     ctx.trabajadores.renta->CalculoMiembrosUnidadFamiliar(ctx, f, edad, titular, digito, -1, k.EstadoCivilDeclarante,
                                                           fallecido, codigo, modalidad);
-}
-
-void HijosSinConyuge(ContextoCalculo& ctx, Modalidad& modalidad, const QString& codigo) {
-    ctx.estado.PendienteClaseX.clear();
-    modalidad = hijosDelCodigo(ctx, codigo).modalidad;
 }
 
 }  // namespace vex::calc::pasada

@@ -109,10 +109,6 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
 void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo);
 void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& fila, Modalidad modalidad,
                          const QString& codigo);
-// What the children make of a household without a spouse (Individual,
-// HijosMayores or SinDefinir); LeerContribuyente reads it with the rest of
-// the family unit.
-void HijosSinConyuge(ContextoCalculo& ctx, Modalidad& modalidad, const QString& codigo);
 
 // The person's limits of the gains (reinvestment in life annuities, art.
 // 38.3 LIRPF; the transmission values with the transitional reduction,

@@ -392,8 +392,7 @@ private:
     // iguales, aplicándose el beneficio fiscal únicamente en la declaración
     // de aquellos que cumplan las condiciones" (art. 7 DLeg 2/2014).
     bool viviendaCompartida() {
-        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 439);
-        const bool otroPaga = c(3084) == 2 || (!pagos.empty() && pagos.front().otro > 0);
+        const bool otroPaga = c(3084) == 2 || PagadoPorElOtro(l, 439) > 0;
         return otroPaga && !ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo();
     }
 

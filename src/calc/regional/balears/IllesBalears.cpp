@@ -194,8 +194,7 @@ struct OrdenesDeLosConyuges {
 
 std::optional<OrdenesDeLosConyuges> ordenesDeLosConyuges(const EstadoCalculo& e) {
     const ContextoContribuyente& k = e.Contexto;
-    if (!k.ConyugeVivo || k.parejaDeHecho() || k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho)
-        return std::nullopt;
+    if (!k.ConyugeVivo || parejaDeHecho(k)) return std::nullopt;
     const int slotD = slotIndividualDe(e, Persona::Declarante);
     const int slotC = slotIndividualDe(e, Persona::Conyuge);
     if (slotD < 0 || slotC < 0) return std::nullopt;

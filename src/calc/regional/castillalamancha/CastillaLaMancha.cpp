@@ -403,15 +403,10 @@ private:
     // tenant has the right too, whatever taxation was chosen: the own returns
     // beside a joint one are those the spouses would file apart.
     Moneda limiteAlquiler(bool deAmbos, const RequisitosDerecho& derecho, int casilla) {
-        if (individual && (deAmbos || laPagaElOtro(casilla)) && !ParteDeAmbos(l, derecho).tomaElTodo())
+        if (individual && (deAmbos || PagadoPorElOtro(l, casilla) > 0) && !ParteDeAmbos(l, derecho).tomaElTodo())
             return a.baseMaximaAlquilerCompartido;
         return a.baseMaximaAlquiler;
     }
-    bool laPagaElOtro(int casilla) const {
-        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, casilla);
-        return !pagos.empty() && pagos.front().otro > 0;
-    }
-
     // Rent after a dación en pago (box 2932): 15 % of the rents of the year,
     // at most 450 for all of them (a base of 3.000), when the base less the
     // descendants' minimum does not exceed 12.500 apart or 25.000 jointly

@@ -473,12 +473,11 @@ private:
                 // por partes iguales en la declaración de cada uno de ellos"
                 // (art. 5.Siete DLeg 1/2011): half the deduction of what both
                 // paid, whatever each paid of it.
-                const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1505, gananciales);
-                const Moneda otro = pagos.empty() ? Moneda() : pagos.front().otro;
+                const Moneda otro = PagadoPorElOtro(l, 1505, gananciales);
                 if (gananciales ||
                     ((otro > 0 || c(2552) > 1) && OtroConyugeTieneDerecho(e, l.slot(), g.derechoAlquiler))) {
                     if (gananciales || otro > 0)
-                        mitad = Redondear2(minimo(Redondear2((c(1505) + otro) * tipo), Moneda(limite)).d() / 2);
+                        mitad = MitadDeLoPagadoPorAmbos(c(1505) + otro, tipo, Moneda(limite));
                     else
                         limite = Moneda(limite / 2).d();
                 }

@@ -429,8 +429,8 @@ private:
         if (pagos.empty() || (!gananciales && (!(pagos.front().otro > 0) ||
                                                ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo())))
             return std::nullopt;
-        const Moneda total = Redondear2((pagos.front().importe + pagos.front().otro) * a.porcentajeAlquiler);
-        return Redondear2(std::min(total, a.maximaAlquiler).d() / 2);
+        return MitadDeLoPagadoPorAmbos(pagos.front().importe + pagos.front().otro, a.porcentajeAlquiler,
+                                       a.maximaAlquiler);
     }
 
     // Children under care, prorated by the days the mother worked.

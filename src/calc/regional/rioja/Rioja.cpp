@@ -668,8 +668,7 @@ private:
             const bool pequeno = p.clase == 1;
             const double tipo = pequeno ? a.porcentajeAlquilerMunicipio : a.porcentajeAlquiler;
             const Moneda tope = pequeno ? a.maximaAlquilerMunicipio : a.maximaAlquiler;
-            const Moneda deduccion = std::min(Redondear2((p.importe + p.otro) * tipo), tope);
-            total += gananciales || (p.otro > 0 && mitad) ? Redondear2(deduccion.d() / 2)
+            total += gananciales || (p.otro > 0 && mitad) ? MitadDeLoPagadoPorAmbos(p.importe + p.otro, tipo, tope)
                                                           : std::min(Redondear2(p.importe * tipo), tope);
         }
         c(1868) = c(1136) = total;

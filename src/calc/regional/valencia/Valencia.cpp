@@ -1175,9 +1175,7 @@ private:
     // already where the individual taxation was.
     void viviendaDeAmbos() {
         const bool dividido = l.modalidad() != Modalidad::Conjunta && c(2744) == 2;
-        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1294);
-        if (dividido || pagos.empty() || !(pagos.front().otro > 0) ||
-            ParteDeAmbos(l, v.derechoAlquiler).tomaElTodo())
+        if (dividido || !(PagadoPorElOtro(l, 1294) > 0) || ParteDeAmbos(l, v.derechoAlquiler).tomaElTodo())
             return;
         c(2744) = 2;
         c(1721) = Moneda(c(1721) / 2.0);
