@@ -520,10 +520,10 @@ void reglaDeLista(ColumnaDeLista& c) {
 }
 
 // The rule and values of `c`, worked out once for the fields that share its
-// list and key length (a yes or no is on scores of screens).
-using ReglasHechas = QHash<std::pair<QString, int>, ColumnaDeLista>;
+// list (a yes or no is on scores of screens).
+using ReglasHechas = QHash<QString, ColumnaDeLista>;
 void reglaCompartida(ColumnaDeLista& c, ReglasHechas& hechas) {
-    const std::pair<QString, int> clave(c.lista, c.clave);
+    const QString& clave = c.lista;
     if (const auto it = hechas.constFind(clave); it != hechas.constEnd()) {
         c.lectura = it->lectura;
         c.valores = it->valores;

@@ -1,5 +1,7 @@
 #include "maintenance/ReparacionBD.h"
 
+#include "base/Textos.h"
+#include "datamodel/FilaEnPantalla.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 #include "platform/ServicioMensajes.h"
@@ -60,8 +62,8 @@ bool HayEspacioCompactacion(const QString& ruta, const EspacioLibre& espacio) {
 
 QString MensajeDatosDanados(const QString& ruta) {
     return QStringLiteral("Los datos de la base de datos ") + ruta +
-           QStringLiteral(" están dañados y no se pueden reparar.\n\nRecupere la copia de seguridad semanal de la "
-                          "carpeta 'Seguridad' de su directorio de datos.");
+           QStringLiteral(" están dañados y no se pueden reparar.\n\n") + PrimeraMayuscula(RecuperarCopiaSemanal()) +
+           u'.';
 }
 
 EstadoReparacion RepararBD(const QString& ruta) {

@@ -572,7 +572,8 @@ QString sinElemento(const ElementosXML& e, ElementoResumen i) {
 // payment debited (kind "U") carries the account it is charged to. The
 // agency would take a split the other way round, or a debit without an
 // account, as filed.
-QString motivoPlazosYCuentas(const ElementosXML& e, const TipoDeclaracionEsquema& tipo) {
+QString motivoPlazosYCuentas(const ElementosXML& e, const TipoDeclaracionEsquema& tipo,
+                             const std::optional<ResultadoDeclarado>& debido) {
     const auto falta = [&](ElementoResumen i) { return sinEspaciosXML(e.valor(i)).isEmpty(); };
     const bool domiciliado = tipo.letra == 'U';
     if (e.valores[PrimerPlazo].isEmpty()) {
@@ -581,7 +582,6 @@ QString motivoPlazosYCuentas(const ElementosXML& e, const TipoDeclaracionEsquema
                    QStringLiteral(" con la cuenta en que se carga");
         return {};
     }
-    const std::optional<ResultadoDeclarado> debido = resultadoDeclarado(e);
     const std::optional<Moneda> primero = importeDe(e, PrimerPlazo);
     if (!debido || !primero) return {};  // what is paid was refused against the result before
     const Moneda sesenta = Redondear2(debido->importe.d() * calc::ImportesDelEjercicio().primerPlazo);
@@ -634,8 +634,9 @@ void leerResumen100(const QString& texto, ResumenPresentacion& r) {
         r.error = QStringLiteral("tiene %1 en el elemento TIPODECLARACION (Declaracion/DatosIngresoDevolucion), que "
                                  "dice la forma de pago y solo admite una de las letras del esquema de la AEAT (%2)")
                       .arg(citado(tipo), letrasTiposDeclaracion());
-    if (r.error.isEmpty()) r.error = motivoTipoYResultado(*clase, resultadoDeclarado(e));
-    if (r.error.isEmpty()) r.error = motivoPlazosYCuentas(e, *clase);
+    const std::optional<ResultadoDeclarado> resultado = resultadoDeclarado(e);
+    if (r.error.isEmpty()) r.error = motivoTipoYResultado(*clase, resultado);
+    if (r.error.isEmpty()) r.error = motivoPlazosYCuentas(e, *clase, resultado);
     if (!r.error.isEmpty()) return;
     for (const ElementoDelResumen& k : kElementosResumen)
         if (k.mostrado && !e.valores[k.elemento].isEmpty())

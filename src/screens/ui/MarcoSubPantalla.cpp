@@ -424,7 +424,7 @@ void MarcoSubPantalla::estadoCambiado(int indice) {
 void MarcoSubPantalla::listaCambiada() {
     const int indice = modelo_.listaCampo();
     if (indice < 0 || !campo(indice)) {
-        OcultarLista(lista_, campo(lista_->property("campo").toInt()));
+        ocultarLista();
         return;
     }
     poblandoLista_ = true;
@@ -433,11 +433,13 @@ void MarcoSubPantalla::listaCambiada() {
     situarLista();
 }
 
+void MarcoSubPantalla::ocultarLista() { OcultarLista(lista_, campo(lista_->property("campo").toInt())); }
+
 void MarcoSubPantalla::situarLista() {
     const int indice = modelo_.listaCampo();
     QLineEdit* edit = campo(indice);
     if (!edit || !edit->isVisible()) {
-        OcultarLista(lista_, campo(lista_->property("campo").toInt()));
+        ocultarLista();
         return;
     }
     lista_->setGeometry(GeometriaLista(modelo_, indice, edit, lista_, this));

@@ -103,6 +103,7 @@ private:
     bool teclaEnLista(QKeyEvent* e);
     void elegirDeLista(bool seguir);
     void situarLista();
+    void ocultarLista();
     int indiceDe(QObject* objeto) const;
 
     ModeloPantalla& modelo_;
