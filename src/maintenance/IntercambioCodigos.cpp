@@ -139,13 +139,21 @@ Escritura anadirFilas(db::BaseDatos& bd, int t, const QString& tabla, const QStr
     return noSeExporta(codigo, motivo);
 }
 
+struct ColumnaDestino;
+// The columns of the tables as the open databases have them, read by the
+// first code an export checks and kept for the rest (they do not change
+// while it runs).
+using ColumnasDeLasTablas = std::vector<QHash<QString, ColumnaDestino>>;
+
 // Why the import would refuse `contenido`, the file of a code as written,
 // in the export's words ("" when it takes it: the program writes no file
 // that its import refuses). False after a reported failure.
-bool motivoNoImportable(const BasesCodigo& bases, const QByteArray& contenido, QString* motivo);
+bool motivoNoImportable(const BasesCodigo& bases, const QByteArray& contenido, QString* motivo,
+                        ColumnasDeLasTablas& columnas);
 
 // The file of one code at `ruta`, written only when whole.
-Escritura escribirFichero(const BasesCodigo& bases, const QString& codigo, const QString& ruta, const QString& incidencia) {
+Escritura escribirFichero(const BasesCodigo& bases, const QString& codigo, const QString& ruta, const QString& incidencia,
+                          ColumnasDeLasTablas& columnas) {
     db::Recordset contribuyente;
     if (!leerTabla(*bases.general, QStringLiteral("Contribuyentes"), codigo, &contribuyente)) return Escritura::Fallido;
     if (contribuyente.eof()) {
@@ -176,7 +184,7 @@ Escritura escribirFichero(const BasesCodigo& bases, const QString& codigo, const
             if (const Escritura e = anadirFilas(base(t), t, tablas[t], codigo, filas[t], &contenido); e != Escritura::Escrito)
                 return e;
     QString motivo;
-    if (!motivoNoImportable(bases, contenido, &motivo)) return Escritura::Fallido;
+    if (!motivoNoImportable(bases, contenido, &motivo, columnas)) return Escritura::Fallido;
     if (!motivo.isEmpty()) {
         return noSeExporta(codigo, motivo);
     }
@@ -491,15 +499,18 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
     return p;
 }
 
-bool motivoNoImportable(const BasesCodigo& bases, const QByteArray& contenido, QString* motivo) {
+bool motivoNoImportable(const BasesCodigo& bases, const QByteArray& contenido, QString* motivo,
+                        ColumnasDeLasTablas& columnas) {
     intercambio::Contenido c;
     if (QString error; !intercambio::LeerContenido(contenido, &c, &error)) {
         *motivo = error;
         return true;
     }
-    std::vector<QHash<QString, ColumnaDestino>> destino;
-    if (!columnasDestino(bases, c.cabecera.tablas, &destino, true)) return false;
-    *motivo = prepararFilas(c, destino).rechazo.exportacion;
+    if (columnas.size() != static_cast<std::size_t>(c.cabecera.tablas)) {
+        columnas.clear();
+        if (!columnasDestino(bases, c.cabecera.tablas, &columnas, true)) return false;
+    }
+    *motivo = prepararFilas(c, columnas).rechazo.exportacion;
     return true;
 }
 
@@ -614,13 +625,15 @@ QString buscarFichero(const QString& carpeta, const QString& codigo) {
 
 bool EscribirFicheroIntercambio(const BasesCodigo& bases, const QString& codigo, const QString& ruta,
                                 const QString& incidencia) {
-    return escribirFichero(bases, codigo, ruta, incidencia) == Escritura::Escrito;
+    ColumnasDeLasTablas columnas;
+    return escribirFichero(bases, codigo, ruta, incidencia, columnas) == Escritura::Escrito;
 }
 
 ResultadoIntercambio TraspasoMdbAsc(const BasesCodigo& bases, const QStringList& codigos, const QString& carpeta,
                                     const OpcionesExportacion& opciones) {
     ResultadoIntercambio r;
     const QString destino = rutas::conBarra(carpeta);
+    ColumnasDeLasTablas columnas;
     for (const QString& texto : codigos) {
         const QString codigo = Recortar(texto);
         if (codigo.isEmpty()) continue;
@@ -645,7 +658,7 @@ ResultadoIntercambio TraspasoMdbAsc(const BasesCodigo& bases, const QStringList&
                 return r;
             }
         }
-        switch (escribirFichero(bases, codigo, ruta, opciones.incidencia)) {
+        switch (escribirFichero(bases, codigo, ruta, opciones.incidencia, columnas)) {
         case Escritura::Escrito: r.escritos << ruta; break;
         case Escritura::Rechazado: r.completo = false; break;
         case Escritura::Fallido:
