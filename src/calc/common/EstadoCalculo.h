@@ -610,6 +610,8 @@ struct EstadoCalculo {
         bool deAmbos = false;  // in a spouse's own return, a descendant of both spouses
         int miembro = 0;
         int convivencia = 0;  // the persons who share it, as its minimum divides by them (0 or 1: none)
+        // More than one person lives with him and shares his minimum.
+        bool compartido() const { return convivencia > 1; }
     };
     std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
     // The other spouse's own descendants read so far, by the individual

@@ -499,6 +499,9 @@ DeduccionesRioja rioja() {
     // un contribuyente con derecho a la deducción, la misma será prorrateada
     // entre todos ellos").
     r.derechoEmancipados = r.derechoAlquiler;
+    // The nursery of any municipality: "el importe se prorrateará por partes
+    // iguales entre ambos" (art. 32.6 Ley 10/2017), whoever paid it.
+    r.derechoGuarderia.reparto = RequisitosDerecho::Reparto::PorMitades;
     r.edadDeporte = 64;
     r.discapacidadDeporte = 32;
     r.porcentajeDeporte = 0.3;

@@ -81,6 +81,40 @@ struct RequisitosDerecho {
     // The taxable bases of both spouses together at most this; a spouse who
     // is no taxpayer has none.
     std::optional<Moneda> baseMaximaConyuges;
+
+    // How the deduction of one thing of both (a child, a home, the family
+    // unit) is shared between the two persons with the right to it, as its
+    // law says; the shared-right module reads it (DeduccionDeAmbos).
+    enum class Reparto {
+        // Each deducts what his own rows paid, the thing's limit shared by
+        // what each paid of it.
+        PorLoPagado,
+        // "por partes iguales", "por mitad", "con independencia de quien
+        // realice efectivamente el pago": the deduction is worked out over
+        // what both persons' rows paid, and each with the right takes half
+        // of it (the one with the right alone, the whole).
+        PorMitades,
+        // Each deducts what he paid within half the limit ("el prorrateo se
+        // refiere exclusivamente al límite").
+        MitadDelLimite,
+        // The holder of the row (the employer, the one the invoice names)
+        // deducts what his rows paid within his own whole limit.
+        DelTitular,
+    };
+    Reparto reparto = Reparto::PorLoPagado;
+    // What either spouse married under the community of property paid is
+    // of both by halves, whoever's row holds it ("se atribuirán a ambos
+    // cónyuges por partes iguales"), before the amount is shared.
+    bool ganancialesPorMitades = false;
+
+    // Which date decides a circumstance that changes in the year (an age, a
+    // disability, the civil status), as the deduction's law says; the
+    // shared-right module reads it (ParteDelAnio).
+    enum class Fecha {
+        Devengo,  // the date of accrual: 31 December, or the end of a shorter period
+        PorDias,  // the days of the year it holds, as the amount is prorated
+    };
+    Fecha fecha = Fecha::Devengo;
 };
 
 // What the other spouse must meet to share an Extremaduran deduction, by

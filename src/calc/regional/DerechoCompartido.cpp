@@ -1,5 +1,6 @@
 #include "calc/regional/DerechoCompartido.h"
 
+#include "calc/common/EjercicioFiscal.h"
 #include "calc/regional/AutonomicasInt.h"
 
 #include <cmath>
@@ -330,7 +331,7 @@ bool DaMinimo(const EstadoCalculo& e, Persona persona, int hijo) {
 
 bool ConvivenciaCompartida(const EstadoCalculo& e, int hijo) {
     for (const EstadoCalculo::DescendienteConMinimo* d : descendientesDelHogar(e))
-        if (d->miembro == hijo) return d->convivencia > 1;
+        if (d->miembro == hijo) return d->compartido();
     return false;
 }
 
@@ -339,7 +340,18 @@ bool DeLosConyuges(const EstadoCalculo& e, int hijo) {
 }
 
 bool ConOtroDeFuera(const EstadoCalculo& e, const EstadoCalculo::DescendienteConMinimo& d) {
-    return d.convivencia > 1 && !DeLosConyuges(e, d.miembro);
+    return d.compartido() && !DeLosConyuges(e, d.miembro);
+}
+
+HijosConOtro HijosConOtroDeFuera(const EstadoCalculo& e, int slot,
+                                 const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& cuales) {
+    HijosConOtro hijos;
+    for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(slot)]) {
+        if (!cuales(d)) continue;
+        ++hijos.admitidos;
+        if (ConOtroDeFuera(e, d)) ++hijos.conOtroDeFuera;
+    }
+    return hijos;
 }
 
 double ParteConLosDeFuera(const EstadoCalculo& e, int hijo) {
@@ -407,6 +419,8 @@ ParteDeAmbos::ParteDeAmbos(const EstadoCalculo& e, int slot, Toma toma) : toma_(
     const TitularDeclaracion p = e.personaSlot(slot);
     deUnConyuge_ = p == Persona::Declarante || p == Persona::Conyuge;
     conjunta_ = e.familiaConjunta(slot);
+    esConjunta_ = e.esConjunta(slot);
+    conyugeVivo_ = e.Contexto.ConyugeVivo;
 }
 
 ParteDeAmbos::ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& r, int hijo)
@@ -445,6 +459,12 @@ double ParteDeAmbos::parte() const {
     case Toma::Nada: return 0.0;
     }
     return 1.0;
+}
+
+double ParteDeAmbos::deLaPareja(double sinConyuge) const {
+    if (esConjunta_) return 1.0;
+    if (!conyugeVivo_) return sinConyuge;
+    return deUnConyuge_ || conjunta_ ? parte() : 0.5;
 }
 
 double ParteDeAmbos::deLaFila() const {
@@ -556,6 +576,41 @@ Moneda PagadoPorElOtro(const LiquidacionAutonomica& l, int casilla, bool tambien
 
 Moneda MitadDeLoPagadoPorAmbos(Moneda pagado, double tipo, Moneda tope) {
     return Redondear2(std::min(Redondear2(pagado * tipo), tope).d() / 2);
+}
+
+Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r, const PagoDeAmbos& pago,
+                        const std::function<Moneda(Moneda pagado, double parteDelLimite)>& deduccion) {
+    const EstadoCalculo& e = l.estado();
+    if (SlotQueComparte(e, l.slot()) < 0) return deduccion(pago.importe, 1);
+    Moneda propio = pago.importe;
+    Moneda otro = pago.otro;
+    if (r.ganancialesPorMitades && e.Contexto.Gananciales) {
+        const Moneda ambos = propio + otro;
+        propio = Redondear2(ambos.d() / 2);
+        otro = ambos - propio;
+    }
+    const ParteDeAmbos parte(l, r, HijoDelObjeto(pago.objeto));
+    if (parte.nada()) return {};
+    switch (r.reparto) {
+    case RequisitosDerecho::Reparto::PorMitades:
+        return Redondear2(deduccion(propio + otro, 1).d() * parte.parte());
+    case RequisitosDerecho::Reparto::MitadDelLimite: return deduccion(propio, parte.parte());
+    case RequisitosDerecho::Reparto::DelTitular: return deduccion(propio, 1);
+    case RequisitosDerecho::Reparto::PorLoPagado: break;
+    }
+    if (!(propio > 0)) return {};
+    return deduccion(propio, propio.d() / (propio + otro).d());
+}
+
+double ParteDelAnio(const EstadoCalculo& e, const RequisitosDerecho& r, const QDate& desde, const QDate& hasta) {
+    const QDate inicio(EjercicioFiscal, 1, 1);
+    const QDate fin = e.Contexto.FinPeriodoDeclarante.isValid() ? e.Contexto.FinPeriodoDeclarante
+                                                                 : QDate(EjercicioFiscal, 12, 31);
+    const QDate primero = desde.isValid() ? std::max(desde, inicio) : inicio;
+    const QDate ultimo = hasta.isValid() ? std::min(hasta, fin) : fin;
+    if (r.fecha == RequisitosDerecho::Fecha::Devengo) return primero <= fin && ultimo == fin ? 1.0 : 0.0;
+    if (ultimo < primero) return 0.0;
+    return static_cast<double>(primero.daysTo(ultimo) + 1) / static_cast<double>(inicio.daysTo(fin) + 1);
 }
 
 bool AlquilerDeGananciales(const LiquidacionAutonomica& l, const RequisitosDerecho& r) {

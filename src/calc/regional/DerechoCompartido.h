@@ -36,8 +36,20 @@
 // A spouse who files no return (EsDeclarante) takes no share and leaves the
 // other the whole; one who lives in another community has no right to this
 // one's deductions. A limit "por contribuyente" is met apart on each
-// spouse's part in the joint return; a limit of one dwelling is shared by
-// what each paid for it (PagosDeAmbos).
+// spouse's part in the joint return.
+//
+// How the deduction of one thing of both (a child, a home, the family unit)
+// is shared, and which date decides a circumstance that changes in the year,
+// are properties of each deduction (RequisitosDerecho::reparto and
+// ganancialesPorMitades, RequisitosDerecho::fecha), read here and not by
+// each community: its rows note what the slot paid for the thing
+// (AnotarPagoDeAmbos), and the final stage asks what the slot takes of it
+// (DeduccionDeAmbos) and what part of the year counts (ParteDelAnio).
+//
+//   for (const PagoDeAmbos& p : PagosDeAmbos(l, 1540, true))
+//       c(1540) += DeduccionDeAmbos(l, a.derechoGuarderia, p, [&](Moneda pagado, double parteDelLimite) {
+//           return std::min(Redondear2(pagado * 0.30), Redondear2(a.maxima * parteDelLimite));
+//       });
 //
 //   c(1862) = PorcentajePorContribuyente(l, 1862, 0.30, 6000);  // 30 %, at most 6000 each
 //   c(2632) = BasePorContribuyente(l, 2632, 9000);             // a base of at most 9000 each
@@ -47,6 +59,7 @@
 #include "calc/regional/FilaAutonomica.h"
 #include "calc/regional/LiquidacionAutonomica.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -85,6 +98,15 @@ bool EjerceActividadLaboral(const EstadoCalculo& e, Persona persona);
 // the living spouse. None for any other return (a member's own), which each
 // deduction takes as its law reads.
 std::optional<bool> ConActividadEnLaDeclaracion(const EstadoCalculo& e, int slot);
+
+// The part of the tax period a circumstance counts for, by the
+// requirements' date (RequisitosDerecho::fecha): one that holds from `desde`
+// until `hasta` (an invalid date: from the start of the year, to its end)
+// counts, at the date of accrual, 1 when it holds on the period's last day
+// and 0 when not; by days, the days of the period it holds over the
+// period's days.
+double ParteDelAnio(const EstadoCalculo& e, const RequisitosDerecho& requisitos, const QDate& desde,
+                    const QDate& hasta = {});
 
 // Whether `persona` files a return: not the spouse marked as no taxpayer,
 // nor one with no income to declare where the requirements say so.
@@ -151,6 +173,17 @@ bool DeLosConyuges(const EstadoCalculo& e, int hijo);
 // of his own): «Convivencia» above 1 of a child who is not of both spouses.
 bool ConOtroDeFuera(const EstadoCalculo& e, const EstadoCalculo::DescendienteConMinimo& d);
 
+// How many of the descendants who give the slot the minimum and whom
+// `cuales` admits live with another person too (ConOtroDeFuera), and how
+// many it admits.
+struct HijosConOtro {
+    int conOtroDeFuera = 0;
+    int admitidos = 0;
+    bool todos() const { return conOtroDeFuera == admitidos; }
+};
+HijosConOtro HijosConOtroDeFuera(const EstadoCalculo& e, int slot,
+                                 const std::function<bool(const EstadoCalculo::DescendienteConMinimo&)>& cuales);
+
 // The share of a deduction for the child (HijoDeLaFila) that those who
 // live with him and share his minimum take each, in any return: 1 /
 // «Convivencia» when he lives with another person too (ConOtroDeFuera),
@@ -201,21 +234,27 @@ public:
     // Does this return take the whole: the family's joint return, or the
     // declarant's or the spouse's own when that spouse alone of the two has
     // the right (or has no living spouse); not a member's own return.
-    bool tomaElTodo() const { return parteIndividual() == 1; }
+    bool tomaElTodo() const { return (deUnConyuge_ || conjunta_) && parte() == 1; }
     // A spouse's own return that takes the whole as the only one of the
     // two with the right.
     bool unicoConDerecho() const { return toma_ == Toma::Todo; }
     // A spouse's own return of one who files none, or to whom the child
     // gives no minimum.
     bool nada() const { return toma_ == Toma::Nada; }
+    // A spouse's own return that takes half, both spouses having the right.
+    bool mitad() const { return toma_ == Toma::Mitad; }
     // A spouse's own return to whom the child gives the minimum and the
     // other spouse not: a child of this spouse alone.
     bool hijoSoloDeEste() const { return hijoSoloDeEste_; }
     // 1, 1/2 or 0: 1 in any return but a spouse's own with a living spouse.
     double parte() const;
-    // The same in the family's joint return and the declarant's or the
-    // spouse's own; half in any other return (a member's own).
-    double parteIndividual() const { return deUnConyuge_ || conjunta_ ? parte() : 0.5; }
+    // What any return takes of an amount of the couple (a birth of both,
+    // their large-family title, a row of both): the whole in a joint return
+    // (a registered couple's too), parte() in the declarant's or the
+    // spouse's own with a living spouse, half in a member's own, and
+    // `sinConyuge` where no spouse lives (the share of another parent, under
+    // a code of his own, that the caller knows).
+    double deLaPareja(double sinConyuge = 1) const;
     // The row's share (FilaAutonomica::coeficiente), but whole or nothing
     // for a row of both spouses (or of nobody) as parte() says, and nothing
     // of any row for a child who gives this spouse no minimum; and that
@@ -234,6 +273,8 @@ private:
     Toma toma_ = Toma::SinDividir;
     bool deUnConyuge_ = false;
     bool conjunta_ = false;
+    bool esConjunta_ = false;
+    bool conyugeVivo_ = false;
     bool filaDeAmbos_ = false;
     bool deUnHijo_ = false;
     bool hijoSoloDeEste_ = false;
@@ -306,6 +347,27 @@ Moneda PagadoPorElOtro(const LiquidacionAutonomica& l, int casilla, bool tambien
 // thing's limit `tope`: what each own return takes of one prorated "por
 // partes iguales".
 Moneda MitadDeLoPagadoPorAmbos(Moneda pagado, double tipo, Moneda tope);
+
+// What the slot takes of one thing of both (a PagosDeAmbos entry, read with
+// `tambienDelOtro` where the other's payments alone give a share), as the
+// deduction shares it (RequisitosDerecho::reparto); `deduccion` gives the
+// deduction of an amount paid within a share of the thing's limit. In a
+// spouse's own return that shares the thing with the other's (SlotQueComparte),
+// of what it paid and what the other paid:
+//   PorLoPagado     the deduction of its own payment within the share of the
+//                   limit it paid;
+//   PorMitades      parte() of the deduction of what both paid: half, the
+//                   whole to the one with the right, nothing to a spouse to
+//                   whom the child gives no minimum;
+//   MitadDelLimite  the deduction of its own payment within parte() of the
+//                   limit;
+//   DelTitular      the deduction of its own payment within the whole limit.
+// With ganancialesPorMitades, spouses married under the community of
+// property (ContextoContribuyente::Gananciales) each pay half of what both
+// paid, whoever's row holds it. Any other return: the deduction of what it
+// paid within the whole limit.
+Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos, const PagoDeAmbos& pago,
+                        const std::function<Moneda(Moneda pagado, double parteDelLimite)>& deduccion);
 
 // Whether the slot, a spouse's own return with a living spouse, takes half
 // of the rent of their dwelling whoever of the two pays it on his rows:

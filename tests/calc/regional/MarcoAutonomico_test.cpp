@@ -6,6 +6,7 @@
 #include "AutonomicasPrueba.h"
 
 #include "calc/regional/Comunidades.h"
+#include "calc/regional/DerechoCompartido.h"
 
 #include <stdexcept>
 #include <vector>
@@ -285,6 +286,35 @@ TEST_F(MarcoAutonomico, LimpiarCasillasAutonomicasDejaLasNueveACero) {
     LimpiarCasillasAutonomicas(e, 0);
     for (int n : nueve) EXPECT_EQ(c(n), Moneda(0)) << n;
     EXPECT_EQ(c(1994), Moneda(5));
+}
+
+// The part of the year a circumstance counts for, by the date its
+// deduction names: 2024 has 366 days, 182 until 30 June and 184 from 1 July
+// (31 + 29 + 31 + 30 + 31 + 30 and 31 + 31 + 30 + 31 + 30 + 31); a
+// declarant who dies on 30 June has a period of 182 days.
+TEST_F(MarcoAutonomico, LaParteDelAnioDeUnaCircunstanciaSegunSuFecha) {
+    using Fecha = RequisitosDerecho::Fecha;
+    const QDate julio(2024, 7, 1), junio(2024, 6, 30), abril(2024, 4, 1);
+    struct Caso {
+        Fecha fecha;
+        QDate desde, hasta, fin;
+        double parte;
+    } casos[] = {
+        {Fecha::Devengo, julio, {}, {}, 1.0},            // holds on 31 December
+        {Fecha::Devengo, {}, junio, {}, 0.0},            // ended before it
+        {Fecha::Devengo, abril, {}, junio, 1.0},         // holds on the day of death
+        {Fecha::PorDias, julio, {}, {}, 184.0 / 366},    // from 1 July
+        {Fecha::PorDias, {}, junio, {}, 182.0 / 366},    // until 30 June
+        {Fecha::PorDias, {}, {}, {}, 1.0},               // the whole year
+        {Fecha::PorDias, QDate(2025, 1, 1), {}, {}, 0.0},  // not in the year
+        {Fecha::PorDias, abril, {}, junio, 91.0 / 182},  // 30 + 31 + 30 of a period to 30 June
+    };
+    for (const Caso& k : casos) {
+        RequisitosDerecho r;
+        r.fecha = k.fecha;
+        e.Contexto.FinPeriodoDeclarante = k.fin;
+        EXPECT_DOUBLE_EQ(ParteDelAnio(e, r, k.desde, k.hasta), k.parte) << k.desde.toString().toStdString() << " " << k.hasta.toString().toStdString();
+    }
 }
 
 }  // namespace vex::calc::autonomicas

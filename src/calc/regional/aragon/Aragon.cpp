@@ -312,7 +312,7 @@ private:
     // The share of a birth of both in an individual return: half, but whole
     // in a spouse's own return when the other spouse is no taxpayer.
     double parteNacimiento() {
-        return conyugeVivo ? ParteDeAmbos(l, a.derechoNacimiento).parteIndividual() : 0.5;
+        return ParteDeAmbos(l, a.derechoNacimiento).deLaPareja(0.5);
     }
 
     // The family items of a child of both, the birth with a disability and

@@ -498,9 +498,10 @@ private:
                 c(2488) = 1;
             }
             c(2489) = 1;
-            const double parte = !l.esConjunta() && conyugeVivo
-                                     ? ParteDeAmbos(l, a.derechoFamiliar).parteIndividual()
-                                     : (c(2056) == a.minimoFamiliaNumerosaCompartida ? 0.5 : 1.0);
+            // The family stage marks a title shared with a parent under a
+            // code of his own (box 2056), in any return but a spouse's own.
+            const double compartida = c(2056) == a.minimoFamiliaNumerosaCompartida ? 0.5 : 1.0;
+            const double parte = l.esConjunta() ? compartida : ParteDeAmbos(l, a.derechoFamiliar).deLaPareja(compartida);
             if (parte < 1) {
                 importe = Moneda(importe * parte);
                 c(2489) = 2;

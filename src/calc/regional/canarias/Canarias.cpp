@@ -760,7 +760,7 @@ private:
     Moneda limiteEstudiosDelOtro() const {
         Moneda otro;
         for (const PagoDeAmbos& p : PagosDeAmbos(l, 1574))
-            if (p.otro > 0 && p.clase == 1 && ParteDeAmbos(l, a.derechoEstudios, HijoDelObjeto(p.objeto)).parte() == 0.5)
+            if (p.otro > 0 && p.clase == 1 && ParteDeAmbos(l, a.derechoEstudios, HijoDelObjeto(p.objeto)).mitad())
                 otro += Redondear2(p.limite / 2.0);
         return otro;
     }

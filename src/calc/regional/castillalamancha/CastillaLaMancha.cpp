@@ -312,8 +312,7 @@ private:
             Moneda numerosa;
             if (grado == 1) numerosa = discapacidad ? a.numerosaGeneralDiscapacidad : a.numerosaGeneral;
             else if (grado == 2) numerosa = discapacidad ? a.numerosaEspecialDiscapacidad : a.numerosaEspecial;
-            const double parte =
-                individual && vivo ? ParteDeAmbos(l, a.derechoFamiliaNumerosa).parteIndividual() : 1.0;
+            const double parte = ParteDeAmbos(l, a.derechoFamiliaNumerosa).deLaPareja();
             c(1715) += Redondear2(numerosa * parte);
             if (c(1380) == 1) c(1715) = Moneda();
             if (c(1715) == 0) c(2540) = Moneda();

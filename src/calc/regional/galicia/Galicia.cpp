@@ -534,7 +534,7 @@ private:
             // A spouse's own return shares it with the other spouse who has
             // the right; two ascendants of the title, not spouses, halve it.
             double factor = 1;
-            if (individualConConyuge) factor = ParteDeAmbos(l, g.derechoFamiliaNumerosa).parteIndividual();
+            if (individualConConyuge) factor = ParteDeAmbos(l, g.derechoFamiliaNumerosa).deLaPareja();
             else if (pareja || (modalidad == Modalidad::Individual && c(2050) == 2)) factor = 0.5;
             const bool unoSolo = individualConConyuge && factor == 1;
             const Moneda hijos = c(3285) > 0 ? c(3285) : c(1093);
@@ -637,10 +637,8 @@ private:
     // DLeg 1/2011). A child living with this taxpayer alone leaves him none,
     // nor does a child of both spouses.
     bool hijosConOtroDeFuera() const {
-        const auto& hijos = e.CuotasMinimoDescendientes[static_cast<std::size_t>(l.slot())];
-        return std::ranges::all_of(hijos, [&](const EstadoCalculo::DescendienteConMinimo& d) {
-            return !d.hijo || ConOtroDeFuera(e, d);
-        });
+        return HijosConOtroDeFuera(e, l.slot(), [](const EstadoCalculo::DescendienteConMinimo& d) { return d.hijo; })
+            .todos();
     }
 
     // The amount is prorated "cuando más de un contribuyente tenga derecho a

@@ -427,11 +427,9 @@ private:
     // live with another person too, who shares their minimum (none of them
     // a child of both spouses, whose slot share is whole).
     Moneda mitadesConOtroDeFuera(int edad) const {
-        const EstadoCalculo& e = l.estado();
-        const auto& hijos = e.CuotasMinimoDescendientes[static_cast<std::size_t>(l.slot())];
-        const auto n = std::ranges::count_if(
-            hijos, [&](const EstadoCalculo::DescendienteConMinimo& d) { return d.edad == edad && ConOtroDeFuera(e, d); });
-        return Moneda(0.5 * static_cast<double>(n));
+        const HijosConOtro hijos = HijosConOtroDeFuera(
+            l.estado(), l.slot(), [&](const EstadoCalculo::DescendienteConMinimo& d) { return d.edad == edad; });
+        return Moneda(0.5 * hijos.conOtroDeFuera);
     }
 
     // What `hijos` children give at `porHijo` each. The registered partner

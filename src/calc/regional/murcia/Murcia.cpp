@@ -90,8 +90,8 @@ void nacimientosMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
     }
     // A row of both spouses, in either order, or of nobody: half in each
     // spouse's individual return, the whole when the other has no right.
-    if (f.titulares().deAmbosONadie() && conyugeVivo(f.contribuyente()) && !f.esConjunta())
-        porHijo = Moneda(porHijo.d() * ParteDeAmbos(f.estado(), f.slot(), a.derechoNacimiento).parteIndividual());
+    if (f.titulares().deAmbosONadie())
+        porHijo = Moneda(porHijo.d() * ParteDeAmbos(f.estado(), f.slot(), a.derechoNacimiento).deLaPareja());
     f.sumar(1824, Redondear2(porHijo * hijos));
     f.poner(2569, 1);
 }
@@ -238,8 +238,7 @@ void nacimientosDelAnoMurcia(LiquidacionAutonomica& l, const DeduccionesMurcia& 
     c(1824) = importePorOrden(a, hijos, primero, c(2813) == 0.5);
     if (l.esConjunta() && conyugeVivo(l.contribuyente()) && c(2813) != 0.5)
         c(1824) = sumaDeLosProgenitores(l, a, hijos).value_or(c(1824));
-    if (individualConConyuge)
-        c(1824) = Redondear2(c(1824).d() * ParteDeAmbos(l, a.derechoNacimiento).parteIndividual());
+    c(1824) = Redondear2(c(1824).d() * ParteDeAmbos(l, a.derechoNacimiento).deLaPareja());
 }
 
 // The final rules, in the preliminary step after the common block.

@@ -309,8 +309,7 @@ void mesesHijos(FilaAutonomica& f, const DeduccionesRioja& a) {
     f.poner(3253, f.importe(QStringLiteral("CodigoMunicipioRioja")));
     Moneda cuenta = meses;
     if (conyugeVivo(f.contribuyente()) && f.titulares().deAmbosONadie()) {
-        if (f.estado().ClasesDeclaracion[f.slot()] == ClaseDeclaracion::Individual)
-            cuenta = Moneda(meses.d() * ParteDeAmbos(f.estado(), f.slot(), a.derechoMesesHijos).parteIndividual());
+        cuenta = Moneda(meses.d() * ParteDeAmbos(f.estado(), f.slot(), a.derechoMesesHijos).deLaPareja());
         f.poner(f.c(3254) == 0 ? 3254 : 3255, meses);
     } else {
         f.poner(f.c(3256) == 0 ? 3256 : 3257, meses);
@@ -587,11 +586,10 @@ private:
         std::vector<int> porHijo;
         Moneda importe;
         for (const PagoDeAmbos& p : PagosDeAmbos(l, 1540, true)) {
-            const int hijo = HijoDelObjeto(p.objeto);
-            porHijo.push_back(hijo);
-            const Moneda deduccion =
-                std::min(Redondear2((p.importe + p.otro) * a.porcentajeGuarderia), a.maximaGuarderia);
-            importe += Redondear2(deduccion * ParteDeAmbos(l, a.derechoGuarderia, hijo).parte());
+            porHijo.push_back(HijoDelObjeto(p.objeto));
+            importe += DeduccionDeAmbos(l, a.derechoGuarderia, p, [&](Moneda pagado, double) {
+                return std::min(Redondear2(pagado * a.porcentajeGuarderia), a.maximaGuarderia);
+            });
         }
         // A return that takes a share only the other spouse's rows paid
         // names the row they give.
@@ -726,7 +724,7 @@ private:
                 porHijo += std::min(Redondear2(p.importe * a.porcentajeGuarderiaPequenos), a.maximaGuarderia);
                 continue;
             }
-            if (ParteDeAmbos(l, a.derechoGuarderiaPequenos, hijo).parte() != 0.5) continue;
+            if (!ParteDeAmbos(l, a.derechoGuarderiaPequenos, hijo).mitad()) continue;
             deAmbos.push_back(hijo);
             const Moneda mitad = Redondear2((p.importe + p.otro).d() / 2);
             porHijo += std::min(Redondear2(mitad * a.porcentajeGuarderiaPequenos), topeGuarderiaPequenos);
@@ -803,7 +801,7 @@ private:
     // resident in another community). Each spouse's return lists his own
     // expenses first.
     void deporteDelMatrimonio() {
-        const double parte = conjunta ? 1.0 : ParteDeAmbos(l, a.derechoDeporte).parteIndividual();
+        const double parte = ParteDeAmbos(l, a.derechoDeporte).deLaPareja();
         c(1074) = Redondear2(deporteDelMatrimonioEntero() * parte);
         const bool delConyuge = persona == Persona::Conyuge;
         if (persona == Persona::Declarante || delConyuge) {

@@ -52,10 +52,10 @@ bool discapacidadVivienda(const DeduccionesValencia& v, int grado, bool psiquica
     return grado >= v.discapacidadVivienda || (psiquica && grado >= v.discapacidadPsiquicaVivienda);
 }
 
-// An amount of a child of both parents: whole in a joint return or to a
-// parent alone (`entero`), else the couple's share of it.
-Moneda deLaPareja(Moneda importe, bool entero, const EstadoCalculo& e, int slot, const RequisitosDerecho& derecho) {
-    return entero ? importe : Redondear2(importe.d() * ParteDeAmbos(e, slot, derecho).parteIndividual());
+// An amount of a child of both parents: the couple's share of it
+// (ParteDeAmbos::deLaPareja), whole in a joint return or to a parent alone.
+Moneda deLaPareja(Moneda importe, const EstadoCalculo& e, int slot, const RequisitosDerecho& derecho) {
+    return Redondear2(importe.d() * ParteDeAmbos(e, slot, derecho).deLaPareja());
 }
 
 TipoAlquiler tipoAlquiler(const DeduccionesValencia& v, bool joven, bool discapacidad) {
@@ -147,7 +147,7 @@ private:
     // right; a parent alone keeps it whole (p. 476).
     void partoMultiple() {
         if (si("NacimientoMultipleValencia"))
-            c(1510) = deLaPareja(v.partoMultiple, conjunta || !conyugeVivo, e, f.slot(), v.derechoPartoMultiple);
+            c(1510) = deLaPareja(v.partoMultiple, e, f.slot(), v.derechoPartoMultiple);
         else if (c(1510) == 0)
             c(1510) = kMarcaSinParto;
     }
@@ -172,7 +172,7 @@ private:
             };
             f.RepartirSegunPerceptores({deUno, deUno, [&] {
                                             c(2705) = 2;
-                                            f.sumar(1417, deLaPareja(n, conjunta, e, f.slot(), v.derechoAscendientes));
+                                            f.sumar(1417, deLaPareja(n, e, f.slot(), v.derechoAscendientes));
                                         }});
         }
     }
@@ -760,7 +760,7 @@ private:
     // spouses is divided between them in their own returns when both have
     // the right (Manual práctico de Renta 2024, Parte 2, p. 533).
     void vehiculos() {
-        const double parte = !conjunta && c(2922) == 2 ? ParteDeAmbos(l, v.derechoVehiculo).parteIndividual() : 1;
+        const double parte = c(2922) == 2 ? ParteDeAmbos(l, v.derechoVehiculo).deLaPareja() : 1;
         const std::pair<int, Moneda> bases[] = {{2701, v.vehiculo2701},
                                                 {2918, v.vehiculo2918},
                                                 {2919, v.vehiculo2919},
@@ -933,7 +933,7 @@ public:
 
 private:
     bool pasaFI() const { return l.RentaPorDebajo(renta, v.hastaFI.individual, v.hastaFI.conjunta); }
-    double parteNacimiento() const { return ParteDeAmbos(l, v.derechoNacimiento).parteIndividual(); }
+    double parteNacimiento() const { return ParteDeAmbos(l, v.derechoNacimiento).deLaPareja(); }
     Moneda porFI(Moneda m) const { return fi != 1 ? Redondear2(m * fi) : m; }
     Moneda prorrata(Moneda m, Moneda d) const { return d != dias ? Redondear2(m * d.d() / dias) : m; }
     // An individual limit: half the joint one, whole when the other
@@ -981,7 +981,7 @@ private:
         if (c(1510) == kMarcaSinParto) {
             c(1510) = Moneda();
         } else if (c(1510) == 0 && k.PartoMultiple) {
-            c(1510) = deLaPareja(v.partoMultiple, !conyugeVivo || conjunta, e, l.slot(), v.derechoPartoMultiple);
+            c(1510) = deLaPareja(v.partoMultiple, e, l.slot(), v.derechoPartoMultiple);
         }
         if (c(1510) > 0) {
             c(2707) = 1;
@@ -1010,7 +1010,7 @@ private:
                 c(2709) = cuenta;
                 importe = n > 1 ? Redondear2(v.adopcion * n) : v.adopcionPrimera;
             }
-            c(1511) = deLaPareja(importe, !(individual && conyugeVivo), e, l.slot(), v.derechoHijoDiscapacidad);
+            c(1511) = deLaPareja(importe, e, l.slot(), v.derechoHijoDiscapacidad);
         }
     }
 
@@ -1240,7 +1240,7 @@ private:
     // the other rents.
     void viviendaActividad() {
         if (individual) {
-            const double parte = c(2748) == 2 ? ParteDeAmbos(l, v.derechoAlquilerActividad).parteIndividual() : 1;
+            const double parte = c(2748) == 2 ? ParteDeAmbos(l, v.derechoAlquilerActividad).deLaPareja() : 1;
             const Moneda limite = Redondear2(2 * v.ayudasVivienda * parte);
             c(1138) = Redondear2(c(1138) * v.porcentajeAlquilerActividad);
             c(1138) = minimo(c(1138), porFI(prorrata(limite, c(2747))));
