@@ -102,12 +102,13 @@ prueba::Columnas educacion(double importe, int tipo, const char* nif = "") {
 
 // Madrid, education (box 1242, pp. 380-382): 15 % of schooling and of
 // languages; "927,90 euros por cada uno de los hijos" with schooling, 412,40
-// with languages alone, and "Cuando un hijo o descendiente conviva con ambos
-// padres ... el importe de la deducción se prorrateará por partes iguales en
-// la declaración de cada uno de ellos" (p. 381). The child's limit is worked
-// out over every row of that child in both spouses' returns, and each
-// return takes the share of it that it takes of the child's expenses. The
-// household's bases, 56000, stay within 3 x 30930 (p. 381). A son born in
+// with languages alone, 1.031 in the first cycle of infant education, and
+// "Cuando un hijo o descendiente conviva con ambos padres ... el importe de
+// la deducción se prorrateará por partes iguales en la declaración de cada
+// uno de ellos, en caso de que optaran por tributación individual" (p. 382).
+// The child's deduction is worked out over every row of that child in both
+// spouses' returns, and each return takes half of it, whoever paid. The
+// household's bases, 56000, stay within 3 x 30930 (p. 382). A son born in
 // 2016 gives both the minimum.
 TEST(DeduccionesDeUnHijoODeUnHogar, MadridEducacionLimiteDelHijo) {
     const Hijo hijo{"2016-09-01"};
@@ -124,21 +125,33 @@ TEST(DeduccionesDeUnHijoODeUnHogar, MadridEducacionLimiteDelHijo) {
         // Two children named by «NIF»: the elder's schooling 4000 his and
         // 4000 hers (1200 jointly, within 927.90: 463.95 each); the
         // younger's languages 1000 his and 2000 hers (450 jointly, within
-        // 412.40: his 150 against 412.40 x 150 / 450 = 137.47, hers 300
-        // against 274.93). Jointly 927.90 + 412.40 = 1340.30; his 601.42
-        // (was 750), hers 738.88 (was 900).
+        // 412.40: 206.20 each). Jointly 927.90 + 412.40 = 1340.30; each
+        // 463.95 + 206.20 = 670.15 (was 601.42 and 738.88, the limit by
+        // what each paid).
         {"EDUNIF", "12", 30000, 30000, {{"2014-02-01", ".", "71111111K"}, {"2017-02-01", ".", "72222222S"}},
          {{kEl, kNadie, educacion(4000, 1, "71111111K")}, {kElla, kNadie, educacion(4000, 1, "71111111K")},
           {kEl, kNadie, educacion(1000, 2, "72222222S")}, {kElla, kNadie, educacion(2000, 2, "72222222S")}},
-         1242, "1340.30", "601.42", "738.88", "p. 382, dos hijos por su NIF (was 750 / 900)"},
+         1242, "1340.30", "670.15", "670.15", "p. 382, dos hijos por su NIF (was 601.42 / 738.88)"},
+        // Schooling 4000 his and 1000 hers: 750 jointly, within 927.90; half
+        // each, 375 (was 600 and 150).
+        {"EDUDESI", "12", 30000, 30000, {hijo}, {{kEl, kNadie, educacion(4000, 1)}, {kElla, kNadie, educacion(1000, 1)}},
+         1242, "750.00", "375.00", "375.00", "p. 382, 4.000 + 1.000 (was 600 / 150)"},
         // A row of both of 10000: 1500 jointly within 927.90; each takes half
         // the expenses and half the limit, 463.95 (as before).
         {"EDUAMB", "12", 30000, 30000, {hijo}, {{kEl, kElla, educacion(10000, 1)}}, 1242, "927.90", "463.95",
          "463.95", "p. 381, fila de ambos (as before)"},
-        // He pays the whole on a row of his: the child's whole limit (as
-        // before).
-        {"EDUSUYO", "12", 30000, 30000, {hijo}, {{kEl, kNadie, educacion(10000, 1)}}, 1242, "927.90", "927.90", "",
-         "p. 382, él lo paga todo (as before)"},
+        // He pays the whole on a row of his: 1500 within 927.90, half in
+        // each own return whoever paid, 463.95 (was 927.90 and 0).
+        {"EDUSUYO", "12", 30000, 30000, {hijo}, {{kEl, kNadie, educacion(10000, 1)}}, 1242, "927.90", "463.95",
+         "463.95", "p. 382, él lo paga todo (was 927.90 / 0)"},
+        // Languages 2000 on a row of his: 300, within 412.40; 150 each (was
+        // 300 and 0).
+        {"EDUIDSU", "12", 30000, 30000, {hijo}, {{kEl, kNadie, educacion(2000, 2)}}, 1242, "300.00", "150.00", "150.00",
+         "p. 382, idiomas suyos (was 300 / 0)"},
+        // The first cycle of infant education, 8000 on a row of hers: 1200
+        // within 1.031; 515.50 each (was 0 and 1031).
+        {"EDUCICL", "12", 30000, 30000, {{"2022-09-01"}}, {{kElla, kNadie, educacion(8000, 4)}}, 1242, "1031.00",
+         "515.50", "515.50", "p. 382, primer ciclo de ella (was 0 / 1.031)"},
         // She is no taxpayer: no joint return (Parte 1, p. 159) and she
         // files none, so a row of both is all his, 10000 of schooling within
         // 927.90 (was 463.95, half the expenses and half the limit).
@@ -268,28 +281,32 @@ TEST(DeduccionesDeUnHijoODeUnHogar, LimiteDelHijoEnLasFilasDeAmbos) {
          {{kEl, kNadie, {{q("GastosEscuelasRioja"), importe(1000)}, {q("CodigoMunicipioRioja"), importe(12)}}},
           {kElla, kNadie, {{q("GastosEscuelasRioja"), importe(1000)}, {q("CodigoMunicipioRioja"), importe(12)}}}},
          1588, "600.00", "300.00", "300.00", "La Rioja, guardería de pequeño municipio, p. 433, 1.000 + 1.000 (as before)"},
-        // Cantabria, education (box 3460, p. 218: 15 % of the languages
+        // Cantabria, education (box 3460, p. 219: 15 % of the languages
         // taught to "sus hijos o descendientes", "La suma de las dos
         // deducciones anteriores no podrá ser superior a 200 euros por unidad
         // familiar", and "En el caso de tributación individual la deducción
-        // se prorrateará por mitad a cada progenitor"): a son of 2014, 1000 on
-        // a row of each, jointly 300 within 200; each 150 within his share
-        // of the unit's 200 by what he paid of what both paid, 100 (was 150
-        // and 150, the unit's 200 met row by row). 2000 on a row of his and
-        // 500 on one of hers: jointly 375 within 200; his 300 within 160,
-        // hers 75 within 40 (was 200 and 75). A row of both, 2000, gives
-        // each the half of it, as before; one parent paying the whole on a
-        // row of his, his 150 within the whole 200, as before.
+        // se prorrateará por mitad a cada progenitor"): a son of 2014, the
+        // languages of both spouses' rows worked out together, whoever paid,
+        // and half of it within half of the unit's 200 in each own return.
+        // 1000 on a row of each: jointly 300 within 200; each 1000 x 15 % =
+        // 150 within 100 (as before). 2000 on a row of his and 500 on one of
+        // hers: jointly 375 within 200; each 1250 x 15 % = 187.50 within 100
+        // (was 160 and 40). A row of both, 2000, as before. One parent
+        // paying the whole on a row of his: 1000 gives 150 jointly and 75
+        // each (was 150 and 0); 2000, 300 within 200 jointly and 150 within
+        // 100 each (was 200 and 0).
         {"CTIDOS", "06", 22000, 22000, {{"2014-03-10"}},
          {{kEl, kNadie, gasto("GastosIdiomasCantabria", 1000)}, {kElla, kNadie, gasto("GastosIdiomasCantabria", 1000)}},
-         3460, "200.00", "100.00", "100.00", "Cantabria, idiomas, p. 218, 1.000 + 1.000 (was 200 / 150 / 150)"},
+         3460, "200.00", "100.00", "100.00", "Cantabria, idiomas, p. 219, 1.000 + 1.000 (as before)"},
         {"CTIDESIG", "06", 22000, 22000, {{"2014-03-10"}},
          {{kEl, kNadie, gasto("GastosIdiomasCantabria", 2000)}, {kElla, kNadie, gasto("GastosIdiomasCantabria", 500)}},
-         3460, "200.00", "160.00", "40.00", "Cantabria, idiomas, p. 218, 2.000 + 500 (was 200 / 200 / 75)"},
+         3460, "200.00", "100.00", "100.00", "Cantabria, idiomas, p. 219, 2.000 + 500 (was 160 / 40)"},
         {"CTIAMB", "06", 22000, 22000, {{"2014-03-10"}}, {{kEl, kElla, gasto("GastosIdiomasCantabria", 2000)}}, 3460,
-         "200.00", "100.00", "100.00", "Cantabria, idiomas, p. 218, fila de ambos (as before)"},
+         "200.00", "100.00", "100.00", "Cantabria, idiomas, p. 219, fila de ambos (as before)"},
         {"CTISUYO", "06", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, gasto("GastosIdiomasCantabria", 1000)}}, 3460,
-         "150.00", "150.00", "", "Cantabria, idiomas, p. 218, él lo paga todo (as before)"},
+         "150.00", "75.00", "75.00", "Cantabria, idiomas, p. 219, él paga 1.000 (was 150 / 0)"},
+        {"CTISUY2", "06", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, gasto("GastosIdiomasCantabria", 2000)}}, 3460,
+         "200.00", "100.00", "100.00", "Cantabria, idiomas, p. 219, él paga 2.000 (was 200 / 0)"},
     };
     calcularYComprobar(casos);
 }

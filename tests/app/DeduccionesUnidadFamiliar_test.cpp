@@ -132,9 +132,12 @@ TEST(DeduccionesUnidadFamiliar, AlquilerMadridConLasBasesDeLaUnidad) {
 // Madrid's education expenses (Decreto Legislativo 1/2010): the unit's
 // bases may not pass 30.930 per member, the members being those of art. 82
 // LIRPF (the spouses and the minor children; box 182), not a student of 20.
-// School fees of 3000 held by the declarant: 15 % is 450 (box 1834). The
-// individual return looks at both spouses' bases, the joint one at its own
-// taxable base (above 92790 as well in the first two cases).
+// School fees of 3000 held by the declarant: 15 % is 450 (box 1834), of
+// which his own return takes half, the son living with both ("el importe de
+// la deducción se prorrateará por partes iguales", Manual práctico de Renta
+// 2024, Parte 2, p. 382). The individual return looks at both spouses'
+// bases, the joint one at its own taxable base (above 92790 as well in the
+// first two cases).
 TEST(DeduccionesUnidadFamiliar, EducacionMadridPorMiembrosDeLaUnidad) {
     const struct {
         double salarioConyuge;
@@ -145,7 +148,7 @@ TEST(DeduccionesUnidadFamiliar, EducacionMadridPorMiembrosDeLaUnidad) {
     } casos[] = {
         {52000, true, "", "", "bases 50000 + 50000 above 3 members x 30930 = 92790"},
         {75720, true, "", "", "bases 50000 + 73720 above 92790"},
-        {44790, false, "450.00", nullptr, "bases 50000 + 42790 = 92790 reach the limit without passing it"},
+        {44790, false, "225.00", nullptr, "bases 50000 + 42790 = 92790 reach the limit without passing it (was 450)"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.fuente);

@@ -211,6 +211,9 @@ DeduccionesCantabria cantabria() {
     c.importeFamiliar = 100;
     c.maximaAcogimiento = 1200;
     c.porcentajeIdiomas = 0.15;
+    // "se prorrateará por mitad a cada progenitor" (art. 2.13 DLeg
+    // 62/2008), whoever paid.
+    c.derechoEducacion.reparto = RequisitosDerecho::Reparto::PorMitades;
     c.limiteIdiomas = 100;
     c.limiteIdiomasAmpliado = 200;
     c.porcentajeAyudaDomestica = 0.20;
@@ -844,11 +847,13 @@ DeduccionesMadrid madrid() {
     m.derechoCuidado.ambosProgenitoresConActividad = true;
     m.derechoCuidado.hijosMenoresDe = 3;
     // Education: "solo tendrán derecho a practicar la deducción los padres o
-    // ascendientes que convivan con sus hijos", prorated when the child
-    // lives with both (art. 11.2 DLeg 1/2010), those of the child's minimum
+    // ascendientes que convivan con sus hijos", "el importe de la deducción
+    // se prorrateará por partes iguales" when the child lives with both
+    // (art. 11.2 DLeg 1/2010), whoever paid, those of the child's minimum
     // only (ParteDeAmbos with the child).
     m.derechoEducacion.entreConvivientes = true;
     m.derechoEducacion.soloResidentes = true;
+    m.derechoEducacion.reparto = RequisitosDerecho::Reparto::PorMitades;
     m.discapacidadCuidado = 33;
     m.edadCuidado = 65;
     m.porcentajeCotizadas = 0.2;

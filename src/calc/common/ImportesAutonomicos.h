@@ -310,8 +310,8 @@ struct DeduccionesCantabria {
     Moneda importeFamiliar;           // family care, per relative (box 1595)
     Moneda maximaAcogimiento;         // box 1489
     double porcentajeIdiomas = 0;     // language courses (box 3460)
-    Moneda limiteIdiomas;             // ...
-    Moneda limiteIdiomasAmpliado;     // ... of a joint return or a row of one holder
+    Moneda limiteIdiomas;             // ... of a row of both parents, the other filing apart
+    Moneda limiteIdiomasAmpliado;     // ... of the family unit
     // Who shares what is paid for a child's education (box 3459): the
     // parents living here, "se prorrateará por mitad a cada progenitor".
     RequisitosDerecho derechoEducacion;

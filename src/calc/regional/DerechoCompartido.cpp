@@ -578,28 +578,42 @@ Moneda MitadDeLoPagadoPorAmbos(Moneda pagado, double tipo, Moneda tope) {
     return Redondear2(std::min(Redondear2(pagado * tipo), tope).d() / 2);
 }
 
+Moneda PartesDeLoPagado::de(const PagoDeAmbos& pago) const {
+    return Redondear2(pago.importe.d() * propio + pago.otro.d() * otro);
+}
+
 Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r, const PagoDeAmbos& pago,
-                        const std::function<Moneda(Moneda pagado, double parteDelLimite)>& deduccion) {
+                        const std::function<Moneda(const PartesDeLoPagado& partes)>& deduccion) {
     const EstadoCalculo& e = l.estado();
-    if (SlotQueComparte(e, l.slot()) < 0) return deduccion(pago.importe, 1);
-    Moneda propio = pago.importe;
-    Moneda otro = pago.otro;
-    if (r.ganancialesPorMitades && e.Contexto.Gananciales) {
-        const Moneda ambos = propio + otro;
-        propio = Redondear2(ambos.d() / 2);
-        otro = ambos - propio;
-    }
+    if (SlotQueComparte(e, l.slot()) < 0) return deduccion({});
     const ParteDeAmbos parte(l, r, HijoDelObjeto(pago.objeto));
     if (parte.nada()) return {};
-    switch (r.reparto) {
-    case RequisitosDerecho::Reparto::PorMitades:
-        return Redondear2(deduccion(propio + otro, 1).d() * parte.parte());
-    case RequisitosDerecho::Reparto::MitadDelLimite: return deduccion(propio, parte.parte());
-    case RequisitosDerecho::Reparto::DelTitular: return deduccion(propio, 1);
-    case RequisitosDerecho::Reparto::PorLoPagado: break;
+    if (r.reparto == RequisitosDerecho::Reparto::PorMitades) {
+        const double p = parte.parte();
+        return deduccion({p, p, p});
     }
-    if (!(propio > 0)) return {};
-    return deduccion(propio, propio.d() / (propio + otro).d());
+    // Of a spouse married under the community of property, half of what
+    // either paid is his.
+    PartesDeLoPagado partes;
+    if (r.ganancialesPorMitades && e.Contexto.Gananciales) partes = {0.5, 0.5, 1};
+    switch (r.reparto) {
+    case RequisitosDerecho::Reparto::MitadDelLimite: partes.limite = parte.parte(); break;
+    case RequisitosDerecho::Reparto::PorLoPagado: {
+        const Moneda propio = partes.de(pago);
+        if (!(propio > 0)) return {};
+        partes.limite = propio.d() / (pago.importe + pago.otro).d();
+        break;
+    }
+    case RequisitosDerecho::Reparto::DelTitular:
+    case RequisitosDerecho::Reparto::PorMitades: break;
+    }
+    return deduccion(partes);
+}
+
+Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r, const PagoDeAmbos& pago,
+                        const std::function<Moneda(Moneda pagado, double parteDelLimite)>& deduccion) {
+    return DeduccionDeAmbos(l, r, pago,
+                            [&](const PartesDeLoPagado& partes) { return deduccion(partes.de(pago), partes.limite); });
 }
 
 double ParteDelAnio(const EstadoCalculo& e, const RequisitosDerecho& r, const QDate& desde, const QDate& hasta) {

@@ -48,7 +48,7 @@
 //
 //   for (const PagoDeAmbos& p : PagosDeAmbos(l, 1540, true))
 //       c(1540) += DeduccionDeAmbos(l, a.derechoGuarderia, p, [&](Moneda pagado, double parteDelLimite) {
-//           return std::min(Redondear2(pagado * 0.30), Redondear2(a.maxima * parteDelLimite));
+//           return std::min(Redondear2(pagado * 0.30), Redondear2(600 * parteDelLimite));
 //       });
 //
 //   c(1862) = PorcentajePorContribuyente(l, 1862, 0.30, 6000);  // 30 %, at most 6000 each
@@ -350,22 +350,33 @@ Moneda MitadDeLoPagadoPorAmbos(Moneda pagado, double tipo, Moneda tope);
 
 // What the slot takes of one thing of both (a PagosDeAmbos entry, read with
 // `tambienDelOtro` where the other's payments alone give a share), as the
-// deduction shares it (RequisitosDerecho::reparto); `deduccion` gives the
-// deduction of an amount paid within a share of the thing's limit. In a
-// spouse's own return that shares the thing with the other's (SlotQueComparte),
-// of what it paid and what the other paid:
-//   PorLoPagado     the deduction of its own payment within the share of the
-//                   limit it paid;
-//   PorMitades      parte() of the deduction of what both paid: half, the
+// deduction shares it (RequisitosDerecho::reparto). `deduccion` gives the
+// deduction of the parts of what the slot and the other spouse's own return
+// paid (PartesDeLoPagado::propio and otro) within a part of the thing's
+// limit. In a spouse's own return that shares the thing with the other's
+// (SlotQueComparte):
+//   PorLoPagado     its own payment within the part of the limit it paid;
+//   PorMitades      parte() of what both paid within parte() of the limit
+//                   (half of a rate's deduction within a limit): half, the
 //                   whole to the one with the right, nothing to a spouse to
 //                   whom the child gives no minimum;
-//   MitadDelLimite  the deduction of its own payment within parte() of the
-//                   limit;
-//   DelTitular      the deduction of its own payment within the whole limit.
+//   MitadDelLimite  its own payment within parte() of the limit;
+//   DelTitular      its own payment within the whole limit.
 // With ganancialesPorMitades, spouses married under the community of
 // property (ContextoContribuyente::Gananciales) each pay half of what both
-// paid, whoever's row holds it. Any other return: the deduction of what it
-// paid within the whole limit.
+// paid, whoever's row holds it. Any other return: what it paid within the
+// whole limit.
+struct PartesDeLoPagado {
+    double propio = 1;
+    double otro = 0;
+    double limite = 1;
+    // What those parts of the payment come to, rounded to cents.
+    Moneda de(const PagoDeAmbos& pago) const;
+};
+Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos, const PagoDeAmbos& pago,
+                        const std::function<Moneda(const PartesDeLoPagado& partes)>& deduccion);
+// The same for a deduction of one amount: `deduccion` of what the parts come
+// to within `parteDelLimite` of the limit.
 Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos, const PagoDeAmbos& pago,
                         const std::function<Moneda(Moneda pagado, double parteDelLimite)>& deduccion);
 

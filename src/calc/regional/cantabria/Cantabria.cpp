@@ -51,8 +51,8 @@ int marcaTitular(const FilaAutonomica& f) {
 // one child, named by «NIF» or the only one of the family data, gives nothing
 // to a spouse who is no parent of his (to whom he gives no descendants'
 // minimum), and the whole, with the household's whole limit (box 3461 at
-// 1), to the one parent of the two. The limit is the family unit's: each
-// row notes what the slot paid (PagosDeAmbos).
+// 1), to the one parent of the two. Each row notes what the slot paid for
+// its child (PagosDeAmbos), for the final stage to share it.
 void idiomas(FilaAutonomica& f, const DeduccionesCantabria& a) {
     const Moneda gasto = f.importe(QStringLiteral("GastosIdiomasCantabria"));
     const int hijo = HijoDeLaFila(f);
@@ -60,7 +60,7 @@ void idiomas(FilaAutonomica& f, const DeduccionesCantabria& a) {
     if (hijo > 0 && parte.nada()) return;
     const Moneda importe = hijo > 0 ? parte.deLaFila(gasto) : f.compartido(gasto);
     f.sumar(3459, importe);
-    AnotarPagoDeAmbos(f, 3459, QString(), importe);
+    AnotarPagoDeAmbos(f, 3459, ObjetoHijo(hijo), importe);
     f.poner(3461, parte.hijoSoloDeEste() ? 1 : marcaTitular(f));
 }
 
@@ -181,21 +181,34 @@ void previoCantabria(LiquidacionAutonomica& l) {
     }
 }
 
-// The limit of the education expenses, "200 euros por unidad familiar", the
-// deduction prorated "por mitad a cada progenitor" in individual returns
-// (art. 2.13 DLeg 62/2008): the joint return's whole. A spouse's own return
-// whose languages the other spouse's own return paid too, on rows of hers,
-// takes the share of the unit's limit that it paid of what both paid, so
-// that both returns stay within it; the whole where the other has no right.
-// Else the whole for a row of one holder, half for a row of both.
-Moneda limiteEducacion(LiquidacionAutonomica& l) {
+// Education: textbooks (the family stage's) and languages, together within
+// "200 euros por unidad familiar", and "En el caso de tributación individual
+// la deducción se prorrateará por mitad a cada progenitor", whole to the
+// one with the right "cuando el progenitor restante no tenga tal derecho"
+// (art. 2.13 DLeg 62/2008; Manual práctico de Renta 2024, Parte 2, p. 219):
+// the languages of each child are worked out over both spouses' rows,
+// whoever paid (DeduccionDeAmbos), and a spouse's own return that shares
+// them takes half of the unit's limit; a child of this spouse alone, or no
+// other parent with the right, the whole. Any other return takes its rows'
+// languages within the unit's limit, half of it for a row of both parents
+// (box 3461 at 2) whose other parent files apart.
+void educacion(LiquidacionAutonomica& l) {
     const DeduccionesCantabria& a = l.importes().cantabria;
-    if (l.esConjunta()) return a.limiteIdiomasAmpliado;
-    const ParteDeAmbos parte(l, a.derechoEducacion);
-    const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 3459);
-    if (!pagos.empty() && pagos.front().otro > 0 && !parte.nada() && !parte.tomaElTodo())
-        return Redondear2(a.limiteIdiomasAmpliado * pagos.front().parteDelLimite);
-    return l.c(3461) == 1 ? a.limiteIdiomasAmpliado : a.limiteIdiomas;
+    if (SlotQueComparte(l.estado(), l.slot()) < 0) {
+        if (!(l.c(3459) > 0)) return;
+        l.c(3460) += Redondear2(l.c(3459) * a.porcentajeIdiomas);
+        l.limitar(3460, !l.esConjunta() && l.c(3461) == 2 ? a.limiteIdiomas : a.limiteIdiomasAmpliado);
+        return;
+    }
+    const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 3459, true);
+    if (pagos.empty()) return;
+    double parte = 0;
+    for (const PagoDeAmbos& p : pagos) {
+        l.c(3460) += DeduccionDeAmbos(l, a.derechoEducacion, p,
+                                      [&](Moneda pagado, double) { return Redondear2(pagado * a.porcentajeIdiomas); });
+        parte = std::max(parte, ParteDeAmbos(l, a.derechoEducacion, HijoDelObjeto(p.objeto)).parte());
+    }
+    l.limitar(3460, Redondear2(a.limiteIdiomasAmpliado * parte));
 }
 
 // Domestic help: 20 % of the contributions, up to the limit. When both
@@ -307,10 +320,7 @@ void finalCantabria(LiquidacionAutonomica& l) {
     // 2, p. 210).
     if (c(780) > 0 && !(c(167) - c(1726) < a.rentaMonoparental)) c(780) = Moneda();
 
-    if (c(3459) > 0) {
-        c(3460) += Redondear2(c(3459) * a.porcentajeIdiomas);
-        l.limitar(3460, limiteEducacion(l));
-    }
+    educacion(l);
 
     if (c(3462) > 0) ayudaDomestica(l);
     if (!ayudaDomesticaConDerecho(l)) {

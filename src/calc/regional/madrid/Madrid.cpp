@@ -275,31 +275,41 @@ void filaMadrid(FilaAutonomica& f) { EtapaFilaMadrid(f).calcular(); }
 // child.
 constexpr std::array<int, 3> kGruposEducacion{2645, 2650, 3244};
 
-// One child's education deduction, by kind (schooling, languages, uniforms):
-// 15 % of schooling and of languages and 5 % of uniforms, together at most
-// 412,40 a child, or 927,90 when the child has schooling expenses too (1.031
-// in the first cycle of infant education), whatever rows of either spouse
-// carry them (art. 11 DLeg 1/2010). A return that takes a share of the
-// child's expenses (those of the slot's rows, and `otro`, those the other
-// spouse's own return takes of hers) takes that share of the limit; the
-// limit is met by schooling first, then languages, then uniforms.
-std::array<Moneda, 3> deduccionEducacion(const EstadoCalculo::EducacionHijoMadrid& hijo,
-                                         const EstadoCalculo::EducacionHijoMadrid* otro, const DeduccionesMadrid& m) {
-    auto porClase = [&](const EstadoCalculo::GastosEducativosMadrid& g) {
-        return std::array<Moneda, 3>{Redondear2(g.escolaridad * m.porcentajeEscolaridad),
-                                     Redondear2(g.idiomas * m.porcentajeIdiomas),
-                                     Redondear2(g.vestuario * m.porcentajeVestuario)};
+// The expenses of one child a return deducts: the parts (PartesDeLoPagado)
+// of those of the slot's rows and of those the other spouse's own return
+// took of hers (none: no expenses), each kind rounded to cents.
+EstadoCalculo::GastosEducativosMadrid gastosDeducidos(const EstadoCalculo::EducacionHijoMadrid* propio,
+                                                      const EstadoCalculo::EducacionHijoMadrid* otro,
+                                                      const PartesDeLoPagado& partes) {
+    auto de = [&](Moneda EstadoCalculo::GastosEducativosMadrid::*gasto) {
+        return Redondear2((propio ? (propio->parte.*gasto).d() : 0.0) * partes.propio +
+                          (otro ? (otro->parte.*gasto).d() : 0.0) * partes.otro);
     };
-    auto suma = [](const std::array<Moneda, 3>& x) { return x[0] + x[1] + x[2]; };
-    std::array<Moneda, 3> parte = porClase(hijo.parte);
-    const Moneda entera = suma(parte) + (otro ? suma(porClase(otro->parte)) : Moneda());
-    if (!(entera > 0)) return {};
-    const bool escolaridad = hijo.parte.escolaridad > 0 || (otro && otro->parte.escolaridad > 0);
-    const bool primerCiclo = hijo.primerCiclo || (otro && otro->primerCiclo);
+    return {de(&EstadoCalculo::GastosEducativosMadrid::escolaridad),
+            de(&EstadoCalculo::GastosEducativosMadrid::idiomas),
+            de(&EstadoCalculo::GastosEducativosMadrid::vestuario)};
+}
+
+Moneda sumaDeGastos(const EstadoCalculo::EducacionHijoMadrid* hijo) {
+    return hijo ? hijo->parte.escolaridad + hijo->parte.idiomas + hijo->parte.vestuario : Moneda();
+}
+
+// One child's education deduction of the expenses `gastos`, by kind
+// (schooling, languages, uniforms): 15 % of schooling and of languages and
+// 5 % of uniforms, together at most 412,40 a child, or 927,90 when the child
+// has schooling expenses too (`escolaridad`; 1.031 in the first cycle of
+// infant education, `primerCiclo`), whatever rows of either spouse carry
+// them (art. 11 DLeg 1/2010), and of that limit the part `parteDelLimite`;
+// the limit is met by schooling first, then languages, then uniforms.
+std::array<Moneda, 3> deduccionEducacion(const EstadoCalculo::GastosEducativosMadrid& gastos, bool escolaridad,
+                                         bool primerCiclo, double parteDelLimite, const DeduccionesMadrid& m) {
+    std::array<Moneda, 3> parte{Redondear2(gastos.escolaridad * m.porcentajeEscolaridad),
+                                Redondear2(gastos.idiomas * m.porcentajeIdiomas),
+                                Redondear2(gastos.vestuario * m.porcentajeVestuario)};
     const Moneda limite = !escolaridad ? m.maximaIdiomasVestuario
                           : primerCiclo ? m.maximaPrimerCiclo
                                         : m.maximaEscolaridad;
-    Moneda resto = std::min(Redondear2(limite * (suma(parte).d() / entera.d())), suma(parte));
+    Moneda resto = Redondear2(limite * parteDelLimite);
     for (Moneda& x : parte) {
         x = std::min(x, resto);
         resto -= x;
@@ -484,42 +494,64 @@ private:
         if (c(1508) == 0) l.LimpiarCasillasAutonomicas();
     }
 
-    // 6. Education: each child's deduction within the child's limit, while
-    // the unit's bases are within 30.930 a member. Boxes 1834, 1835 and 1836
-    // hold what schooling, languages and uniforms give of it; each child's
-    // group of boxes its expenses (a fourth child's add to the third's).
+    // 6. Education: each child's deduction within the child's limit, over
+    // the rows of both spouses' own returns, shared as its law says
+    // (DeduccionDeAmbos: "Cuando un hijo o descendiente conviva con ambos
+    // padres ... el importe de la deducción se prorrateará por partes
+    // iguales en la declaración de cada uno de ellos", art. 11 DLeg
+    // 1/2010), while the unit's bases are within 30.930 a member. Boxes
+    // 1834, 1835 and 1836 hold what schooling, languages and uniforms give
+    // of it; each child's group of boxes the expenses it deducts (a fourth
+    // child's add to the third's).
     void educacion() {
-        const std::vector<EstadoCalculo::EducacionHijoMadrid>& hijos =
-            l.estado().EducacionMadrid[static_cast<std::size_t>(l.slot())];
-        if (hijos.empty()) return;
-        if (k.EstadoCivilDeclarante == EstadoCivil::Casado || !k.ConyugeVivo) c(2655) = c(182);
+        const EstadoCalculo& e = l.estado();
+        const auto& propios = e.EducacionMadrid[static_cast<std::size_t>(l.slot())];
+        const int otro = SlotQueComparte(e, l.slot());
+        const std::vector<EstadoCalculo::EducacionHijoMadrid> vacia;
+        const auto& suyos = otro >= 0 ? e.EducacionMadrid[static_cast<std::size_t>(otro)] : vacia;
+        auto de = [](const auto& hijos, const QString& clave) -> const EstadoCalculo::EducacionHijoMadrid* {
+            const auto it = std::ranges::find(hijos, clave, &EstadoCalculo::EducacionHijoMadrid::hijo);
+            return it == hijos.end() ? nullptr : &*it;
+        };
+        std::vector<QString> claves;
+        for (const auto* hijos : {&propios, &suyos})
+            for (const EstadoCalculo::EducacionHijoMadrid& h : *hijos)
+                if (std::ranges::find(claves, h.hijo) == claves.end()) claves.push_back(h.hijo);
+        if (claves.empty()) return;
         std::array<Moneda, 3> porClase{};
-        for (std::size_t i = 0; i < hijos.size(); ++i) {
-            grupoEducacion(kGruposEducacion[std::min(i, kGruposEducacion.size() - 1)], hijos[i]);
-            const std::array<Moneda, 3> hijo = deduccionEducacion(hijos[i], delOtro(hijos[i]), m);
+        std::size_t grupo = 0;
+        for (const QString& clave : claves) {
+            const EstadoCalculo::EducacionHijoMadrid* propio = de(propios, clave);
+            const EstadoCalculo::EducacionHijoMadrid* delOtro = de(suyos, clave);
+            const bool escolaridad = (propio && propio->parte.escolaridad > 0) ||
+                                     (delOtro && delOtro->parte.escolaridad > 0);
+            const bool primerCiclo = (propio && propio->primerCiclo) || (delOtro && delOtro->primerCiclo);
+            EstadoCalculo::GastosEducativosMadrid gastos;
+            std::array<Moneda, 3> hijo{};
+            const PagoDeAmbos pago{clave, 0, sumaDeGastos(propio), sumaDeGastos(delOtro), 1, {}};
+            DeduccionDeAmbos(l, m.derechoEducacion, pago, [&](const PartesDeLoPagado& partes) {
+                gastos = gastosDeducidos(propio, delOtro, partes);
+                hijo = deduccionEducacion(gastos, escolaridad, primerCiclo, partes.limite, m);
+                return hijo[0] + hijo[1] + hijo[2];
+            });
+            if (!propio && hijo == std::array<Moneda, 3>{}) continue;
+            grupoEducacion(kGruposEducacion[std::min(grupo++, kGruposEducacion.size() - 1)], gastos, primerCiclo);
             for (std::size_t n = 0; n < porClase.size(); ++n) porClase[n] += hijo[n];
         }
+        if (grupo == 0) return;
+        if (k.EstadoCivilDeclarante == EstadoCivil::Casado || !k.ConyugeVivo) c(2655) = c(182);
         if (hogar > limiteHogar(miembros)) porClase = {};
         c(1834) = porClase[0];
         c(1835) = porClase[1];
         c(1836) = porClase[2];
         c(1242) = porClase[0] + porClase[1] + porClase[2];
     }
-    // What the other spouse's own return takes of the same child's expenses,
-    // in a spouse's own return that shares them with hers.
-    const EstadoCalculo::EducacionHijoMadrid* delOtro(const EstadoCalculo::EducacionHijoMadrid& hijo) const {
-        const int otro = SlotQueComparte(l.estado(), l.slot());
-        if (otro < 0) return nullptr;
-        const auto& suyos = l.estado().EducacionMadrid[static_cast<std::size_t>(otro)];
-        const auto it = std::ranges::find(suyos, hijo.hijo, &EstadoCalculo::EducacionHijoMadrid::hijo);
-        return it == suyos.end() ? nullptr : &*it;
-    }
     // A child's group: schooling, first cycle (1), languages, uniforms, 2.
-    void grupoEducacion(int g, const EstadoCalculo::EducacionHijoMadrid& hijo) {
-        c(g) += hijo.parte.escolaridad;
-        if (hijo.primerCiclo) c(g + 1) = 1;
-        c(g + 2) += hijo.parte.idiomas;
-        c(g + 3) += hijo.parte.vestuario;
+    void grupoEducacion(int g, const EstadoCalculo::GastosEducativosMadrid& gastos, bool primerCiclo) {
+        c(g) += gastos.escolaridad;
+        if (primerCiclo) c(g + 1) = 1;
+        c(g + 2) += gastos.idiomas;
+        c(g + 3) += gastos.vestuario;
         c(g + 4) = 2;
     }
 

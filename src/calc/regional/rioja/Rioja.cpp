@@ -587,8 +587,9 @@ private:
         Moneda importe;
         for (const PagoDeAmbos& p : PagosDeAmbos(l, 1540, true)) {
             porHijo.push_back(HijoDelObjeto(p.objeto));
-            importe += DeduccionDeAmbos(l, a.derechoGuarderia, p, [&](Moneda pagado, double) {
-                return std::min(Redondear2(pagado * a.porcentajeGuarderia), a.maximaGuarderia);
+            importe += DeduccionDeAmbos(l, a.derechoGuarderia, p, [&](Moneda pagado, double parteDelLimite) {
+                return std::min(Redondear2(pagado * a.porcentajeGuarderia),
+                                Redondear2(a.maximaGuarderia * parteDelLimite));
             });
         }
         // A return that takes a share only the other spouse's rows paid
