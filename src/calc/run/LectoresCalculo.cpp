@@ -14,6 +14,7 @@
 
 #include "datamodel/Disposicion.h"
 #include "datamodel/Esquema.h"
+#include "datamodel/FilaEnPantalla.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
@@ -483,6 +484,35 @@ void sinDerechosDeCasados(EstadoCalculo& e) {
                       omitidos.size() > 1 ? QStringLiteral("n") : QString()));
 }
 
+// The compensation of art. 97.6 LIRPF joins two returns that "deberán
+// presentarse de forma simultánea y conjuntamente": where the code files no
+// return of the other spouse (none typed, left out of the calculation,
+// deceased, no taxpayer of the tax), the mark is left out and each return
+// keeps its whole result, which the warning says naming the field.
+void compensacionSinElOtroConyuge(EstadoCalculo& e, const Lectura& l) {
+    ContextoContribuyente& k = e.Contexto;
+    if (!k.CompensacionConyugesCalculo) return;
+    const auto campo = [](const char* columna) { return CampoEnPantalla(kMiembros, QLatin1String(columna)); };
+    QString motivo;
+    if (!l.hayConyuge)
+        motivo = QStringLiteral("no hay cónyuge en la pantalla «%1»").arg(PantallaDeTabla(kMiembros));
+    else if (l.conyuge.texto(QStringLiteral("Calcular")) == QLatin1String("No"))
+        motivo = QStringLiteral("el cónyuge tiene «No» en %1").arg(campo("Calcular"));
+    else if (!k.ConyugeVivo)
+        motivo = QStringLiteral("el cónyuge tiene fecha en %1").arg(campo("FechaFallecimiento"));
+    else if (k.conyugeNoContribuyente())
+        motivo = QStringLiteral("el cónyuge tiene «Sí» en %1").arg(campo("ConyugeNoContribuyente"));
+    else
+        return;
+    k.CompensacionConyugesCalculo = false;
+    e.avisar(QStringLiteral("ATENCIÓN - %1 es «Sí», pero %2: aquí no se presenta declaración del cónyuge, y la "
+                            "compensación exige que ambas declaraciones, la del que solicita la suspensión del ingreso "
+                            "y la del cónyuge que renuncia a la devolución, se presenten de forma simultánea y "
+                            "conjuntamente (art. 97.6 LIRPF; Manual práctico de Renta 2024, Parte 1, pp. 63-64). No se "
+                            "aplica, y la declaración del contribuyente queda con su resultado entero.")
+                 .arg(CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("CompensacionConyuges")), motivo));
+}
+
 // The taxation the record chose becomes the pass's modality; an individual
 // pass stores "I".
 void modalidadDelRegistro(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad) {
@@ -588,6 +618,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
     k.ForzarPatrimonioDeclarante = c.si(QStringLiteral("ForzarImprimirPatrimonio")) ? 1 : 0;
     k.CompensacionConyugesCalculo = c.si(QStringLiteral("CompensacionConyuges"));
     sinDerechosDeCasados(e);
+    compensacionSinElOtroConyuge(e, l);
     const QString cumpleanos = periodoImpositivo(k, c, e.Constantes.importes->autonomicos.illesBalears.finPeriodoCorto);
     const QDate nacimiento = c.fecha(QStringLiteral("FechaNacimiento"));
     QString normativa = kSi;
