@@ -45,8 +45,9 @@ TEST_F(Madrid, Filas) {
         const char* fuente;
     } casos[] = {
         {{{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"HijosMadrid", 2}, {"PartoMultipleMadrid", QStringLiteral("Sí")}},
-         {{2635, 0, 2}, {2637, 0, 2}, {2636, 0, 2}, {1506, 0, 1}, {2635, 1, 2}},
-         "twins of both: the whole count in every slot, two holders"},
+         {{2635, 0, 2}, {2637, 0, 2}, {2636, 0, 2}, {1506, 0, 1}, {2635, 1, 1}},
+         "twins of both: the whole count jointly, half in each individual slot (\"se prorrateará por partes "
+         "iguales\", Manual, Parte 2, p. 367), two holders"},
         {{{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AcogimientoMadrid", 1}},
          {{1460, 0, 1546.5}, {2542, 0, 1}, {2643, 0, 1}, {1460, 1, 773.25}, {2542, 1, 0.5}},
          "one person over 65 fostered by both: 1546.50, half in each individual slot"},

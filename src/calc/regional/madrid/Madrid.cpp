@@ -151,17 +151,15 @@ public:
 private:
     Moneda F(const char* columna) const { return f.importe(q(columna)); }
 
-    // Children born in the year, in 2023 and in 2022; a multiple birth
-    // counts its children whole.
+    // Children born in the year, in 2023 and in 2022, by the row's share: a
+    // multiple birth's too, "Cuando los hijos nacidos o adoptados convivan
+    // con ambos padres y estos tributen de forma individual, el importe de la
+    // deducción se prorrateará por partes iguales" (art. 4 DLeg 1/2010).
     void nacimientos() {
         if (const Moneda hijos = F("HijosMadrid"); hijos > 0) {
             f.poner(2636, 2);
-            if (partoMultiple) {
-                f.poner(2637, hijos);
-                f.poner(2635, hijos);
-            } else {
-                f.poner(2635, f.compartido(hijos));
-            }
+            if (partoMultiple) f.poner(2637, hijos);
+            f.poner(2635, f.compartido(hijos));
         }
         if (const Moneda hijos = F("HijosEjerAnterioresMadrid"); hijos > 0) {
             f.poner(2638, f.compartido(hijos));
@@ -402,6 +400,17 @@ private:
         return !l.RentaHasta(y, m.rentaNacimientoIndividual, m.rentaNacimientoConjunta) || fueraUnidadFamiliar();
     }
 
+    // The children of a year of birth the slot counts: those of the family
+    // data (box `familia`) where they hold any, whatever the rows typed (box
+    // `filas`), for a birth told on a row beside its member row is one birth;
+    // else the rows'. Box `filas` is left holding the count; true when it
+    // is the family data's.
+    bool deLaFamiliaONoTecleados(int familia, int filas) {
+        if (!(c(familia) > 0) && c(filas) != 0) return false;
+        c(filas) = c(familia);
+        return true;
+    }
+
     // 1. Births and adoptions of the year.
     void nacimientos() {
         if (c(2577) > 0 || c(2635) > 0) {
@@ -410,8 +419,7 @@ private:
                 porHijo = m.importeHijo + m.importeHijo;
                 if (c(2637) == 0) c(2637) = c(2577);
             }
-            const bool deLaFamilia = c(2635) == 0;
-            if (deLaFamilia) c(2635) = c(2577);
+            const bool deLaFamilia = deLaFamiliaONoTecleados(2577, 2635);
             if (c(2636) == 0) c(2636) = 2;
             if (soltero) c(2636) = 1;
             c(1459) += importeDeLosHijos(c(2635), deLaFamilia, 0, porHijo, Moneda(porHijo / 2.0));
@@ -425,8 +433,7 @@ private:
     void hijosPrimerAnoAnterior() {
         if (c(1542) > 0 || c(2661) > 0) {
             c(2639) = soltero ? 1 : 2;
-            const bool deLaFamilia = c(2661) == 0;
-            if (deLaFamilia) c(2661) = c(1542);
+            const bool deLaFamilia = deLaFamiliaONoTecleados(1542, 2661);
             Moneda importe = importeDeLosHijos(c(2661), deLaFamilia, 1, m.importeHijo, Moneda(m.importeHijo / 2.0));
             if (fueraNacimiento()) importe = Moneda();
             c(1459) += importe;
@@ -459,8 +466,7 @@ private:
     void hijosOtrosAnos() {
         if (c(1536) > 0 || c(2638) > 0) {
             c(2639) = soltero ? 1 : 2;
-            const bool deLaFamilia = c(2638) == 0;
-            if (deLaFamilia) c(2638) = c(1536);
+            const bool deLaFamilia = deLaFamiliaONoTecleados(1536, 2638);
             Moneda importe =
                 importeDeLosHijos(c(2638), deLaFamilia, 2, m.importeHijoAnterior, m.importeHijoAnteriorSoltero);
             if (!l.RentaPorDebajo(y, m.rentaAnteriorIndividual, m.rentaAnteriorConjunta) ||

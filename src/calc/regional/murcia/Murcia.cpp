@@ -158,8 +158,10 @@ void filaMurcia(FilaAutonomica& f) {
         f.ParInversion(2295, acciones);
     }
     if (f.positivo(QStringLiteral("GastoLibrosMurcia"))) libros(f, a);
+    // A birth the family data hold already (box 1467) is one birth: the
+    // final rules count it from them, whatever rows tell it again.
     if (f.positivo(QStringLiteral("HijosNacidosEjerMurcia")) &&
-        (f.positivo(QStringLiteral("OrdenHijosNacidosMurcia")) || f.c(1469) > 0))
+        (f.positivo(QStringLiteral("OrdenHijosNacidosMurcia")) || f.c(1469) > 0) && !(f.c(1467) > 0))
         nacimientosMurcia(f, a);
     if (f.positivo(QStringLiteral("ConciliacionMurcia")) &&
         !f.texto(QStringLiteral("CuentaCotizacionMurcia")).trimmed().isEmpty()) {
