@@ -274,8 +274,9 @@ TEST(DeduccionesActividadYRentasPropias, ValenciaConciliacionSiLaMadreTrabaja) {
 //   Illes Balears, descendants under six (box 1072, pp. 142-143: "Que los
 //   contribuyentes desarrollen actividades por cuenta ajena o por cuenta
 //   propia"): a mother alone of 40 with that business, 20.000 of bank
-//   interest and a daughter of 2021, 2.000 paid: 50 % (a single parent) =
-//   1.000, at most 900: 900 (was 0);
+//   interest and a daughter of 2021, 2.000 paid: 40 % = 800, at most 660:
+//   660 (was 0; the 50 % and 900 of pp. 143-144 are for "una familia
+//   monoparental con dos o más hijos o hijas", and she has one);
 //   Extremadura, child care (box 1798, p. 312: "ambos progenitores"): he
 //   earning 20.000, she with that business, their son of 2018, 3.000 paid:
 //   300 jointly, 150 in each own return (hers was 0), as with her salary in
@@ -311,7 +312,7 @@ TEST(DeduccionesActividadYRentasPropias, UnaActividadSinRendimientoYLosMayoresDe
     const prueba::SalidaCalculo s =
         h.calcular({q("BANEGO"), q("EXNEGO"), q("CANEGO"), q("CAMAYOR"), q("CAMENOR")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    EXPECT_EQ(prueba::distintas(s, "BANEGO", {{"A_", 1072, "900.00"}}), "");
+    EXPECT_EQ(prueba::distintas(s, "BANEGO", {{"A_", 1072, "660.00"}}), "");
     EXPECT_EQ(prueba::distintasEnLasTres(s, "EXNEGO", 1798, "300.00", "150.00", "150.00"), "");
     EXPECT_EQ(prueba::distintas(s, "CANEGO", {{"A_", 3464, "200.00"}}), "");
     EXPECT_EQ(prueba::distintas(s, "CAMAYOR", {{"A_", 3464, "200.00"}}), "");

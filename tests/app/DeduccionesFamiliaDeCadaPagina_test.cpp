@@ -137,3 +137,166 @@ TEST(DeduccionesFamiliaDeCadaPagina, UnNacimientoSeCuentaUnaVez) {
     };
     comprobar(casos);
 }
+
+// A single-parent family is what each page calls one, read by every
+// deduction of the page from the family data: a divorced or single mother
+// of 1980 earning 22.000 (a base of 20.000), a son of 2014 of hers, the
+// row of the community marking the deduction, and who else lives with them.
+//
+// Castilla-La Mancha (box 2929, pp. 224-225): 200 for "la madre o el padre
+// separados legalmente o sin vínculo matrimonial y las hijas e hijos que, de
+// forma exclusiva, convivan y dependan económicamente de una u otro", the
+// parent having "la totalidad del mínimo por descendientes"; a family "cuando
+// los requisitos ... se cumplan respecto de alguno de los hijos"; bases
+// within 27.000. Its single parent's rent (box 2934, pp. 240-241): 15 % of
+// 2.000 = 300 for "el padre o la madre que integre una familia monoparental"
+// of the same article, a base less the descendants' minimum within 12.500
+// (a salary of 14.000, a base of 5.502).
+// Canarias (box 1576, p. 176), Principado de Asturias (box 1706, pp. 90-91)
+// and Región de Murcia (box 3493, pp. 425-426): 133, 500 and 303 for "el
+// contribuyente que tenga a su cargo descendientes, siempre que no conviva
+// con cualquier otra persona ... salvo que se trate de ascendientes que
+// generen el derecho a la aplicación del mínimo por ascendientes", and "en
+// caso de convivencia con descendientes que no den derecho a deducción, no
+// se perderá el derecho ... siempre y cuando las rentas anuales del
+// descendiente ... no sean superiores a 8.000 euros": her mother of 74 with
+// a pension of 9.000 gives no minimum (art. 59 LIRPF, income up to 8.000),
+// one of 7.000 does; a daughter of 20 earning 9.000 breaks it, one earning
+// 7.000 does not. Bases within 45.500, 45.000 and 35.240. "Cuando a lo largo
+// del período impositivo se lleve a cabo una alteración de la situación
+// familiar ... se entenderá que ha existido convivencia cuando tal situación
+// se haya producido durante al menos 183 días" (pp. 176, 91, 426), and
+// Asturias "solamente se computarán ... los días de convivencia posteriores a
+// la fecha" of a widowhood (p. 91): a wife whose husband died on 10
+// November lived 51 days a single-parent family, one whose husband died on
+// 10 March 296.
+TEST(DeduccionesFamiliaDeCadaPagina, MonoparentalSegunCadaPagina) {
+    auto hijo = [](int convivencia) {
+        return Miembro{kHijo, "2014-03-01", "D-Declarante", {{q("Convivencia"), importe(convivencia)}}};
+    };
+    auto conElOtroPadre = [](const char* nacimiento) {
+        return Miembro{kHijo, nacimiento, "D-Declarante",
+                       {{q("Convivencia"), importe(2)},
+                        {q("NifOtroPadre"), q("12345678Z")},
+                        {q("ApeNomOtroPadre"), q("OTRO PROGENITOR")}}};
+    };
+    auto madre = [](double rentas) {
+        return Miembro{"Madre", "1950-03-01", "D-Declarante", {{q("RentasAnuales"), importe(rentas)}}};
+    };
+    auto hija = [](double rentas) {
+        return Miembro{kHijo, "2004-03-01", "D-Declarante", {{q("RentasAnuales"), importe(rentas)}}};
+    };
+    const Miembro deAmbos = {kHijo, "2014-03-01", ".", {}};
+    const FilaAutonomica mancha = {"D-Declarante", ".", {{q("AplicaMonoparentalMancha"), prueba::kSi}}};
+    const FilaAutonomica alquilerMancha = {"D-Declarante",
+                                           ".",
+                                           {{q("AlquilerRestoMancha"), importe(2000)},
+                                            {q("TipoAlquilerMancha"), importe(3)},
+                                            {q("NIF"), q("71717171C")}}};
+    const FilaAutonomica canarias = {"D-Declarante", ".", {{q("AplicaMonoParentalCanarias"), prueba::kSi}}};
+    const FilaAutonomica asturias = {"D-Declarante", ".", {{q("AplicaMonoParenAsturias"), prueba::kSi}}};
+    const FilaAutonomica murcia = {"D-Declarante", ".", {{q("MonoparentalMurcia"), prueba::kSi}}};
+    const prueba::Columnas muereEnNoviembre = {{q("FechaFallecimiento"), q("2024-11-10")}};
+    const prueba::Columnas muereEnMarzo = {{q("FechaFallecimiento"), q("2024-03-10")}};
+    const char* const d = "D-Divorciado";
+    const char* const n = "1980-03-01";
+    const Caso casos[] = {
+        {"CLM1", "07", d, n, 22000, kSinConyuge, {conElOtroPadre("2016-03-01")}, {mancha}, 2929, "", "", "",
+         "Castilla-La Mancha, a son of 8 who lives with his father too: none (was 200)"},
+        {"CLM2", "07", d, n, 22000, kSinConyuge, {hijo(1)}, {mancha}, 2929, "200.00", "200.00", "",
+         "Castilla-La Mancha, a son with her alone: 200, as before"},
+        {"CLM3", "07", d, n, 22000, kSinConyuge, {hijo(1), conElOtroPadre("2016-03-01")}, {mancha}, 2929, "200.00",
+         "200.00", "", "Castilla-La Mancha, one son with her alone and one with his father too: 200, as before"},
+        {"CLM4", "07", d, n, 14000, kSinConyuge, {conElOtroPadre("2016-03-01")}, {alquilerMancha}, 2934, "", "", "",
+         "Castilla-La Mancha, the single parent's rent, a son who lives with his father too: none (was 300)"},
+        {"CLM5", "07", d, n, 14000, kSinConyuge, {hijo(1)}, {alquilerMancha}, 2934, "300.00", "300.00", "",
+         "Castilla-La Mancha, the single parent's rent, a son with her alone: 300, as before"},
+        {"CAN1", "05", d, n, 22000, kSinConyuge, {hijo(0), madre(9000)}, {canarias}, 1576, "", "", "",
+         "Canarias, her mother with 9.000 lives with them: none (was 133)"},
+        {"CAN2", "05", d, n, 22000, kSinConyuge, {hijo(0), madre(7000)}, {canarias}, 1576, "133.00", "133.00", "",
+         "Canarias, her mother with 7.000, who gives the minimum: 133, as before"},
+        {"CAN3", "05", "C-Casado", n, 22000, 0, {deAmbos}, {canarias}, 1576, "", "", "",
+         "Canarias, a widow since 10 November: none (was 133)", {}, muereEnNoviembre},
+        {"AST1", "03", d, n, 22000, kSinConyuge, {hijo(0), madre(9000)}, {asturias}, 1706, "", "", "",
+         "Asturias, her mother with 9.000 lives with them: none (was 500)"},
+        {"AST2", "03", d, n, 22000, kSinConyuge, {hijo(0), madre(7000)}, {asturias}, 1706, "500.00", "500.00", "",
+         "Asturias, her mother with 7.000: 500, as before"},
+        {"AST3", "03", "C-Casado", n, 22000, 0, {deAmbos}, {asturias}, 1706, "", "", "",
+         "Asturias, a widow since 10 November: none (was 500)", {}, muereEnNoviembre},
+        {"AST4", "03", "C-Casado", n, 22000, 0, {deAmbos}, {asturias}, 1706, "500.00", "500.00", "",
+         "Asturias, a widow since 10 March: 500, as before", {}, muereEnMarzo},
+        {"MUR1", "13", d, n, 22000, kSinConyuge, {hijo(0), madre(9000)}, {murcia}, 3493, "", "", "",
+         "Murcia, her mother with 9.000 lives with them: none (was 303)"},
+        {"MUR2", "13", d, n, 22000, kSinConyuge, {hijo(0), hija(9000)}, {murcia}, 3493, "", "", "",
+         "Murcia, her daughter of 20 earning 9.000 lives with them: none (was 303)"},
+        {"MUR3", "13", d, n, 22000, kSinConyuge, {hijo(0), madre(7000)}, {murcia}, 3493, "303.00", "303.00", "",
+         "Murcia, her mother with 7.000: 303, as before"},
+        {"MUR4", "13", d, n, 22000, kSinConyuge, {hijo(0), hija(7000)}, {murcia}, 3493, "303.00", "303.00", "",
+         "Murcia, her daughter of 20 earning 7.000: 303, as before"},
+    };
+    comprobar(casos);
+}
+
+// Illes Balears (pp. 124, 128, 143-144 and 146): the higher rate or cap goes
+// to the parent of "una familia monoparental con dos o más hijos o hijas" of
+// art. 7.7 Ley 8/2018, the families "formadas por uno o más hijos o hijas ...
+// que dependen económicamente de una sola persona progenitora ... con quien
+// conviven". A single mother earning 30.000 (a base of 28.000, within the
+// 33.000 of the general limits), born in 1980 (44) or in 1984 (40), her
+// children of 2020 and 2022, or the one of 2022 alone.
+// - Children under six (box 1072, pp. 143-144): 40 %, at most 660; 50 %, at
+//   most 900, for the page's cases: a nursery of 2.000, 800 within 660 with
+//   one child (was 900), 1.000 within 900 with two.
+// - Textbooks (box 1121, pp. 128-129): 100 %, at most 220 a child, 350 for
+//   the page's cases: 300 for each of two children of 2014 and 2016, 300 +
+//   300 = 600 (was 220 + 220 = 440); one child, 220 as before; bases within
+//   39.600 "En el supuesto de familias numerosas o monoparentales": one
+//   child and a salary of 37.000 (a base of 35.000), 220 in her own return
+//   (was none; jointly within 52.800, 220 as before).
+// - Rent (box 1863, pp. 123-125): 20 %, at most 650, for the page's cases:
+//   6.000 paid by a mother of 40 with two children, 1.200 within 650 (was
+//   none: not under 36, 15 % was hers by no other case); with one child
+//   none, as before; 15 %, at most 530, "menores de 36 años", within 39.600
+//   for "familias numerosas o monoparentales": a mother of 34 with one child
+//   and a base of 35.000, 900 within 530 (was none, her own return above
+//   33.000 and the joint one taking the rent she noted there).
+// - Birth (box 3012, pp. 145-147): 1.000 for the second child within 52.800
+//   apart, 63.360 for "familias numerosas o familias monoparentales con dos
+//   o más hijos", "el 50% de la deducción" above them: a salary of 60.000,
+//   a base of 58.000, 1.000 in her own return (was 500) and in the joint
+//   one (within 84.480, as before).
+TEST(DeduccionesFamiliaDeCadaPagina, MonoparentalConDosOMasHijosEnIllesBalears) {
+    auto hijoCon = [](const char* nacimiento, const prueba::Columnas& mas = {}) {
+        return Miembro{kHijo, nacimiento, "D-Declarante", mas};
+    };
+    const Miembro mayor = hijoCon("2020-03-01"), pequeno = hijoCon("2022-03-01");
+    const Miembro libros1 = hijoCon("2014-03-01", {{q("MaterialEscolar"), importe(300)}});
+    const Miembro libros2 = hijoCon("2016-03-01", {{q("MaterialEscolar"), importe(300)}});
+    const FilaAutonomica guarderia = {"D-Declarante", ".", {{q("DescendientesAcogidosBaleares"), importe(2000)}}};
+    const FilaAutonomica alquiler = {
+        "D-Declarante", ".", {{q("AlquilerViviendaBaleares"), importe(6000)}, {q("NIF"), q("71717171C")}}};
+    const FilaAutonomica nacimiento = {
+        "D-Declarante", ".", {{q("HijosNacidosEjercicioBaleares"), importe(1)}, {q("OrdenHijosBaleares"), importe(2)}}};
+    const char* const s = "S-Soltero";
+    const Caso casos[] = {
+        {"BAG1", "04", s, "1980-03-01", 30000, kSinConyuge, {pequeno}, {guarderia}, 1072, "660.00", "660.00", "",
+         "under six, one child: 40 % within 660 (was 900)"},
+        {"BAG2", "04", s, "1980-03-01", 30000, kSinConyuge, {mayor, pequeno}, {guarderia}, 1072, "900.00", "900.00",
+         "", "under six, two children: 50 % within 900, as before"},
+        {"BAL1", "04", s, "1980-03-01", 30000, kSinConyuge, {libros1, libros2}, {}, 1121, "600.00", "600.00", "",
+         "textbooks, two children: 350 each (was 440)"},
+        {"BAL2", "04", s, "1980-03-01", 30000, kSinConyuge, {libros1}, {}, 1121, "220.00", "220.00", "",
+         "textbooks, one child: 220, as before"},
+        {"BAA1", "04", s, "1984-03-01", 30000, kSinConyuge, {mayor, pequeno}, {alquiler}, 1863, "650.00", "650.00",
+         "", "rent, two children: 20 % within 650 (was none)"},
+        {"BAA2", "04", s, "1984-03-01", 30000, kSinConyuge, {pequeno}, {alquiler}, 1863, "", "", "",
+         "rent, one child: none, as before"},
+        {"BAA3", "04", s, "1990-03-01", 37000, kSinConyuge, {pequeno}, {alquiler}, 1863, "530.00", "530.00", "",
+         "rent, one child, a base of 35.000: 15 % within 530 (was none)"},
+        {"BAL3", "04", s, "1980-03-01", 37000, kSinConyuge, {libros1}, {}, 1121, "220.00", "220.00", "",
+         "textbooks, one child, a base of 35.000: 220 (was none in her own)"},
+        {"BAN1", "04", s, "1984-03-01", 60000, kSinConyuge, {mayor, hijoCon("2024-03-01")}, {nacimiento}, 3012,
+         "1000.00", "1000.00", "", "birth of the second child, a base of 58.000: 1.000 (was 500 apart)"},
+    };
+    comprobar(casos);
+}

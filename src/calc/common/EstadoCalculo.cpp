@@ -119,6 +119,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     ArrendadorDelOtroConyuge.fill(false);
     for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
+    ConvivientesSinMinimo.fill(0);
     DescendientesOtroConyuge.fill(0);
     for (auto& mitades : MitadesDeAmbos) mitades.clear();
     for (auto& partos : PartosCastillaLaMancha) partos.clear();

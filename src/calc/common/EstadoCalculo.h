@@ -610,10 +610,16 @@ struct EstadoCalculo {
         bool deAmbos = false;  // in a spouse's own return, a descendant of both spouses
         int miembro = 0;
         int convivencia = 0;  // the persons who share it, as its minimum divides by them (0 or 1: none)
+        int discapacidad = 0;  // its degree
         // More than one person lives with him and shares his minimum.
         bool compartido() const { return convivencia > 1; }
     };
     std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
+    // The members who live with the slot's taxpayer and are neither a
+    // descendant with income of at most 8.000 nor an ascendant who gives the
+    // ascendants' minimum, by slot: a single-parent family "siempre que no
+    // conviva con cualquier otra persona" has none of them.
+    std::array<int, SlotsCasillas> ConvivientesSinMinimo{};
     // The other spouse's own descendants read so far, by the individual
     // return of a spouse: they live with the person without giving her the
     // minimum. Castilla y León numbers a birth among "los restantes hijos, de

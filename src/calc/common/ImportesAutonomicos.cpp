@@ -278,6 +278,11 @@ DeduccionesCastillaLaMancha castillaLaMancha() {
     m.porcentajeViviendaRural = 0.15;
     m.porcentajeResidenciaRural = {0.20, 0.15, 0.25, 0.20, 0.15, 0.10, 0.15};
     m.importeMonoparental = 200;
+    // "la formada por la madre o el padre separados legalmente o sin vínculo
+    // matrimonial y las hijas e hijos que, de forma exclusiva, convivan y
+    // dependan económicamente de una u otro" (art. 2 bis Ley 8/2013; Manual
+    // práctico de Renta 2024, Parte 2, pp. 224-225 and 241).
+    m.monoparental.clase = DefinicionMonoparental::Clase::ConvivenciaExclusiva;
     m.interesesMaximo = 100;
     m.interesesMaximoRentaBaja = 150;
     m.edadJovenIntereses = 40;
@@ -367,6 +372,12 @@ DeduccionesMurcia murcia() {
     m.porcentajeViviendaNumerosaEspecial = 0.15;
     m.rentaMonoparental = 35240.01;
     m.importeMonoparental = 303;
+    // No other person lives with the taxpayer but the descendants and the
+    // ascendants who give the minimum; a change in the year, 183 days
+    // (Manual práctico de Renta 2024, Parte 2, pp. 425-426).
+    m.monoparental.clase = DefinicionMonoparental::Clase::SinOtrosConvivientes;
+    m.monoparental.fecha = RequisitosDerecho::Fecha::PorDias;
+    m.monoparental.diasMinimos = 183;
     m.rentaRenovablesIndividual = 60000.01;
     m.rentaRenovablesConjunta = 95000.01;
     m.renovablesIndividualTramo1 = 35000.01;
@@ -648,6 +659,17 @@ DeduccionesAsturias asturias() {
     a.minimoFamiliaNumerosaCompartida = 600;
     a.monoparental = 500;
     a.rentaMonoparental = 45000.01;
+    // No other person lives with the taxpayer but the descendants and the
+    // ascendants who give the minimum; "no resultará aplicable a los
+    // supuestos de custodia compartida"; a change in the year, 183 days, only
+    // those after a separation, divorce or widowhood (Manual práctico de
+    // Renta 2024, Parte 2, pp. 90-91). The other deductions read the
+    // definition alone (p. 87).
+    a.monoparentalOtras.clase = DefinicionMonoparental::Clase::SinOtrosConvivientes;
+    a.familiaMonoparental = a.monoparentalOtras;
+    a.familiaMonoparental.sinCustodiaCompartida = true;
+    a.familiaMonoparental.fecha = RequisitosDerecho::Fecha::PorDias;
+    a.familiaMonoparental.diasMinimos = 183;
     a.porcentajeForestal = 0.3;
     a.maximaForestal = 1000;
     a.baseMaximaDespoblado = 10000;
@@ -712,6 +734,14 @@ DeduccionesAutonomicasCanarias canarias() {
     a.trasladoIsla = 300;
     a.discapacidad = 400;
     a.mayor65 = 160;
+    // No other person lives with the taxpayer but the descendants and the
+    // ascendants who give the minimum; a change in the year, 183 days
+    // (Manual práctico de Renta 2024, Parte 2, p. 176). A child who lives
+    // with the other parent too leaves it (the family stage's rule).
+    a.monoparental.clase = DefinicionMonoparental::Clase::SinOtrosConvivientes;
+    a.monoparental.sinCustodiaCompartida = true;
+    a.monoparental.fecha = RequisitosDerecho::Fecha::PorDias;
+    a.monoparental.diasMinimos = 183;
     // Large family: more with a spouse or child of a disability "igual o
     // superior al 65 por 100" (the agency's 2024 manual, Canarias).
     a.familiaNumerosaGeneral = 597;
@@ -1312,6 +1342,12 @@ DeduccionesIllesBalears illesBalears() {
     // Ley 7/2024, de 11 de diciembre, in force since 13-12-2024: the agency's
     // 2024 manual denies its deductions to taxpayers who died before that day.
     b.finPeriodoCorto = QDate(2024, 12, 13);
+    // "uno o más hijos o hijas ... que dependen económicamente de una sola
+    // persona progenitora ... con quien conviven" (art. 7 Ley 8/2018; Manual
+    // práctico de Renta 2024, Parte 2, pp. 124, 128, 143-144 and 146).
+    b.monoparental.clase = DefinicionMonoparental::Clase::DeUnSoloProgenitor;
+    b.monoparentalDosHijos = b.monoparental;
+    b.monoparentalDosHijos.hijos = 2;
     return b;
 }
 

@@ -117,6 +117,42 @@ struct RequisitosDerecho {
     Fecha fecha = Fecha::Devengo;
 };
 
+// What a page calls a single-parent family ("familia monoparental"), which
+// each reads in its own words; the regional module FamiliaMonoparental asks
+// it of the household. Always a parent with no spouse nor partner living
+// with him (single, widowed or divorced, no living spouse typed), and
+// children under 18 or with a disability (a member of the unit) who give
+// him the descendants' minimum.
+struct DefinicionMonoparental {
+    enum class Clase {
+        // The children "de forma exclusiva, convivan y dependan
+        // económicamente" of the parent: they live with him alone and give
+        // him "la totalidad del mínimo por descendientes".
+        ConvivenciaExclusiva,
+        // The taxpayer with descendants in his care "siempre que no conviva
+        // con cualquier otra persona ... salvo que se trate de ascendientes
+        // que generen el derecho a la aplicación del mínimo por
+        // ascendientes", a descendant with income of at most 8.000 being no
+        // such person.
+        SinOtrosConvivientes,
+        // Children "que dependen económicamente de una sola persona
+        // progenitora ... con quien conviven", whoever else lives with them
+        // but a partner (art. 7 Ley 8/2018 de Illes Balears).
+        DeUnSoloProgenitor,
+    };
+    Clase clase = Clase::SinOtrosConvivientes;
+    int hijos = 1;  // at least this many such children ("con dos o más hijos": 2)
+    // Not where a child lives with the other parent too ("custodia
+    // compartida", «Convivencia» above 1).
+    bool sinCustodiaCompartida = false;
+    // Which date decides a family the spouse's death changed in the year:
+    // the date of accrual, or the days after the death, of which at least
+    // diasMinimos ("se entenderá que ha existido convivencia cuando tal
+    // situación se haya producido durante al menos 183 días").
+    RequisitosDerecho::Fecha fecha = RequisitosDerecho::Fecha::Devengo;
+    int diasMinimos = 0;
+};
+
 // What the other spouse must meet to share an Extremaduran deduction, by
 // the municipality of her own return: any, one below 3.000 inhabitants, and
 // one of those with a large family, which lifts the base limits (DLeg
@@ -395,7 +431,10 @@ struct DeduccionesCastillaLaMancha {
     // same, and an intermediate farming area below 2.000.
     std::array<double, 7> porcentajeResidenciaRural{};
     // Single parent and interest.
-    Moneda importeMonoparental;       // box 2929
+    Moneda importeMonoparental;       // box 2929 ...
+    // ... of a family of art. 2 bis Ley 8/2013, which its single parent's
+    // rent (box 2934) asks too.
+    DefinicionMonoparental monoparental;
     Moneda interesesMaximo;           // box 3214 ...
     Moneda interesesMaximoRentaBaja;  // ... under the rent income test
     int edadJovenIntereses = 0;       // below this age
@@ -458,6 +497,7 @@ struct DeduccionesMurcia {
     double porcentajeViviendaNumerosaEspecial = 0;
     Moneda rentaMonoparental;                // strictly below
     Moneda importeMonoparental;              // box 3493
+    DefinicionMonoparental monoparental;     // ... of a family so defined (art. 1.Dieciséis)
     Moneda rentaRenovablesIndividual, rentaRenovablesConjunta;  // strictly below
     Moneda renovablesIndividualTramo1, renovablesIndividualTramo2;  // 50 % below the first, 25 % above the second
     Moneda renovablesConjuntaTramo1, renovablesConjuntaTramo2;
@@ -680,6 +720,10 @@ struct DeduccionesAsturias {
     Moneda minimoFamiliaNumerosaCompartida;  // box 2056 at this amount halves it
     Moneda monoparental;                  // single parent (box 1706) ...
     Moneda rentaMonoparental;             // ... below this income
+    DefinicionMonoparental familiaMonoparental;  // ... of a family so defined (art. 12)
+    // The single-parent family of the other deductions (the rent, the
+    // dwelling in a rural area), "en los términos previstos en el artículo 12".
+    DefinicionMonoparental monoparentalOtras;
     double porcentajeForestal = 0;        // forest management (box 1337)
     Moneda maximaForestal;
     Moneda baseMaximaDespoblado;          // depopulated area: base per return ...
@@ -738,6 +782,7 @@ struct DeduccionesAutonomicasCanarias {
     Moneda trasladoIsla;                  // moving to another island for work (box 1175)
     Moneda discapacidad;                  // per taxpayer with a disability (box 1532)
     Moneda mayor65;                       // per taxpayer of 65 or more (box 1475)
+    DefinicionMonoparental monoparental;  // single-parent family (box 1576, art. 11 ter)
     Moneda familiaNumerosaGeneral;        // large family (box 712)
     Moneda familiaNumerosaGeneralDiscapacidad;
     Moneda familiaNumerosaEspecial;
@@ -1184,6 +1229,11 @@ struct DeduccionesIllesBalears {
     // A taxpayer who died before this date has the short tax period of the
     // items above that name it.
     QDate finPeriodoCorto;
+    // Single-parent families (art. 7 Ley 8/2018): one lifts the income
+    // limits of the rent, the textbooks and the children under six
+    // ("familias numerosas o monoparentales"); one "con dos o más hijos"
+    // their rate and cap as a large family does, and the birth's limits.
+    DefinicionMonoparental monoparental, monoparentalDosHijos;
 };
 
 struct ImportesAutonomicos {

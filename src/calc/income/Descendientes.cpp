@@ -99,7 +99,8 @@ public:
         e.CuotasMinimoDescendientes[slot].push_back(
             {cuotaMinimo(), familia::nacimientoReciente(f, edad), familia::rentasPropias(e, f),
              edad < 18 || discapacidad > 32, f.texto(QStringLiteral("NIF")).trimmed().toUpper(), nacimiento,
-             hijo && !fallecido, edad, modo == 1, static_cast<int>(f.entero(QStringLiteral("Contador"))), convivencia});
+             hijo && !fallecido, edad, modo == 1, static_cast<int>(f.entero(QStringLiteral("Contador"))), convivencia,
+             discapacidad});
         otroProgenitor();
         if (edad == 0 && comunidad == Comunidad::CastillaLeon && !EnTutelaOAcogimiento(f)) nacimientoCastillaLeon();
     }
@@ -156,14 +157,10 @@ private:
     }
 
     // 9. Shared among those who live with it. A child shared with another
-    // person leaves neither the single-parent family (box 1576) nor a child
-    // with a severe disability of the taxpayer's alone (box 1840); a
-    // Convivencia of 1 is the taxpayer alone.
+    // person is no child with a severe disability of the taxpayer's alone
+    // (box 1840); a Convivencia of 1 is the taxpayer alone.
     void repartoConvivencia() {
-        if (familia::convivenciaCompartida(convivencia)) {
-            t(1576, slot) = 0;
-            if (t(1840, slot) > 0) t(1840, slot) -= 1;
-        }
+        if (familia::convivenciaCompartida(convivencia) && t(1840, slot) > 0) t(1840, slot) -= 1;
         if (convivencia > 0) {
             importeEstatal = Redondear2(importeEstatal / convivencia);
             importeRegional = Redondear2(importeRegional / convivencia);

@@ -191,6 +191,7 @@ public:
             aplica_ = false;
             conv_ = familia::convivenciaEnElSlot(e_, f_, s, convMiembro_);
             compartido_ = familia::convivenciaCompartida(conv_);
+            if (conviveSinMinimo()) ++e_.ConvivientesSinMinimo[static_cast<std::size_t>(s)];
             comunidad_ = e_.ComunidadDeclaracion(s);
             if (comunidad_ == Comunidad::Ninguna) t_(137, s) = 1;
             const bool conjunta = e_.esConjunta(s);
@@ -212,6 +213,16 @@ private:
     bool presentaConMasDelLimite() const {
         if (!(f_.primeraLetra(QStringLiteral("ImprimeRenta")) > QLatin1String("0"))) return false;
         return familia::rentasPropias(e_, f_) > fam_.rentasDeclaracionPropia;
+    }
+
+    // A member who lives with the taxpayer on the date of accrual and is
+    // neither a descendant with income of at most 8.000 nor an ascendant who
+    // gives the ascendants' minimum (art. 59 LIRPF): a single-parent family
+    // that lives with no other person has none (DefinicionMonoparental).
+    bool conviveSinMinimo() const {
+        if (fallecido_) return false;
+        if (descendiente_) return !conRentasBajas_;
+        return excluido_ || !(edad_ >= 65 || disc_ > 32);
     }
 
     // The member's share for each of those who live with it: the regional
@@ -738,7 +749,6 @@ private:
                 *m = Redondear2(*m / n);
             if (descendiente_ && compartido_) {
                 t_(1839, s) = 1;
-                if (comunidad_ == Comunidad::Asturias) t_(1706, s) = 1;
                 if (comunidad_ == Comunidad::Valencia && t_(1441, s).esCero()) t_(1441, s) = 1;
             }
             a_.modoSolicitante = conv_;
@@ -981,6 +991,10 @@ void PartidasMiembroConRentas(EstadoCalculo& e, const Fila& f) {
     const QDate muerte = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
     if (!nacimiento.isValid() || nacimiento.year() > EjercicioFiscal || (muerte.isValid() && muerte.year() != EjercicioFiscal))
         return;
+    // With income above 8.000 the member lives with the taxpayer giving no
+    // minimum (EstadoCalculo::ConvivientesSinMinimo).
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
+        if (!familia::fallecidoAlDevengo(e, f, s)) ++e.ConvivientesSinMinimo[static_cast<std::size_t>(s)];
     const int discapacidad = familia::entero(f, QStringLiteral("Discapacidad"));
     const Moneda rentas = familia::importe(f, QStringLiteral("RentasAnuales"));
     const ImportesFamilia& fam = e.Constantes.importes->familia;

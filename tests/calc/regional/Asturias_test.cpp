@@ -191,6 +191,12 @@ TEST_F(Asturias, EtapaFinal) {
         e.Contexto.ComunidadCalculo = Comunidad::Asturias;
         e.Contexto.EstadoCivilDeclarante = EstadoCivil::Soltero;
         e.Contexto.EdadDeclarante = k.edad;
+        // Her son of 10 gives her the descendants' minimum, no one else
+        // living with them.
+        EstadoCalculo::DescendienteConMinimo hijo;
+        hijo.miembroUnidad = true;
+        hijo.edad = 10;
+        e.CuotasMinimoDescendientes[0].push_back(hijo);
         trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Asturias, Modalidad::Individual);
     });
 }

@@ -215,6 +215,13 @@ TEST_F(Canarias, EtapaFinal) {
             e.Contexto.DiscapacidadConyuge = k.discapacidadConyuge;
         } else {
             e.Contexto.EdadDeclarante = k.edad;
+            // A single mother whose son of 10 gives her the descendants'
+            // minimum, no one else living with them.
+            e.Contexto.EstadoCivilDeclarante = EstadoCivil::Soltero;
+            EstadoCalculo::DescendienteConMinimo hijo;
+            hijo.miembroUnidad = true;
+            hijo.edad = 10;
+            e.CuotasMinimoDescendientes[0].push_back(hijo);
         }
         e.Contexto.ComunidadCalculo = Comunidad::Canarias;
         trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Canarias, Modalidad::Individual);

@@ -4,6 +4,7 @@
 
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/DerechoCompartido.h"
+#include "calc/regional/FamiliaMonoparental.h"
 #include "calc/regional/FilaAsturias.h"
 
 #include <algorithm>
@@ -332,12 +333,12 @@ private:
         if (b2 > tope) b2 = tope;
     }
 
-    // A single parent (art. 12): no spouse, descendants in the slot, and the
-    // row's mark.
-    bool monoparental() {
-        return !conyugeVivo && (c(60) > 0 || c(63) > 0) && c(1468) > 0 &&
-               SolteroViudoODivorciado(k.EstadoCivilDeclarante) && c(1445) == 1;
+    // A single parent "en los términos previstos en el artículo 12" (its
+    // definition, `definicion`), and the row's mark.
+    bool monoparental(const DefinicionMonoparental& definicion) {
+        return c(1445) == 1 && FamiliaMonoparental(l.estado(), l.slot(), definicion);
     }
+    bool monoparental() { return monoparental(a.monoparentalOtras); }
     // The rent of "jóvenes de hasta 35 años, familias numerosas, familias
     // monoparentales" takes 30 % (Manual práctico de Renta 2024, Parte 2,
     // p. 86); a victim of gender violence has no field of her own.
@@ -510,12 +511,11 @@ private:
         }
     }
 
-    // Single parent: not with a descendant in shared custody (the family
-    // data's mark 1 in box 1706), nor above 45000 of bases and exempt
-    // maintenance (Manual práctico de Renta 2024, Parte 2, p. 91).
+    // Single parent: a family of art. 12, not in shared custody nor of
+    // fewer than 183 days after a widowhood (DeduccionesAsturias::
+    // familiaMonoparental), nor above 45000 of bases and exempt maintenance.
     void familiaMonoparental() {
-        const bool custodiaCompartida = c(1706) == 1;
-        if (monoparental() && !custodiaCompartida && c(185) + c(186) + c(41) < a.rentaMonoparental)
+        if (monoparental(a.familiaMonoparental) && c(185) + c(186) + c(41) < a.rentaMonoparental)
             c(1706) = a.monoparental;
         else
             c(1706) = Moneda();

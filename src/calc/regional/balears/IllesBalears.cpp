@@ -2,6 +2,7 @@
 
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/DerechoCompartido.h"
+#include "calc/regional/FamiliaMonoparental.h"
 
 #include "base/Textos.h"
 
@@ -143,6 +144,9 @@ void alquilerVivienda(FilaAutonomica& f, const Importes& b, Moneda intereses) {
         marcar();
         f.poner(2522, 1);
     }
+    // "Sean el padre o la madre que convivan con el hijo o los hijos ... y
+    // que integren una familia monoparental con dos o más hijos" (art. 3 bis).
+    if (FamiliaMonoparental(f.estado(), f.slot(), b.monoparentalDosHijos)) marcar();
     if (f.positivo(QStringLiteral("MinusvalidoBalearesPsiquico"))) {
         marcar();
         f.poner(2523, 1);
@@ -473,6 +477,7 @@ public:
         l_.limitar(1071, b_.baseMaximaTercerSector);
         c(1071) = Redondear2(c(1071) * b_.porcentajeTercerSector);
         acogimiento();
+        librosMonoparental();
         // The descendants under six ask that "los contribuyentes desarrollen
         // actividades por cuenta ajena o por cuenta propia" (art. 6 bis DLeg
         // 1/2014), whatever they yield.
@@ -485,6 +490,14 @@ private:
 
     Moneda& c(int n) { return l_.c(n); }
     Moneda renta() { return c(185) + c(186); }
+    bool numerosa() const { return k_.CategoriaFamiliaNumerosaCalculo > 0; }
+    // A single-parent family of art. 7 Ley 8/2018: with one child or more it
+    // has the income limits of a large family ("familias numerosas o
+    // monoparentales"); "con dos o más hijos", its rates and caps too.
+    bool monoparental() const { return FamiliaMonoparental(l_.estado(), l_.slot(), b_.monoparental); }
+    bool monoparentalDosHijos() const {
+        return FamiliaMonoparental(l_.estado(), l_.slot(), b_.monoparentalDosHijos);
+    }
     bool porDebajo(Moneda i, const Limites& limites) const {
         return l_.RentaPorDebajo(i, limites.individual, limites.conjunta);
     }
@@ -497,7 +510,7 @@ private:
     bool pruebaA(Moneda i) {
         if (porDebajo(i, b_.rentaA)) return true;
         cero({1478, 1444});
-        if (k_.CategoriaFamiliaNumerosaCalculo == 0) c(1121) = Moneda();
+        if (!numerosa() && !monoparental()) c(1121) = Moneda();
         cero({764, 1593, 3408});
         return false;
     }
@@ -582,12 +595,11 @@ private:
         };
         const bool declarante = propio(k_.EdadDeclarante, k_.DiscapacidadDeclarante);
         const bool conyuge = k_.ConyugeVivo && propio(edadConyuge, k_.DiscapacidadConyuge);
-        const bool numerosa = k_.CategoriaFamiliaNumerosaCalculo > 0;
-        const bool joven = numerosa || c(21) > 0 || (p.conjunta() && (declarante || conyuge)) ||
+        const bool joven = numerosa() || monoparentalDosHijos() || c(21) > 0 || (p.conjunta() && (declarante || conyuge)) ||
                            (p == Persona::Declarante && declarante) || (p == Persona::Conyuge && conyuge);
         // Above its limits the rent is lost; the other items keep their own
         // income tests.
-        if (!porDebajo(i, numerosa ? b_.rentaAlquilerNumerosa : b_.rentaA)) c(1863) = Moneda();
+        if (!porDebajo(i, numerosa() || monoparental() ? b_.rentaAlquilerNumerosa : b_.rentaA)) c(1863) = Moneda();
         const double porcentaje = joven ? b_.porcentajeAlquilerJoven : b_.porcentajeAlquiler;
         const Moneda maxima = joven ? b_.maximaAlquilerJoven : b_.maximaAlquiler;
         if (otraDeduccion) c(1863) = Moneda();
@@ -606,7 +618,9 @@ private:
     // nothing above them (Manual práctico de Renta 2024, Parte 2, pp. 145 to
     // 148).
     void abonoAnticipado() {
-        const bool numerosa = k_.CategoriaFamiliaNumerosaCalculo > 0;
+        // "familias numerosas o familias monoparentales con dos o más hijos"
+        // (arts. 6 ter and 6 quater).
+        const bool numerosa = this->numerosa() || monoparentalDosHijos();
         const Limites& limites = corto_ ? (numerosa ? b_.rentaAbonoPeriodoCortoNumerosa : b_.rentaAbonoPeriodoCorto)
                                         : (numerosa ? b_.rentaAbonoNumerosa : b_.rentaAbono);
         if (!porDebajo(renta(), limites))
@@ -768,7 +782,8 @@ private:
         const int edad = b_.edadJoven;
         const int grado = b_.discapacidad;
         const bool declarante = k_.EdadDeclarante < edad || k_.DiscapacidadDeclarante >= grado;
-        const bool conyuge = k_.EdadConyuge < edad || k_.DiscapacidadConyuge >= grado;
+        // No spouse's age (0) is no young spouse.
+        const bool conyuge = k_.ConyugeVivo && (k_.EdadConyuge < edad || k_.DiscapacidadConyuge >= grado);
         const bool propio = p.conjunta() ? declarante || conyuge
                             : p == Persona::Declarante ? declarante
                             : p == Persona::Conyuge && conyuge;
@@ -778,13 +793,12 @@ private:
             tope = b_.maximaAcogimientoJoven;
         };
         if (conyuges && (propio || c(21) > 0)) elevar();
-        if (k_.CategoriaFamiliaNumerosaCalculo > 0) {
+        if (numerosa()) {
             limites = b_.rentaAcogimientoNumerosa;
             elevar();
         }
-        const EstadoCivil ec = k_.EstadoCivilDeclarante;
-        if (ec != EstadoCivil::Casado && ec != EstadoCivil::ParejaDeHecho && c(60) > 0) {
-            limites = b_.rentaAcogimientoNumerosa;
+        if (monoparental()) limites = b_.rentaAcogimientoNumerosa;
+        if (monoparentalDosHijos()) {
             elevar();
             c(679) = 1;
         }
@@ -799,6 +813,28 @@ private:
         if (c(1070) > 0) tope = Redondear2(c(1070) * tope / b_.diasAno);
         c(1072) = std::min(Redondear2(c(1072) * porcentaje), tope);
         if (!porDebajo(renta(), limites)) c(1072) = Moneda();
+    }
+
+    // Textbooks (box 1121) of a single-parent family that is no large one:
+    // the family items took each child's limit by the general income test;
+    // within those of a large family (art. 4 DLeg 1/2014) every child's limit
+    // is the higher one where the family has "dos o más hijos", as a large
+    // family's is, else by the parent's or a child's age and disability.
+    void librosMonoparental() {
+        if (numerosa() || !(c(1120) > 0) || !monoparental()) return;
+        const PartidasBaleares& k = l_.estado().Constantes.importes->familia.baleares;
+        const double limite = l_.esConjunta() ? k.baseMaterialConjuntaFamiliaNumerosa
+                                              : k.baseMaterialIndividualFamiliaNumerosa;
+        if (!(renta().d() < limite)) {
+            c(1121) = Moneda();
+            return;
+        }
+        const auto& hijos = l_.estado().CuotasMinimoDescendientes[static_cast<std::size_t>(l_.slot())];
+        const bool conDiscapacidad = std::ranges::any_of(
+            hijos, [](const EstadoCalculo::DescendienteConMinimo& d) { return d.discapacidad > 32; });
+        const bool mayor = monoparentalDosHijos() || k_.DiscapacidadDeclarante > 32 || k_.EdadDeclarante < 30 ||
+                           conDiscapacidad;
+        c(1121) = std::min(c(2508), Moneda((mayor ? k.materialEscolar : k.materialEscolarGeneral) * c(1120)));
     }
 
     LiquidacionAutonomica& l_;

@@ -3,6 +3,7 @@
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/DerechoCompartido.h"
+#include "calc/regional/FamiliaMonoparental.h"
 #include "calc/regional/FilaAutonomica3.h"
 
 #include <algorithm>
@@ -746,8 +747,8 @@ private:
             if (c(1574) > 0) {
                 menor(1574, e.LimiteEstudiosCanarias[l.slot()] - limiteEstudiosDelOtro());
             }
-            // The single-parent amount only with children of a single parent.
-            if (c(1468) == 0 || c(1445) == 0) c(1576) = Moneda();
+            // The single-parent amount only for a family of art. 11 ter.
+            if (c(1445) == 0 || !FamiliaMonoparental(e, l.slot(), a.monoparental)) c(1576) = Moneda();
         } else {
             cero({1532, 1475, 1175, 1574, 1576, 1579});
         }

@@ -2,6 +2,7 @@
 
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/DerechoCompartido.h"
+#include "calc/regional/FamiliaMonoparental.h"
 
 #include <algorithm>
 #include <cmath>
@@ -456,7 +457,12 @@ private:
             const int marca = g.marca;
             const int resultado = g.resultado;
             if (!(c(marca) > 0)) continue;
-            if (rentaAlquiler(baseAlquiler())) {
+            // The single parent's rent asks "que integre una familia
+            // monoparental" of art. 2 bis Ley 8/2013 (art. 9 quater), as the
+            // 200 of box 2929 does.
+            const bool monoparental =
+                resultado != 2934 || FamiliaMonoparental(l.estado(), l.slot(), a.monoparental);
+            if (monoparental && rentaAlquiler(baseAlquiler())) {
                 const Moneda limite = limiteAlquiler(c(marca) == 2, g.derecho, resultado);
                 if (!individual) l.SumarAlquileresConyuges();
                 c(1136) = deduccionAlquiler(g.rentas, limite, a.porcentajeAlquiler);
@@ -526,17 +532,14 @@ private:
             c(2931) = Moneda();
             return;
         }
-        if (!vivo && (c(60) > 0 || c(63) > 0) && c(1468) > 0) {
-            const bool sinPareja = SolteroViudoODivorciado(estadoCivil);
-            if (sinPareja && c(1445) == 1) {
-                c(2929) = a.importeMonoparental;
-                if (c(2929) < c(2934)) {
-                    c(2929) = Moneda();
-                    c(1445) = Moneda();
-                } else {
-                    c(2934) = Moneda();
-                    l.LimpiarCasillasAutonomicas();
-                }
+        if (c(1445) == 1 && FamiliaMonoparental(l.estado(), l.slot(), a.monoparental)) {
+            c(2929) = a.importeMonoparental;
+            if (c(2929) < c(2934)) {
+                c(2929) = Moneda();
+                c(1445) = Moneda();
+            } else {
+                c(2934) = Moneda();
+                l.LimpiarCasillasAutonomicas();
             }
         }
         // Interest on the first dwelling of a taxpayer under 40, at most the

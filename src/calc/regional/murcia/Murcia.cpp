@@ -3,6 +3,7 @@
 #include "calc/common/EjercicioFiscal.h"
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/DerechoCompartido.h"
+#include "calc/regional/FamiliaMonoparental.h"
 
 #include <algorithm>
 #include <optional>
@@ -461,8 +462,11 @@ private:
         }
     }
 
+    // The single parent of a family of art. 1.Dieciséis (DeduccionesMurcia::
+    // monoparental), and the care of descendants.
     void monoparentalYCuidado() {
-        if (c(190) < a.rentaMonoparental && c(3492) == 1) c(3493) = a.importeMonoparental;
+        if (c(190) < a.rentaMonoparental && c(3492) == 1 && FamiliaMonoparental(l.estado(), l.slot(), a.monoparental))
+            c(3493) = a.importeMonoparental;
         if (!l.RentaHasta(c(190), a.rentaCuidadoIndividual, a.rentaCuidadoConjunta)) c(3498) = Moneda();
     }
 
