@@ -4,6 +4,7 @@
 // main one, the country list, the cadastre's web site, the six detail
 // sub-screens with their totals, and the letter of the value used that every
 // save derives.
+#include "datamodel/AmortizacionDeducida.h"
 #include "datamodel/PendientesInmueble.h"
 #include "platform/Escritorio.h"
 #include "platform/Ini.h"
@@ -78,8 +79,15 @@ const TotalOtros kTotalesOtros[] = {
     {TotalPantalla::DefensaJuridica, 51, {91, 92, 93}},
 };
 
-// The normal and special amortisations of the four blocks.
+// The normal and special amortisations of the four blocks, and the
+// accessories' «% Renta».
 const int kAmortizaciones[] = {102, 103, 101, 114, 157, 158, 183, 184};
+struct CamposBloque {
+    int normal, especial, porcentaje;
+};
+const CamposBloque kBloqueInmueble = {102, 103, -1};
+const CamposBloque kBloquesAccesorios[] = {{101, 114, 195}, {157, 158, 197}, {183, 184, 199}};
+constexpr int kParticipacion = 4;  // PorcentajeParticipacion, the row's «% Renta»
 
 // The property types the amortisation is meant for.
 const char* const kTiposArrendados[] = {"Local / Vivienda arrendada sin reducción", "Vivienda arrendada (con reducción)",
@@ -111,6 +119,8 @@ public:
             atribucion(m);
         else if (indice == kAccesorio)
             accesorio(m);
+        else if (indice == kParticipacion)
+            total(m, TotalPantalla::Amortizacion);
     }
 
     void total(ModeloPantalla& m, TotalPantalla t) override {
@@ -122,7 +132,7 @@ public:
         case TotalPantalla::Amortizacion:
             for (int i : kAmortizaciones)
                 if (m.texto(i).isEmpty()) m.ponerTexto(i, QStringLiteral("0"));
-            sumar(m, kAmortizacion, std::vector<int>(std::begin(kAmortizaciones), std::end(kAmortizaciones)));
+            amortizacionDeLaFila(m);
             calculoPendiente(m);
             return;
         default:
@@ -219,6 +229,28 @@ private:
     }
 
     // A total of hidden detail; a detail that is no amount leaves it as it was.
+    // «Amortización inmuebles»: what the row deducts of the blocks the
+    // window worked out, an accessory's as its «% Renta» gives it, as the
+    // calculation takes them. Left as it is while a figure cannot be read.
+    static void amortizacionDeLaFila(ModeloPantalla& m) {
+        const auto bloque = [&m](const CamposBloque& c) -> std::optional<AmortizacionBloque> {
+            const std::optional<Moneda> normal = importeCampo(m, c.normal), especial = importeCampo(m, c.especial);
+            const std::optional<Moneda> porcentaje = c.porcentaje < 0 ? Moneda() : importeCampo(m, c.porcentaje);
+            if (!normal || !especial || !porcentaje) return std::nullopt;
+            return AmortizacionBloque{*normal, *especial, *porcentaje};
+        };
+        const std::optional<AmortizacionBloque> inmueble = bloque(kBloqueInmueble);
+        std::array<AmortizacionBloque, 3> accesorios;
+        for (std::size_t i = 0; i < accesorios.size(); ++i) {
+            const std::optional<AmortizacionBloque> a = bloque(kBloquesAccesorios[i]);
+            if (!a) return;
+            accesorios[i] = *a;
+        }
+        if (!inmueble) return;
+        m.ponerTexto(kAmortizacion,
+                     textoImporte(AmortizacionDeLaFila(leido(m, kParticipacion), *inmueble, accesorios)));
+    }
+
     static void sumar(ModeloPantalla& m, int campo, const std::vector<int>& detalle) {
         Moneda suma;
         for (int i : detalle) {

@@ -5,9 +5,13 @@
 // 26 May 2023 is reduced by 60 %.
 #include "support/HogarPrueba.h"
 
+#include "base/FormatoEs.h"
 #include "db/BaseDatos.h"
 #include "platform/Programa.h"
 #include "platform/Rutas.h"
+#include "screens/AmortizacionInmueble.h"
+#include "screens/PantallaCategoria.h"
+#include "support/MensajesGuionizados.h"
 #include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
@@ -316,5 +320,75 @@ TEST(CapitalInmobiliarioCalculado, UsufructoDeUnInmuebleDeLosDosConyuges) {
         EXPECT_EQ(s.casilla(kE1, p, 2350), k.c2350);
         EXPECT_EQ(s.casilla(kE1, p, 2356), k.c2356);
         EXPECT_EQ(s.casilla(kE1, p, 6), k.c6);
+    }
+}
+
+// What a let flat's row shows in «Amortización inmuebles» is what its
+// return deducts. The amortisation is 3 % of the "coste de adquisición
+// satisfecho" (Manual práctico de Renta 2024, Parte 1, pp. 275-277): the
+// building bought for 105.000 with 4.000 of expenses, its construction 60 %
+// of the cadastral value (60.000 of 100.000), gives 3 % of 65.400 = 1.962
+// (above 3 % of 60.000); its garage let with it, whose window worked out 360
+// on its whole cost, is the holders' at its own «% Renta». The row shows
+// the blocks in the terms of its other amounts, which its own «% Renta»
+// shares out, so that it is what the return deducts (box 134, all the
+// flat's expenses; 2397 the building's, 2411 the garage's):
+//   row 100, garage 50: 1.962 + 360 x 50 % = 2.142 (was 2.322 shown);
+//   row 50, garage 50: 1.962 + 360 = 2.322 shown, of which the return
+//     deducts 981 + 180 = 1.161;
+//   row 100, garage without one: 1.962 + 360 = 2.322, as before.
+TEST(CapitalInmobiliarioCalculado, AmortizacionDeLaFilaEsLaQueSeDeduce) {
+    const struct {
+        double fila, garaje;
+        const char* mostrada;
+        const char *c134, *c2397, *c2411;
+    } casos[] = {
+        {0, 50, "2.142,00", "2142.00", "1962.00", "180.00"},
+        {50, 50, "2.322,00", "1161.00", "981.00", "180.00"},
+        {0, 0, "2.322,00", "2322.00", "1962.00", "360.00"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.mostrada);
+        HogarInmobiliario h;
+        h.inmueble("VA", {{QStringLiteral("IngresoIntegro"), importe(12000)},
+                          {QStringLiteral("PorcentajeParticipacion"), importe(k.fila)},
+                          {QStringLiteral("Domicilio"), QStringLiteral("MAYOR 1")},
+                          {QStringLiteral("SituacionClave"),
+                           QStringLiteral("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
+                          {QStringLiteral("ReferenciaCatastral"), QStringLiteral("1234567AB1234C0001XY")},
+                          {QStringLiteral("Nif"), QStringLiteral("12345678Z")},
+                          {QStringLiteral("FechaContrato1"), QStringLiteral("2022-03-01")},
+                          {QStringLiteral("TipoAdquisicionAmor"), QStringLiteral("O-Onerosa")},
+                          {QStringLiteral("FechaAdquisicionAmor"), QStringLiteral("2010-01-01")},
+                          {QStringLiteral("ValorAdquisicion"), importe(105000)},
+                          {QStringLiteral("GastosAdquisicionAmor"), importe(4000)},
+                          {QStringLiteral("ValorCatastral"), importe(100000)},
+                          {QStringLiteral("ValorCatastralConstruccionAmor"), importe(60000)},
+                          {QStringLiteral("AmortizacionNormal"), importe(1962)},
+                          {QStringLiteral("AmortizacionNormal1Acce"), importe(360)},
+                          {QStringLiteral("PorRen1Acc"), importe(k.garaje)}});
+        {
+            MensajesGuionizados msg;
+            db::BaseDatos bd;
+            ASSERT_TRUE(bd.abrir(h.datos() + QStringLiteral("VEX25.MDB")));
+            SesionCategoria s;
+            ASSERT_TRUE(s.abrir(bd, 2, kE1));
+            ASSERT_TRUE(s.ciclo().regMostrarInicial(QString()));
+            EXPECT_EQ(s.modelo().texto(22), k.mostrada);
+            // Accepted, the window gives the row the same figure to store.
+            SesionAmortizacion ventana(s.modelo(), {}, kE1);
+            ventana.activar();
+            ASSERT_TRUE(ventana.aceptar());
+            EXPECT_EQ(s.modelo().texto(22), k.mostrada);
+            ASSERT_TRUE(s.ciclo().regGrabar())
+                << (msg.mostrados.empty() ? std::string() : msg.mostrados.back().texto.toStdString());
+            db::Recordset r = db::abrirDynaset(bd, QStringLiteral("SELECT Amortizacion FROM \"Capital Inmobiliario\""));
+            EXPECT_EQ(formatearImporte(r.valor(QStringLiteral("Amortizacion")).value<Moneda>(), 2), k.mostrada);
+        }
+        const prueba::SalidaCalculo c = h.calcular({kE1});
+        ASSERT_EQ(c.estado, 0) << c.errores.toStdString();
+        EXPECT_EQ(c.casilla(kE1, QStringLiteral("A_"), 134), k.c134);
+        EXPECT_EQ(c.casilla(kE1, QStringLiteral("A_"), 2397), k.c2397);
+        EXPECT_EQ(c.casilla(kE1, QStringLiteral("A_"), 2411), k.c2411);
     }
 }

@@ -3,6 +3,8 @@
 // accessories, and the reductions of the net income.
 #include "calc/capital/CapitalInmobiliarioInt.h"
 
+#include "datamodel/AmortizacionDeducida.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -63,8 +65,7 @@ void accesorios(Inmueble& m) {
             return QLatin1String(antes) + d + QLatin1String(despues);
         };
         auto tomarCoeficiente = [&] {
-            const Moneda renta = m.columna(col("PorRen", "Acc"));
-            coeficiente = renta > 0 ? m.coeficienteSlot * renta.d() / 100 : m.coeficiente;
+            coeficiente = ParteAccesorio(m.coeficiente, m.coeficienteSlot, m.columna(col("PorRen", "Acc")));
         };
         auto parte = [&](const QString& columna) { return m.e.ParteFila(coeficiente, m.columna(columna)); };
         auto usufructoEntero = [&] {
