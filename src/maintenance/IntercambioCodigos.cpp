@@ -2,10 +2,15 @@
 
 #include "base/FormatoEs.h"
 #include "base/Textos.h"
+#include "calc/common/ContextoContribuyente.h"
+#include "calc/common/Fila.h"
+#include "calc/common/FilaMiembro.h"
+#include "calc/common/Persona.h"
 #include "datamodel/CodigosContribuyente.h"
 #include "datamodel/ColumnasDerivadas.h"
 #include "datamodel/ConsultasContribuyente.h"
 #include "datamodel/Disposicion.h"
+#include "datamodel/EstadoCivil.h"
 #include "datamodel/FilaEnPantalla.h"
 #include "datamodel/ImportesFueraDeRango.h"
 #include "datamodel/TiposInmueble.h"
@@ -448,6 +453,90 @@ Rechazo motivoFueraDeLista(const QString& tabla, const QString& codigo, const in
     return {};
 }
 
+// A row of the file as the calculation reads it.
+calc::Fila filaDeCalculo(const FilaDestino& fila) {
+    calc::Fila f;
+    for (const auto& [columna, valor] : fila.valores) f.poner(columna, valor);
+    return f;
+}
+
+// Whether list field `columna` of `tabla` names a row's holder (lists
+// PERCEPTOR and PERCEPTOR1: the declarant, the spouse, a child's digit).
+bool esColumnaDeTitular(const QString& tabla, const QString& columna) {
+    const ColumnaDeLista* lista = CampoDeLista(tabla, columna);
+    return lista && (lista->lista == QLatin1String("PERCEPTOR") || lista->lista == QLatin1String("PERCEPTOR1"));
+}
+
+// The declarant's family unit as the calculation reads it from the rows: his
+// civil status and whether his spouse (or registered partner) lives and takes
+// part (the first row of «Parentesco» «Cónyuge», not left out and without a
+// date of death).
+calc::ContextoContribuyente unidadDelFichero(const std::vector<FilaDestino>& filas, const QStringList& nombres,
+                                              const std::vector<calc::Fila>& miembros) {
+    calc::ContextoContribuyente k;
+    for (const FilaDestino& f : filas)
+        if (nombres[f.tabla].compare(QLatin1String("Contribuyentes"), Qt::CaseInsensitive) == 0)
+            k.EstadoCivilDeclarante = LeerEstadoCivil(filaDeCalculo(f).texto(QStringLiteral("EstadoCivil")));
+    const auto conyuge = std::find_if(miembros.begin(), miembros.end(), [](const calc::Fila& m) {
+        return m.texto(QStringLiteral("Parentesco")) == QLatin1String("Cónyuge");
+    });
+    k.ConyugeVivo = conyuge != miembros.end() && conyuge->texto(QStringLiteral("Calcular")) != QLatin1String("No") &&
+                    conyuge->enBlanco(QStringLiteral("FechaFallecimiento"));
+    return k;
+}
+
+// A row held by a child's digit («1-Hijo») that no member of the file files
+// under («Presentar renta» «Hijo 1», taking part in the calculation), where
+// the calculation would stop at it (DetieneElCalculo): no child could hold
+// it, one who could is none of the family unit, or the member who files
+// under it is left out of the calculation and is none of the unit. "" when
+// there is none, else why the whole file is refused, naming the row and the
+// field. `origen` gives each of `filas` its line of the file.
+Rechazo motivoTitularDeUnHijo(const intercambio::Contenido& c, const std::vector<FilaDestino>& filas,
+                              const std::vector<const intercambio::Fila*>& origen) {
+    const QStringList nombres = ListaTablasCodigo();
+    const QString kMiembros = QStringLiteral("MiembrosUF");
+    std::vector<calc::Fila> miembros;
+    for (const FilaDestino& f : filas)
+        if (nombres[f.tabla].compare(kMiembros, Qt::CaseInsensitive) == 0) miembros.push_back(filaDeCalculo(f));
+    const calc::ContextoContribuyente k = unidadDelFichero(filas, nombres, miembros);
+    const QString presentar = CampoEnPantalla(kMiembros, QStringLiteral("ImprimeRenta"));
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        const QString& tabla = nombres[filas[i].tabla];
+        for (const auto& [columna, valor] : filas[i].valores) {
+            if (!esColumnaDeTitular(tabla, columna)) continue;
+            const QString letra = calc::LetraPerceptor(valor.toString());
+            if (calc::PersonaFila::deLetra(letra) != calc::Persona::Miembro) continue;
+            const bool calculado = std::any_of(miembros.begin(), miembros.end(), [&](const calc::Fila& m) {
+                return m.primeraLetra(QStringLiteral("ImprimeRenta")) == letra &&
+                       m.texto(QStringLiteral("Calcular")) == QLatin1String("Sí") &&
+                       m.primeraLetra(QStringLiteral("Parentesco")) != QLatin1String("C");
+            });
+            if (calculado) continue;
+            const calc::TitularDeUnHijo t = calc::TitularDeUnDigito(miembros, letra, k);
+            if (!calc::DetieneElCalculo(t)) continue;
+            const QString eleccion = calc::EleccionPresentarRenta(letra);
+            const QString porque =
+                t == calc::TitularDeUnHijo::MiembroFuera
+                    ? QStringLiteral("el miembro que tiene «%1» en %2 no interviene en el cálculo y no forma parte "
+                                     "de la unidad familiar, así que la fila no contaría en ninguna declaración")
+                    : t == calc::TitularDeUnHijo::SinHijoPosible
+                          ? QStringLiteral("ningún miembro de la unidad familiar tiene «%1» en %2 ni hay un hijo sin "
+                                           "declaración propia de quien pueda ser, y sin él no se sabe de quién es")
+                          : QStringLiteral("ningún miembro de la unidad familiar tiene «%1» en %2, y un hijo de quien "
+                                           "puede ser no forma parte de ella, así que no se sabe si la declaración "
+                                           "conjunta ha de contarla");
+            const intercambio::Fila& o = *origen[i];
+            const LectorFilaGuardada leida = lectorDelFichero(c.campos[o.tabla], o.valores);
+            return rechazoDeFila(tabla, o.linea, c.codigo, FilaEnPantalla(tabla, leida),
+                                 QStringLiteral("trae «%1» en %2, pero %3")
+                                     .arg(valor.toString().trimmed(), CampoEnGrupoDePantalla(tabla, columna, leida),
+                                          porque.arg(eleccion, presentar)));
+        }
+    }
+    return {};
+}
+
 // A property's expenses of earlier years applied and left, and the year's
 // excess, worked out from the row as every writer of such rows does: the
 // file's own are those of a row that no screen may have saved.
@@ -472,6 +561,7 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
     const QStringList nombres = ListaTablasCodigo();
     QHash<QString, int> vistas;  // the row's table and identity -> the line it first came in
     Preparacion p;
+    std::vector<const intercambio::Fila*> origen;  // the line of each of p.filas
     for (const intercambio::Fila& f : c.filas) {
         const QString& tabla = nombres[f.tabla];
         FilaDestino fila{f.tabla, {}};
@@ -495,7 +585,9 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
         columnasDerivadas(tabla, destino[f.tabla], fila);
         fila.valores.emplace_back(QStringLiteral("Codigo"), c.codigo);
         p.filas.push_back(std::move(fila));
+        origen.push_back(&f);
     }
+    p.rechazo = motivoTitularDeUnHijo(c, p.filas, origen);
     return p;
 }
 

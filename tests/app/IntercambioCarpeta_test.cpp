@@ -534,6 +534,77 @@ TEST(IntercambioCarpeta, LoQueLaImportacionRechazariaNoSeExporta) {
     }
 }
 
+// A row held by «1-Hijo» where no member files under it («Presentar renta»
+// «Hijo 1») is refused where the other values outside their list are, when
+// "vexcli calcular" would stop at it (it cannot know whether the joint
+// return is to count it, arts. 58 and 82 LIRPF): E1 has no child who could
+// hold it, E2 a son of 20 without the court measure, who is none of the
+// family unit. `exportar` leaves both out naming the row and the field, and
+// `importar` refuses the file of E1 with it. E3's daughter of 10 is of the
+// unit, whose joint return the calculation lets count the row: exported and
+// imported, as E4's son who files his own return.
+TEST(IntercambioCarpeta, UnTitularHijoQueElCalculoNoAdmiteSeRechaza) {
+    prueba::HogarPrueba a;
+    const auto codigo = [&](const char* c, const char* hijo, const char* nacimiento, const char* imprime) {
+        a.fila("Contribuyentes", {{"Codigo", c}, {"Apl2", 1}, {"Apellido1", c}, {"Nombre", "ANA"},
+                                  {"EstadoCivil", "S-Soltero"}, {"TributacionIRPF", "I-Individual"}});
+        if (hijo)
+            a.fila("MiembrosUF", {{"Codigo", c}, {"Parentesco", "Hijo/a"}, {"Nombre", hijo}, {"Apellido1", c},
+                                  {"FechaNacimiento", nacimiento}, {"Perceptor", "."}, {"ImprimeRenta", imprime},
+                                  {"Calcular", "Sí"}});
+        a.fila("Capital Mobiliario", {{"Codigo", c}, {"Entidad", "BANCO"}, {"Perceptor1", "1-Hijo"},
+                                      {"ClaseActivoRenta", q("1-Intereses de cuentas y depósitos")},
+                                      {"IngresosIntegros", importe(2000)}});
+    };
+    codigo("E1", nullptr, nullptr, nullptr);
+    codigo("E2", "LEO", "2004-03-01", ".");
+    codigo("E3", "EVA", "2014-03-01", ".");
+    codigo("E4", "LUIS", "2008-03-01", "1-Hijo");
+    const QString salida = a.datos() + "VEX/";
+    const prueba::Ejecucion x =
+        ejecutarVexcli({"exportar", a.datos(), "E1", "E2", "E3", "E4", "--salida", salida});
+    EXPECT_EQ(x.estado, 1);
+    EXPECT_EQ(x.out, salida + "E3.VEX\n" + salida + "E4.VEX\n");
+    const QString fila = q("El registro de Capital Mobiliario del código %1 (el capital mobiliario de la entidad "
+                           "«BANCO») trae «1-Hijo» en «1r.Titular» del grupo «Titularidad» de la pantalla «Rendimientos "
+                           "del Capital Mobiliario», pero ningún miembro de la unidad familiar tiene «Hijo 1» en "
+                           "«Presentar renta» de la pantalla «Miembros de la Unidad Familiar»");
+    const QString sinHijo = q(" ni hay un hijo sin declaración propia de quien pueda ser, y sin él no se sabe de quién es");
+    const QString rechaza = q(": el programa que importara el fichero lo rechazaría entero. Corríjalo en esa pantalla y "
+                              "exporte de nuevo el código.");
+    EXPECT_TRUE(x.err.contains("No se exporta el código E1:\n" + fila.arg("E1") + sinHijo + rechaza + "\n"))
+        << x.err.toStdString();
+    EXPECT_TRUE(x.err.contains("No se exporta el código E2:\n" + fila.arg("E2") +
+                               q(", y un hijo de quien puede ser no forma parte de ella, así que no se sabe si la "
+                                 "declaración conjunta ha de contarla") +
+                               rechaza + "\n"))
+        << x.err.toStdString();
+
+    // A file of C1, without members, whose capital row another program gave
+    // «1-Hijo»: the import refuses it whole, and C1 keeps its row.
+    prueba::HogarPrueba b;
+    b.fila("Contribuyentes", {{"Codigo", "C1"}, {"Apl2", 1}, {"Apellido1", "PRIMERO"}});
+    b.fila("Capital Mobiliario", {{"Codigo", "C1"}, {"Entidad", "BANCO"}, {"Perceptor1", "D-Declarante"},
+                                  {"ClaseActivoRenta", q("1-Intereses de cuentas y depósitos")},
+                                  {"IngresosIntegros", importe(2000)}});
+    const QString fichero = b.datos() + "C1.VEX";
+    const QByteArray bueno = exportado(b.datos(), "C1", fichero);
+    ASSERT_FALSE(bueno.isEmpty());
+    const Filas antes = filas(b.datos(), "Capital Mobiliario", "C1");
+    ASSERT_TRUE(sobrescribir(fichero, prueba::conCampo(bueno, 4, "Perceptor1", q("1-Hijo"))));
+    const prueba::Ejecucion e = prueba::importarEnProceso(b.datos(), fichero);
+    EXPECT_EQ(e.estado, 1);
+    EXPECT_EQ(e.err, "No se traspasa el fichero " + fichero + ":\n" +
+                         q("El registro de Capital Mobiliario de la línea 42 del código C1 (el capital mobiliario de "
+                           "la entidad «BANCO») trae «1-Hijo» en «1r.Titular» del grupo «Titularidad» de la pantalla "
+                           "«Rendimientos del Capital Mobiliario», pero ningún miembro de la unidad familiar tiene "
+                           "«Hijo 1» en «Presentar renta» de la pantalla «Miembros de la Unidad Familiar»") +
+                         sinHijo +
+                         q(": no se importa nada del fichero. Corríjalo en el programa del que procede y expórtelo de "
+                           "nuevo.\n"));
+    EXPECT_EQ(filas(b.datos(), "Capital Mobiliario", "C1"), antes);
+}
+
 // A row of another code whose own number (Contador) is beyond what the
 // program takes (922.337.203.685.477), as another program or a damaged page
 // may leave it, puts the rows an import adds after it beyond it too: the

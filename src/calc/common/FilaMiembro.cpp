@@ -6,6 +6,14 @@
 #include "calc/common/ParadasCalculo.h"
 #include "calc/common/Persona.h"
 
+#include "datamodel/ListasValores.h"
+#include "datamodel/ValoresAdmitidos.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+
 namespace vex::calc {
 
 namespace {
@@ -15,6 +23,18 @@ constexpr int kMayoriaDeEdad = 18;
 // razón de tutela o acogimiento".
 constexpr char kLetraHijoIncapacitado[] = "2";
 constexpr char kLetraTutelaOAcogimiento[] = "1";
+
+// A member row that could hold a row of a child's digit that no member files
+// under: a son or daughter (the digit's choice names a child, «Hijo 2»; an
+// ascendant or «Otros» is none) living in the year who files under no digit
+// of her own, which her rows would carry.
+bool puedeSerTitular(const Fila& m) {
+    if (m.primeraLetra(QStringLiteral("Parentesco")) != QLatin1String("H")) return false;
+    const QString digito = m.primeraLetra(QStringLiteral("ImprimeRenta"));
+    if (digito > QLatin1String("0") && digito < QLatin1String("9")) return false;
+    const QDate muerte = FechaMiembro(m, QStringLiteral("FechaFallecimiento"));
+    return !muerte.isValid() || muerte.year() >= EjercicioFiscal;
+}
 
 }  // namespace
 
@@ -48,6 +68,37 @@ bool HijoDeLaUnidadFamiliar(const Fila& f, const ContextoContribuyente& k) {
     // Every member row is tested here: the filiation is read only for a partner's.
     if (k.parejaDeHecho() && PersonaFila::deTexto(f.texto(QStringLiteral("Perceptor"))) == Persona::Conyuge) return false;
     return HijoDeLaUnidadFamiliar(f);
+}
+
+QString EleccionPresentarRenta(const QString& letra) {
+    const QStringList lista =
+        ListaValores(ListaDeColumna(QStringLiteral("MiembrosUF"), QStringLiteral("ImprimeRenta"))).split(u'|');
+    for (qsizetype i = 1; i < lista.size(); i += 2)
+        if (LetraDeValor(lista[i]) == letra) return lista[i - 1];
+    return {};
+}
+
+TitularDeUnHijo TitularDeUnDigito(const std::vector<Fila>& miembros, const QString& letra,
+                                  const ContextoContribuyente& k, std::vector<Fila>* hijos) {
+    if (PersonaFila::deLetra(letra) != Persona::Miembro || EleccionPresentarRenta(letra).isEmpty())
+        return TitularDeUnHijo::SinEleccion;
+    const auto presenta = [&](const Fila& m) { return m.primeraLetra(QStringLiteral("ImprimeRenta")) == letra; };
+    if (const auto suya = std::find_if(miembros.begin(), miembros.end(), presenta); suya != miembros.end())
+        return HijoDeLaUnidadFamiliar(*suya, k) ? TitularDeUnHijo::MiembroDeLaUnidad : TitularDeUnHijo::MiembroFuera;
+    std::vector<Fila> posibles;
+    std::copy_if(miembros.begin(), miembros.end(), std::back_inserter(posibles), puedeSerTitular);
+    const auto deLaUnidad = [&](const Fila& m) { return HijoDeLaUnidadFamiliar(m, k); };
+    const TitularDeUnHijo t = posibles.empty() ? TitularDeUnHijo::SinHijoPosible
+                              : std::all_of(posibles.begin(), posibles.end(), deLaUnidad)
+                                  ? TitularDeUnHijo::HijoDeLaUnidad
+                                  : TitularDeUnHijo::HijoFueraDeLaUnidad;
+    if (hijos) *hijos = std::move(posibles);
+    return t;
+}
+
+bool DetieneElCalculo(TitularDeUnHijo t) {
+    return t == TitularDeUnHijo::MiembroFuera || t == TitularDeUnHijo::SinHijoPosible ||
+           t == TitularDeUnHijo::HijoFueraDeLaUnidad;
 }
 
 }  // namespace vex::calc

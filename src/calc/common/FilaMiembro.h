@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 namespace vex::calc {
 
 class Fila;
@@ -34,5 +36,31 @@ bool HijoDeLaUnidadFamiliar(const Fila& f);
 // unit is his and his children's (art. 82.1.2ª LIRPF), and a child of hers
 // alone («Filiación» «C-Cónyuge») is none of it.
 bool HijoDeLaUnidadFamiliar(const Fila& f, const ContextoContribuyente& k);
+
+// The choice of a member's «Presentar renta» that places the rows of the
+// child's digit `letra` ("Hijo 2" for "2"); "" when its list has none.
+QString EleccionPresentarRenta(const QString& letra);
+
+// Whose a row held by a child's digit (`letra`: "1" for «1-Hijo») is, by
+// the member rows of its code (`miembros`, every row of the family screen)
+// and the unit of its declarant (`k`), when the calculation reads no member
+// who files under it.
+enum class TitularDeUnHijo {
+    SinEleccion,         // «Presentar renta» offers no choice of the digit: a holder the pass does not know
+    MiembroDeLaUnidad,   // a member files under it, one of the family unit
+    MiembroFuera,        // a member files under it, none of the family unit
+    HijoDeLaUnidad,      // no member files under it; every child who could hold the row is of the unit
+    SinHijoPosible,      // no member files under it, and no child could hold the row
+    HijoFueraDeLaUnidad, // no member files under it, and a child who could hold the row is none of the unit
+};
+// `hijos`, when given, receives the children who could hold the row: a son
+// or daughter living in the year who files under no digit of her own.
+TitularDeUnHijo TitularDeUnDigito(const std::vector<Fila>& miembros, const QString& letra,
+                                  const ContextoContribuyente& k, std::vector<Fila>* hijos = nullptr);
+// Whether such a row stops the calculation of its code: the calculation
+// cannot know whether the joint return is to count it, nor whose minimum it
+// tests (arts. 58 and 82 LIRPF), or, with its member left out of the
+// calculation (MiembroFuera), counts it nowhere.
+bool DetieneElCalculo(TitularDeUnHijo t);
 
 }  // namespace vex::calc

@@ -48,29 +48,6 @@ Titular titularDe(const EstadoCalculo& e, const PersonaFila& p) {
     return Titular::Ausente;
 }
 
-// The choice of a member's «Presentar renta» that places the rows of holder
-// `letra` ("Hijo 2" for "2"); "" when its list has none.
-QString presentarRentaDe(const QString& letra) {
-    const QStringList lista =
-        ListaValores(ListaDeColumna(QStringLiteral("MiembrosUF"), QStringLiteral("ImprimeRenta"))).split(u'|');
-    for (qsizetype i = 1; i < lista.size(); i += 2)
-        if (LetraDeValor(lista[i]) == letra) return lista[i - 1];
-    return {};
-}
-
-// A member row of the code's family screen, read or not, that could hold a
-// row of a child's digit that no member files under: a son or daughter
-// (the digit's choice names a child, «Hijo 2»; an ascendant or «Otros» is
-// none) living in the year who files under no digit of her own, which her
-// rows would carry.
-bool puedeSerTitular(const Fila& m) {
-    if (m.primeraLetra(QStringLiteral("Parentesco")) != QLatin1String("H")) return false;
-    const QString digito = m.primeraLetra(QStringLiteral("ImprimeRenta"));
-    if (digito > QLatin1String("0") && digito < QLatin1String("9")) return false;
-    const QDate muerte = FechaMiembro(m, QStringLiteral("FechaFallecimiento"));
-    return !muerte.isValid() || muerte.year() >= EjercicioFiscal;
-}
-
 // Whose a row of a member digit is when no member the pass reads has it.
 enum class TitularSinMiembro {
     Ausente,         // told as absent: no member digit, a digit «Presentar renta» offers no choice for, or one
@@ -170,29 +147,28 @@ QString deCadaUno(const QStringList& filas) {
                           .arg(CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("Calcular"))));
 }
 
-// A row of a child's digit that «Presentar renta» offers and no member of
-// the code files under. It is the family unit's when every child who could
-// hold it is of the unit (art. 82 LIRPF), as the only child under age: the
-// joint return counts it whole. When one of them is not (an adult without
-// the court measure, a fostered child, a child of an unmarried partner
-// alone), or no child could hold it, the
-// calculation cannot know whether the joint return is to tax it, nor whose
-// minimum it tests (art. 58 LIRPF): the code stops.
+// A row of a child's digit that «Presentar renta» offers and no member the
+// pass reads files under (TitularDeUnDigito). It is the family unit's when
+// every child who could hold it is of the unit (art. 82 LIRPF), as the only
+// child under age: the joint return counts it whole. When one of them is
+// not (an adult without the court measure, a fostered child, a child of an
+// unmarried partner alone), or no child could hold it, the calculation
+// cannot know whether the joint return is to tax it, nor whose minimum it
+// tests (art. 58 LIRPF): the code stops, as it does when the member who
+// files under it is left out of the calculation and is none of the unit.
 TitularSinMiembro titularSinMiembro(const ContextoContribuyente& k, const Fila& fila, const QString& tabla,
                                     const QString& columna, const QString& letra) {
-    if (PersonaFila::deLetra(letra) != Persona::Miembro) return TitularSinMiembro::Ausente;
-    const QString eleccion = presentarRentaDe(letra);
-    if (eleccion.isEmpty()) return TitularSinMiembro::Ausente;
-    const std::vector<Fila> miembros = FilasDeLaPantallaDelCodigo(QStringLiteral("MiembrosUF"));
-    const auto presenta = [&](const Fila& m) { return m.primeraLetra(QStringLiteral("ImprimeRenta")) == letra; };
-    if (const auto suya = std::find_if(miembros.begin(), miembros.end(), presenta); suya != miembros.end()) {
-        if (!HijoDeLaUnidadFamiliar(*suya, k)) detenerFueraSinCalcular(fila, tabla, columna, letra);
-        return TitularSinMiembro::Ausente;
-    }
+    const QString eleccion = EleccionPresentarRenta(letra);
+    if (PersonaFila::deLetra(letra) != Persona::Miembro || eleccion.isEmpty()) return TitularSinMiembro::Ausente;
     std::vector<Fila> hijos;
-    std::copy_if(miembros.begin(), miembros.end(), std::back_inserter(hijos), puedeSerTitular);
-    const auto deLaUnidad = [&](const Fila& m) { return HijoDeLaUnidadFamiliar(m, k); };
-    if (!hijos.empty() && std::all_of(hijos.begin(), hijos.end(), deLaUnidad)) return TitularSinMiembro::HijoDeLaUnidad;
+    switch (TitularDeUnDigito(FilasDeLaPantallaDelCodigo(QStringLiteral("MiembrosUF")), letra, k, &hijos)) {
+    case TitularDeUnHijo::SinEleccion:
+    case TitularDeUnHijo::MiembroDeLaUnidad: return TitularSinMiembro::Ausente;
+    case TitularDeUnHijo::HijoDeLaUnidad: return TitularSinMiembro::HijoDeLaUnidad;
+    case TitularDeUnHijo::MiembroFuera: detenerFueraSinCalcular(fila, tabla, columna, letra);
+    case TitularDeUnHijo::SinHijoPosible:
+    case TitularDeUnHijo::HijoFueraDeLaUnidad: break;
+    }
     detenerSinTitular(fila, tabla, columna, eleccion, hijos);
 }
 
@@ -206,7 +182,7 @@ void avisarHijoSinDeclaracion(EstadoCalculo& e, const Fila& fila, const QString&
                      QStringLiteral("es «%1» y ningún miembro tiene «%2» en %3: se toma como de un hijo de la unidad "
                                     "familiar sin declaración propia, y %4 Para su mínimo por descendientes cuentan "
                                     "sus «%5» de esa pantalla.")
-                         .arg(fila.texto(columna).trimmed(), presentarRentaDe(letra),
+                         .arg(fila.texto(columna).trimmed(), EleccionPresentarRenta(letra),
                               CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("ImprimeRenta")), efecto,
                               TituloColumna(QStringLiteral("MiembrosUF"), QStringLiteral("RentasAnuales"))));
 }
