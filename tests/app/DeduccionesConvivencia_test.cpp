@@ -20,13 +20,15 @@ namespace {
 
 // A member of the household: a child ("Hijo/a") or an ascendant, of the
 // declarant, with its «Convivencia» (0 blank) and, when `otroPadre`, the
-// other parent named on its row (the screen then asks 2 or more).
+// other parent named on its row (the screen then asks 2 or more), and what
+// the declarant paid for its nursery («Guarderías»).
 struct Miembro {
     const char* parentesco;
     const char* nacimiento;
     int discapacidad;
     int convivencia;
     bool otroPadre = false;
+    double guarderias = 0;
 };
 
 // A parent without a spouse, `estadoCivil` as the screen keeps it, with a
@@ -56,6 +58,7 @@ void anadir(const prueba::HogarRegional& h, const Caso& k) {
             c.push_back({q("NifOtroPadre"), q("12345678Z")});
             c.push_back({q("ApeNomOtroPadre"), q("OTRO PROGENITOR")});
         }
+        if (m.guarderias > 0) c.push_back({q("Guarderias"), importe(m.guarderias)});
         h.pariente(k.codigo, m.parentesco, m.nacimiento, "D-Declarante", c);
     }
     for (int i = 0; i < k.filas; ++i) h.autonomica(k.codigo, k.comunidad, "D-Declarante", ".", k.columnas);
@@ -200,7 +203,11 @@ TEST(DeduccionesConvivencia, UnaPersonaEsElPadreSolo) {
 // deducción que corresponda se practicará por mitad", also for a child born
 // in 2022. La Rioja (box 1298, p. 430): 600 for the first child, "Cuando los
 // hijos nacidos ... convivan con ambos progenitores ... se prorrateará entre
-// ellos por partes iguales".
+// ellos por partes iguales". Cataluña (box 1442, p. 295): "150 euros en la
+// declaración individual de cada uno de los progenitores", 300 to the parent
+// of a single-parent family, whose children "conviven y dependen
+// económicamente de una sola persona": a child living with his father too
+// gives each parent 150.
 TEST(DeduccionesConvivencia, NacimientoEnCustodiaCompartida) {
     const Miembro compartido = {kHijo, "2024-03-01", 0, 2, true};
     const Miembro solo = {kHijo, "2024-03-01", 0, 0};
@@ -226,6 +233,31 @@ TEST(DeduccionesConvivencia, NacimientoEnCustodiaCompartida) {
          "Galicia, born in 2022, shared: 180"},
         {"RIOC", "16", "D-Divorciado", 25000, {compartido}, 0, {}, 1298, "300.00", "300.00", "La Rioja, shared: 300"},
         {"RIOS", "16", "D-Divorciado", 25000, {solo}, 0, {}, 1298, "600.00", "600.00", "La Rioja, his alone: 600"},
+        {"CATC", "09", "D-Divorciado", 25000, {compartido}, 0, {}, 1442, "150.00", "150.00",
+         "Cataluña, shared: 150 (was 300)"},
+        {"CATSC", "09", "S-Soltero", 25000, {compartido}, 0, {}, 1442, "150.00", "150.00",
+         "Cataluña, unmarried parents, shared: 150 (was 300)"},
+        {"CATS", "09", "D-Divorciado", 25000, {solo}, 0, {}, 1442, "300.00", "300.00",
+         "Cataluña, his alone, a single-parent family: 300 (as before)"},
+    });
+}
+
+// Castilla-La Mancha's nursery (box 2931, pp. 228-230): 30 % of what is paid,
+// "un importe máximo de 500 euros por cada hija o hijo", and "Cuando las
+// hijas o los hijos ... convivan con más de un contribuyente, el importe de
+// la deducción se prorrateará por partes iguales", where "Cada progenitor
+// solo podrá aplicar la deducción por los importes por él satisfechos" and
+// "el prorrateo se refiere exclusivamente al límite de 500 euros" (p. 230).
+// A divorced mother earning 20000 (a base of 18000, within 27000) whose son
+// of 2023 lives with his father too («Convivencia» 2, the other parent
+// named), 1000 paid: 300 within 250 (was 150, half of what she paid); living
+// with her alone, 300 within 500, as before.
+TEST(DeduccionesConvivencia, GuarderiaManchegaConElLimiteCompartido) {
+    comprobar({
+        {"CLMG2", "07", "D-Divorciado", 20000, {{kHijo, "2023-03-01", 0, 2, true, 1000}}, 0, {}, 2931, "250.00",
+         "250.00", "shared with the father: 250 (was 150)"},
+        {"CLMG0", "07", "D-Divorciado", 20000, {{kHijo, "2023-03-01", 0, 0, false, 1000}}, 0, {}, 2931, "300.00",
+         "300.00", "hers alone: 300 (as before)"},
     });
 }
 

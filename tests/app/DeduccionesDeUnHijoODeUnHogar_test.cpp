@@ -161,6 +161,103 @@ TEST(DeduccionesDeUnHijoODeUnHogar, MadridEducacionLimiteDelHijo) {
     calcularYComprobar(casos);
 }
 
+// What spouses married under the community of property («Régimen
+// económico» «G-Gananciales») pay is of both by halves, whoever's row holds
+// it, where the page says so; each own return deducts its half within its
+// own limits. Separation of property («S-Sep. Bienes») keeps each row its
+// holder's, and the joint returns are as before. A son of 2023 (Castilla y
+// León) or of 2014 gives both the minimum.
+//
+// Castilla y León, child care (box 1500, pp. 269-270): 100 % of the nursery
+// within 1.320 "tanto en tributación individual como conjunta", the bases
+// less the minimums within 18.900 (31.500 jointly), both parents working:
+// "Si el régimen económico del matrimonio es la sociedad de gananciales, las
+// cantidades satisfechas por el cuidado de los hijos corresponden a los
+// cónyuges por partes iguales". Salaries of 20000: bases of 18000 less 5550
+// + 1200 + 1400 = 9850 each, jointly 36000 - 10750 = 25250. Domestic
+// employees (box 1779, p. 273): 15 % within 300; "Las cuotas satisfechas se
+// atribuirán íntegramente al contribuyente que figure como empleador salvo
+// que se trate de matrimonios en régimen de gananciales".
+//
+// Aragón, textbooks (box 1780, pp. 65-68): 100 % within 50 a child for an
+// individual base up to 6.500 and 100 for a joint one up to 12.000, and
+// support lessons (box 3385, pp. 76-78): 25 % within 100 and 200; "si se
+// trata de matrimonios con el régimen económico del consorcio conyugal
+// aragonés o análogo, las cantidades satisfechas se atribuirán a ambos
+// cónyuges por partes iguales" (pp. 68, 78). Salaries of 10000: bases of 698
+// (art. 20 LIRPF: 8000 less 7302); jointly the rules of one taxpayer
+// (Parte 1, p. 161), 18000 less 2364.34 - 1.14 x 326.48 = 1992.15, 16007.85:
+// limits of 50 and 100 (pp. 66, 76).
+//
+// Canarias, studies below higher education (box 1574, pp. 169-170): 100 %
+// within 133 for the first child, "si se trata de matrimonios en régimen de
+// gananciales las cantidades satisfechas se atribuirán a ambos cónyuges por
+// partes iguales, por lo que ambos padres podrían aplicar la deducción sobre
+// la mitad", the deduction and its limit halved between them; domestic
+// employees (box 3446, p. 196): 20 % within 500 a taxpayer, the same
+// sentence. Salaries of 30000: bases of 28000, within 45.500.
+TEST(DeduccionesDeUnHijoODeUnHogar, LoPagadoEnGananciales) {
+    const char* g = "G-Gananciales";
+    const char* sb = "S-Sep. Bienes";
+    const char* el = "1980-03-01";
+    const char* ella = "1982-05-01";
+    const Hijo bebe{"2023-06-01"};
+    const Hijo escolar{"2014-03-10"};
+    const prueba::Columnas guarderia = {{q("CuidadoHijosLeon"), importe(2000)}, {q("EmpleadaHogarLeon"), q("No")}};
+    const prueba::Columnas libros = {{q("NumeroHijosLibrosAragon"), importe(1)}, {q("LibrosTextoAragon"), importe(200)}};
+    const Hogar casos[] = {
+        // 2000 of nursery on his row: jointly 1320; each 1000 (was 1320 / 0).
+        {"CLGGUA", "08", 20000, 20000, {bebe}, {{kEl, kNadie, guarderia}}, 1500, "1320.00", "1000.00", "1000.00",
+         "Castilla y León, guardería, p. 270, gananciales (was 1.320 / 0)", el, ella, "No", "C-Conjunta", g},
+        {"CLSGUA", "08", 20000, 20000, {bebe}, {{kEl, kNadie, guarderia}}, 1500, "1320.00", "1320.00", "",
+         "Castilla y León, guardería, p. 270, separación de bienes (as before)", el, ella, "No", "C-Conjunta", sb},
+        // He earns 40000: 38000 - 8150 = 29850 above 18900, and jointly
+        // 56000 - 10750 = 45250 above 31500; her half, 1000 (was 0).
+        {"CLGSIN", "08", 40000, 20000, {bebe}, {{kEl, kNadie, guarderia}}, 1500, "", "", "1000.00",
+         "Castilla y León, guardería, p. 270, gananciales, él sobre el límite (was 0)", el, ella, "No", "C-Conjunta",
+         g},
+        // 3000 of contributions on his row: jointly 450 within 300; each 1500,
+        // 225 (was 300 / 0).
+        {"CLGEMP", "08", 20000, 20000, {bebe}, {{kEl, kNadie, gasto("CuotasSSLeon", 3000)}}, 1779, "300.00", "225.00",
+         "225.00", "Castilla y León, empleados del hogar, p. 273, gananciales (was 300 / 0)", el, ella, "No",
+         "C-Conjunta", g},
+        {"CLSEMP", "08", 20000, 20000, {bebe}, {{kEl, kNadie, gasto("CuotasSSLeon", 3000)}}, 1779, "300.00", "300.00",
+         "", "Castilla y León, empleados del hogar, p. 273, separación de bienes (as before)", el, ella, "No",
+         "C-Conjunta", sb},
+        // Textbooks of 200 on his row: jointly 50; each 100 within 50 (was
+        // 50 / 0).
+        {"ARGLIB", "02", 10000, 10000, {escolar}, {{kEl, kNadie, libros}}, 1780, "50.00", "50.00", "50.00",
+         "Aragón, libros, p. 68, consorcio conyugal (was 50 / 0)", el, ella, "No", "C-Conjunta", g},
+        {"ARSLIB", "02", 10000, 10000, {escolar}, {{kEl, kNadie, libros}}, 1780, "50.00", "50.00", "",
+         "Aragón, libros, p. 68, separación de bienes (as before)", el, ella, "No", "C-Conjunta", sb},
+        // Support lessons of 400 on his row: jointly 100 within 100; each
+        // 200, 50 within 100 (was 100 / 0).
+        {"ARGCLA", "02", 10000, 10000, {escolar}, {{kEl, kNadie, gasto("ImporteClasesApoyoAragon", 400)}}, 3385,
+         "100.00", "50.00", "50.00", "Aragón, clases de apoyo, p. 78, consorcio conyugal (was 100 / 0)", el, ella, "No",
+         "C-Conjunta", g},
+        {"ARSCLA", "02", 10000, 10000, {escolar}, {{kEl, kNadie, gasto("ImporteClasesApoyoAragon", 400)}}, 3385,
+         "100.00", "100.00", "", "Aragón, clases de apoyo, p. 78, separación de bienes (as before)", el, ella, "No",
+         "C-Conjunta", sb},
+        // Studies of 200 on his row: jointly 133; each 100 within 66.50
+        // (was 133 / 0).
+        {"CAGEST", "05", 30000, 30000, {escolar}, {{kEl, kNadie, gasto("GastosEducacionInfantilCanarias", 200)}}, 1574,
+         "133.00", "66.50", "66.50", "Canarias, estudios, p. 170, gananciales (was 133 / 0)", el, ella, "No",
+         "C-Conjunta", g},
+        {"CASEST", "05", 30000, 30000, {escolar}, {{kEl, kNadie, gasto("GastosEducacionInfantilCanarias", 200)}}, 1574,
+         "133.00", "133.00", "", "Canarias, estudios, p. 170, separación de bienes (as before)", el, ella, "No",
+         "C-Conjunta", sb},
+        // 4000 of contributions on his row: jointly 800 within his 500; each
+        // 2000, 400 (was 500 / 0).
+        {"CAGEMP", "05", 30000, 30000, {escolar}, {{kEl, kNadie, gasto("CuotasSSCanarias", 4000)}}, 3446, "500.00",
+         "400.00", "400.00", "Canarias, empleados del hogar, p. 196, gananciales (was 500 / 0)", el, ella, "No",
+         "C-Conjunta", g},
+        {"CASEMP", "05", 30000, 30000, {escolar}, {{kEl, kNadie, gasto("CuotasSSCanarias", 4000)}}, 3446, "500.00",
+         "500.00", "", "Canarias, empleados del hogar, p. 196, separación de bienes (as before)", el, ella, "No",
+         "C-Conjunta", sb},
+    };
+    calcularYComprobar(casos);
+}
+
 // Galicia, child care (box 1146, p. 341): 30 % of what the parents pay, "El
 // límite máximo de la deducción es de ... 400 euros" (600 with two children
 // of three or less), both parents working, the bases less the minimums
@@ -230,15 +327,19 @@ TEST(DeduccionesDeUnHijoODeUnHogar, LimiteDelHijoEnLasFilasDeAmbos) {
     const prueba::Columnas guarderiaRioja = {{q("GastosEscuelasRioja"), importe(2000)},
                                              {q("CodigoMunicipioRioja"), importe(12)}};
     const Hogar casos[] = {
-        // Illes Balears, languages (box 764, pp. 128-129: 15 %, "110 euros
-        // por hijo", the amounts and the limit prorated between the parents
-        // he lives with): 1000 on a row of each, jointly 300 within the one
-        // child's 110 (was 220, two children counted); each 150 within half
-        // of it, 55 (was 110 and 110).
+        // Illes Balears, languages (box 764, p. 130: 15 %, "110 euros por
+        // hijo", "la deducción se prorrateará por partes iguales en la
+        // declaración de cada uno de ellos", with the criteria of the
+        // textbooks, p. 129: "las cantidades satisfechas se prorratearán
+        // entre ellos, con independencia de quien realice efectivamente el
+        // pago"): 1000 on a row of each, jointly 300 within the one child's
+        // 110; each 150 within half of it, 55 (as before). He pays the 1000
+        // on a row of his: jointly 150 within 110; each 75 within 55 (was
+        // 110 and 0).
         {"BIDOS", "04", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, idiomasBaleares}, {kElla, kNadie, idiomasBaleares}},
-         764, "110.00", "55.00", "55.00", "Illes Balears, idiomas, p. 128, 1.000 + 1.000 (was 220 / 110 / 110)"},
-        {"BISUYO", "04", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, idiomasBaleares}}, 764, "110.00", "110.00", "",
-         "Illes Balears, idiomas, p. 128, él lo paga todo (as before)"},
+         764, "110.00", "55.00", "55.00", "Illes Balears, idiomas, p. 130, 1.000 + 1.000 (as before)"},
+        {"BISUYO", "04", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, idiomasBaleares}}, 764, "110.00", "55.00",
+         "55.00", "Illes Balears, idiomas, pp. 129-130, él lo paga todo (was 110 / 0)"},
         // Illes Balears, studies away from the island (box 2524, p. 131:
         // 1800 "por cada descendiente", prorated "siempre que haya dos
         // ascendientes (o más) con derecho a aplicar el mínimo por

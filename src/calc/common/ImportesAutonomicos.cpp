@@ -307,6 +307,11 @@ DeduccionesCastillaLaMancha castillaLaMancha() {
     m.derechoNacimiento.entreConvivientes = true;
     m.derechoFamiliaNumerosa = m.derechoGuarderia = m.derechoDiscapacidad = m.derechoNacimiento;
     m.derechoAscendientes = m.derechoNacimiento;
+    // The nursery: "Cada progenitor solo podrá aplicar la deducción por los
+    // importes por él satisfechos", "el prorrateo se refiere exclusivamente
+    // al límite de 500 euros" (Manual práctico de Renta 2024, Parte 2, p.
+    // 230).
+    m.derechoGuarderia.reparto = RequisitosDerecho::Reparto::MitadDelLimite;
     // Education: "se tendrán en cuenta las normas para la aplicación del
     // mínimo por descendientes" (art. 3 Ley 8/2013; p. 227).
     m.derechoEducacion = m.derechoNacimiento;
@@ -553,6 +558,14 @@ DeduccionesAragon aragon() {
     // 1/2005), whether both have the right or not.
     a.derechoNacimiento.entreConvivientes = true;
     a.derechoGuarderia = a.derechoNacimiento;
+    // Textbooks, support lessons and training: "La deducción corresponderá
+    // al ascendiente que haya satisfecho las cantidades ... No obstante, si
+    // se trata de matrimonios con el régimen económico del consorcio conyugal
+    // aragonés o análogo, las cantidades satisfechas se atribuirán a ambos
+    // cónyuges por partes iguales" (arts. 110-11, 110-21 and 110-22 DLeg
+    // 1/2005; Manual práctico de Renta 2024, Parte 2, pp. 68, 78 and 80).
+    a.derechoLibros.reparto = a.derechoClases.reparto = RequisitosDerecho::Reparto::DelTitular;
+    a.derechoLibros.ganancialesPorMitades = a.derechoClases.ganancialesPorMitades = true;
     a.porcentajeDonacionEcologica = 0.2;
     a.cuotaDonacionEcologica = 0.1;
     a.baseMaximaViviendaTerrorismo = 9040;
@@ -776,6 +789,12 @@ DeduccionesAutonomicasCanarias canarias() {
     a.cuotaReforma = 0.1;
     a.porcentajeEmpleoDomestico = 0.2;
     a.maximaEmpleoDomestico = 500;
+    // "Las cuotas satisfechas se atribuirán íntegramente al contribuyente
+    // que figure como empleador salvo que se trate de matrimonios en régimen
+    // de gananciales en cuyo caso se atribuirán a los cónyuges por partes
+    // iguales" (Manual práctico de Renta 2024, Parte 2, p. 196).
+    a.derechoEmpleoDomestico.reparto = RequisitosDerecho::Reparto::DelTitular;
+    a.derechoEmpleoDomestico.ganancialesPorMitades = true;
     // Art. 16 quinquies: "una edad igual o superior a 75 años", or "superior
     // a 65 años" with a physical, organic or sensory disability of 65 % or a
     // cognitive or psychosocial one of 33 %. "Superior a 65 años" is read
@@ -810,6 +829,12 @@ DeduccionesAutonomicasCanarias canarias() {
     // contribuyentes tengan derecho" (Manual práctico de Renta 2024, Parte 2,
     // pp. 167-168 and 170).
     a.derechoEstudios.baseMaxima = Moneda(45500);
+    // The studies below them go to those "a cuyo nombre se expida la factura
+    // ... No obstante, si se trata de matrimonios en régimen de gananciales
+    // las cantidades satisfechas se atribuirán a ambos cónyuges por partes
+    // iguales" (p. 170).
+    a.derechoEstudios.reparto = RequisitosDerecho::Reparto::DelTitular;
+    a.derechoEstudios.ganancialesPorMitades = true;
     // Nursery custody: the same bases and limit; prorated "cuando dos o más
     // contribuyentes tengan derecho" (Manual práctico de Renta 2024, Parte 2,
     // p. 177).
@@ -920,6 +945,12 @@ DeduccionesMadrid madrid() {
 DeduccionesCataluna cataluna() {
     DeduccionesCataluna c;
     c.importeHijo = 150;
+    // Single-parent families "están formadas por uno o más hijos o hijas ...
+    // que conviven y dependen económicamente de una sola persona" (art. 4
+    // Decreto 151/2009; Manual práctico de Renta 2024, Parte 2, p. 295): not
+    // where a child lives with the other parent too.
+    c.monoparental.clase = DefinicionMonoparental::Clase::DeUnSoloProgenitor;
+    c.monoparental.sinCustodiaCompartida = true;
     c.edadJoven = 33;
     c.porcentajeLengua = 0.15;
     c.porcentajeInvestigacion = 0.3;
@@ -1076,6 +1107,15 @@ DeduccionesCastillaLeon castillaLeon() {
     // others (art. 5.1).
     l.derechoCuidado.ambosProgenitoresConActividad = true;
     l.derechoCuidado.hijosMenoresDe = 4;
+    // Each deducts what he paid within his own limit, "Si el régimen
+    // económico del matrimonio es la sociedad de gananciales, las cantidades
+    // satisfechas por el cuidado de los hijos corresponden a los cónyuges por
+    // partes iguales" (Manual práctico de Renta 2024, Parte 2, p. 270); the
+    // domestic employee's contributions "se atribuirán íntegramente al
+    // contribuyente que figure como empleador salvo que se trate de
+    // matrimonios en régimen de gananciales" (p. 273).
+    l.derechoCuidado.reparto = l.derechoEmpleados.reparto = RequisitosDerecho::Reparto::DelTitular;
+    l.derechoCuidado.ganancialesPorMitades = l.derechoEmpleados.ganancialesPorMitades = true;
     // "Si solo uno de los cónyuges tuviera derecho a la deducción, la
     // deducción aplicable por aquel será la mitad de su importe total"
     // (arts. 3 and 4): no income limit.
@@ -1328,6 +1368,7 @@ DeduccionesIllesBalears illesBalears() {
     // con derecho a aplicar el mínimo por descendientes por él, aunque uno de
     // ellos tuviera una base imponible total superior a 33.000 euros" (p. 131).
     b.derechoIdiomas.entreConvivientes = true;
+    b.derechoIdiomas.reparto = RequisitosDerecho::Reparto::PorMitades;
     b.derechoEstudios.entreConvivientes = true;
     b.maximaEnfermedad = 3500;
     b.porcentajeMayores65 = 0.4;

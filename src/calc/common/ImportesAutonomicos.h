@@ -619,8 +619,11 @@ struct DeduccionesAragon {
     // the child lives with.
     RequisitosDerecho derechoNacimiento;
     RequisitosDerecho derechoGuarderia;
-    // Textbooks (box 1780), for the descendants who give the minimum.
+    // Textbooks (box 1780), for the descendants who give the minimum, and
+    // the support lessons and the training of minors with a disability
+    // (boxes 3385 and 3386): whose what was paid is.
     RequisitosDerecho derechoLibros;
+    RequisitosDerecho derechoClases;
     double porcentajeDonacionEcologica = 0;  // ecological donations (box 1124) ...
     double cuotaDonacionEcologica = 0;       // ... at most this share of the regional gross quota
     Moneda baseMaximaViviendaTerrorismo;   // dwelling of victims of terrorism (box 1127)
@@ -815,6 +818,7 @@ struct DeduccionesAutonomicasCanarias {
     double cuotaReforma = 0;
     double porcentajeEmpleoDomestico = 0; // social security of domestic employment (box 3446)
     Moneda maximaEmpleoDomestico;
+    RequisitosDerecho derechoEmpleoDomestico;  // whose its contributions are
     // Its employers: one with the descendant minimum and income from work
     // or an activity, one of edadEmpleoDomestico or more, or one of
     // edadEmpleoDomesticoDiscapacidad or more with a disability of
@@ -843,7 +847,9 @@ struct DeduccionesAutonomicasCanarias {
     // Who has the right to the birth or adoption (box 1474): it is halved
     // only between parents who both have it.
     RequisitosDerecho derechoNacimiento;
-    // Who has the right to the higher studies (box 1173): halved likewise.
+    // Who has the right to the higher studies (box 1173) and the studies
+    // below them (box 1574): halved likewise; and whose what was paid for
+    // the studies below them is.
     RequisitosDerecho derechoEstudios;
     // Who has the right to the nursery custody (box 1476): halved likewise.
     RequisitosDerecho derechoGuarderia;
@@ -924,7 +930,8 @@ struct DeduccionesMadrid {
 // Cataluña (community 09), Decreto Legislativo 1/2024 and Ley 21/2001 as in
 // force for 2024.
 struct DeduccionesCataluna {
-    Moneda importeHijo;                  // per child and parent
+    Moneda importeHijo;                  // per child and parent, twice it ...
+    DefinicionMonoparental monoparental;  // ... to the parent of a single-parent family
     int edadJoven = 0;                   // young tenants and situation code: younger than this
     double porcentajeLengua = 0;         // donations for the Catalan language ...
     double porcentajeInvestigacion = 0;  // ... for research ...
@@ -1011,6 +1018,7 @@ struct DeduccionesCastillaLeon {
     double porcentajeCuidado = 0;
     Moneda maximaCuidado;
     RequisitosDerecho derechoCuidado;      // what both parents must have for the child care (box 1500)
+    RequisitosDerecho derechoEmpleados;    // whose the social security of a domestic employee is (box 1779)
     // Who shares the large family, births, multiple births and adoptions
     // (boxes 1440, 153, 746, 745 and 1243): half to the one spouse with the
     // right, none to one who files no return.

@@ -274,7 +274,12 @@ private:
 
     void guarderiaAragonCastillaLaMancha(Moneda guarderias) {
         const double cuota = d_.cuota;
-        const Moneda gasto = entreConvivientes(guarderias);
+        // What the taxpayer paid for a child who lives with another person
+        // too is his own where only the limit is shared between them.
+        const bool soloElLimite = d_.comunidad == Comunidad::CastillaLaMancha &&
+                                  aut_.castillaLaMancha.derechoGuarderia.reparto ==
+                                      RequisitosDerecho::Reparto::MitadDelLimite;
+        const Moneda gasto = soloElLimite ? guarderias : entreConvivientes(guarderias);
         const int p = d_.comunidad == Comunidad::Aragon ? plaza(2475, 2478) : plaza(2938, 2942);
         t_(p, s_) = Redondear2(gasto * cuota);
         if (d_.comunidad == Comunidad::CastillaLaMancha) {
@@ -287,7 +292,8 @@ private:
             // of the expense within the whole limit when it is the one
             // taxpayer sharing the child.
             const Moneda importe = Redondear2(t_(p, s_) * k.guarderia.porcentaje);
-            const Moneda limite = d_.edad == 3 ? k.limiteGuarderiaTresAnos : k.guarderia.limite;
+            Moneda limite = d_.edad == 3 ? k.limiteGuarderiaTresAnos : k.guarderia.limite;
+            if (soloElLimite) limite = entreConvivientes(limite);
             if (d_.edad == 3) t_(p + 2, s_) = 1;
             sumarDeAmbos(2931, aut_.castillaLaMancha.derechoGuarderia, std::min(importe, Moneda(limite * cuota)),
                          std::min(importe, limite));

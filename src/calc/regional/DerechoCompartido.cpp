@@ -564,7 +564,7 @@ std::vector<PagoDeAmbos> PagosDeAmbos(const LiquidacionAutonomica& l, int casill
     for (const EstadoCalculo::PagoDeAmbos& p : e.PagosDeAmbos[static_cast<std::size_t>(otro)]) {
         if (p.casilla != casilla || !(p.importe > 0)) continue;
         if (std::ranges::any_of(pagos, [&](const PagoDeAmbos& x) { return x.objeto == p.objeto; })) continue;
-        pagos.push_back({p.objeto, p.clase, Moneda(), pagado(otro, p.objeto), 0, {}});
+        pagos.push_back({p.objeto, p.clase, Moneda(), pagado(otro, p.objeto), 0, p.limite});
     }
     return pagos;
 }
@@ -614,6 +614,17 @@ Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho&
                         const std::function<Moneda(Moneda pagado, double parteDelLimite)>& deduccion) {
     return DeduccionDeAmbos(l, r, pago,
                             [&](const PartesDeLoPagado& partes) { return deduccion(partes.de(pago), partes.limite); });
+}
+
+void PagadoSegunElReparto(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& r,
+                          std::initializer_list<int> deLasFilas) {
+    const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, casilla, true);
+    if (pagos.empty()) return;
+    Moneda pagado;
+    for (const PagoDeAmbos& p : pagos) pagado += DeduccionDeAmbos(l, r, p, [](Moneda importe, double) { return importe; });
+    if (l.c(casilla) == 0 && pagado > 0)
+        for (int n : deLasFilas) l.c(n) = CasillaDelOtroConyuge(l.estado(), l.slot(), n);
+    l.c(casilla) = pagado;
 }
 
 double ParteDelAnio(const EstadoCalculo& e, const RequisitosDerecho& r, const QDate& desde, const QDate& hasta) {

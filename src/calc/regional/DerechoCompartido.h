@@ -63,6 +63,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -330,7 +331,8 @@ const EstadoCalculo::PagoDeAmbos* PagoAnotado(const FilaAutonomica& f, int casil
 // return what it paid over what it and the other spouse's own return paid;
 // in any other return, the whole. With `tambienDelOtro`, also the things
 // only the other spouse's own return paid for (`importe` 0, no part of the
-// limit): a deduction its law gives both parents whoever paid reads them.
+// limit, the kind and the limit her rows noted): a deduction its law gives
+// both parents whoever paid reads them.
 struct PagoDeAmbos {
     QString objeto;
     int clase = 0;
@@ -379,6 +381,15 @@ Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho&
 // to within `parteDelLimite` of the limit.
 Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos, const PagoDeAmbos& pago,
                         const std::function<Moneda(Moneda pagado, double parteDelLimite)>& deduccion);
+
+// What the slot paid of the things of box `casilla` as the deduction's law
+// gives it (DeduccionDeAmbos), into that box: half of what either spouse
+// paid under the community of property (ganancialesPorMitades), else its
+// own rows' amount. A return whose own rows paid none of it takes from the
+// other's return the boxes `deLasFilas` her rows fill (a count of children,
+// the payee's NIF, the kind of expense).
+void PagadoSegunElReparto(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& requisitos,
+                          std::initializer_list<int> deLasFilas = {});
 
 // Whether the slot, a spouse's own return with a living spouse, takes half
 // of the rent of their dwelling whoever of the two pays it on his rows:

@@ -104,6 +104,13 @@ TEST_F(Cataluna, EtapaFinal) {
         else e.Contexto.EdadDeclarante = k.edad;
         e.Contexto.CategoriaFamiliaNumerosaCalculo = k.familiaNumerosa;
         e.Contexto.EstadoCivilDeclarante = LeerEstadoCivil(QString::fromLatin1(k.estadoCivil));
+        // The children born that the family data count (box 1467), of the
+        // unit, living with the declarant alone.
+        for (int i = 0; i < static_cast<int>(c(1467).d()); ++i) {
+            EstadoCalculo::DescendienteConMinimo hijo;
+            hijo.miembroUnidad = hijo.hijo = true;
+            e.CuotasMinimoDescendientes[0].push_back(hijo);
+        }
         trabajador->CalcularAutonomiasGeneral(ctx, 0, Comunidad::Cataluna, 0, Modalidad::Conjunta);
     });
 }

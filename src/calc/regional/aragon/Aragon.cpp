@@ -144,12 +144,13 @@ private:
     // derecho a la aplicación del mínimo por descendientes" (art. 110-11
     // DLeg 1/2005): a row of one child, named by «NIF» or the only one of
     // the family data, gives nothing to a spouse to whom he gives none; each
-    // parent deducts what he paid.
+    // parent deducts what he paid (PagosDeAmbos).
     void libros() {
         if (!f.positivo(q("NumeroHijosLibrosAragon"))) return;
         const int hijo = f.importe(q("NumeroHijosLibrosAragon")) == 1 ? HijoDeLaFila(f) : 0;
         if (hijo > 0 && ParteDeAmbos(f, a.derechoLibros, hijo).nada()) return;
         f.sumarCompartido(1780, f.importe(q("LibrosTextoAragon")));
+        AnotarPagoDeAmbos(f, 1780, ObjetoHijo(hijo), f.compartido(f.importe(q("LibrosTextoAragon"))));
         f.poner(1781, f.importe(q("NumeroHijosLibrosAragon")));
         f.sumarCompartido(1782, f.importe(q("ImporteBecasAragon")));
     }
@@ -199,6 +200,7 @@ private:
         const Moneda v = f.compartido(f.importe(q(x.columna)));
         f.sumar(x.filas, 1);
         f.sumar(x.suma, v);
+        AnotarPagoDeAmbos(f, x.suma, QString(), v);
         const int entrada = f.c(x.entrada1) == 0       ? x.entrada1
                             : f.c(x.entrada1 + 2) == 0 ? x.entrada1 + 2
                                                        : x.entrada1 + 4;
@@ -398,8 +400,10 @@ private:
         }
     }
 
-    // Textbooks.
+    // Textbooks, of what the slot paid as their law gives it
+    // (PagadoSegunElReparto).
     void libros() {
+        PagadoSegunElReparto(l, 1780, a.derechoLibros, {1781});
         const Moneda renta = c(185) + c(186);
         if (c(1780) > 0) {
             const int hijos = static_cast<int>(c(1781).d());
@@ -579,7 +583,10 @@ private:
         }
     }
 
+    // Support lessons and training, of what the slot paid as their law
+    // gives it (PagadoSegunElReparto).
     void clases() {
+        for (const ClasesAragon& x : kClasesAragon) PagadoSegunElReparto(l, x.suma, a.derechoClases, {x.filas});
         bool numerosa = false;
         if (c(3384) > 0 && c(60) > 0) {
             Moneda h = limiteClases(l, numerosa);

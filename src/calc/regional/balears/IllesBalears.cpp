@@ -524,16 +524,28 @@ private:
     }
 
     // Languages: 15 % within the cap of each child the rows count; a child
-    // they name takes instead the part of his 110 that the slot takes of
-    // what both spouses' own returns paid for him.
+    // they name is shared as the deduction says over what both spouses' own
+    // returns paid for him, whoever paid (DeduccionDeAmbos: "la deducción se
+    // prorrateará por partes iguales en la declaración de cada uno de ellos",
+    // art. 4 bis DLeg 1/2014), his expenses and his 110; one only the other
+    // spouse's rows paid for counts among the slot's children of both.
     void idiomas() {
-        if (c(2511) <= 0) return;
-        Moneda tope;
-        if (pruebaA(renta())) {
-            tope = Moneda(c(711) * c(764));
-            for (const PagoDeAmbos& p : PagosDeAmbos(l_, 2511))
-                tope += Redondear2(p.limite * p.parteDelLimite) - c(764);
+        Moneda gasto = c(2511);
+        Moneda tope = Moneda(c(711) * c(764));
+        for (const PagoDeAmbos& p : PagosDeAmbos(l_, 2511, true)) {
+            DeduccionDeAmbos(l_, b_.derechoIdiomas, p, [&](const PartesDeLoPagado& partes) {
+                gasto += partes.de(p) - p.importe;
+                tope += Redondear2(p.limite * partes.limite) - (p.importe > 0 ? c(764) : Moneda());
+                if (!(p.importe > 0) && partes.de(p) > 0) {
+                    c(711) += 1;
+                    c(2512) += 1;
+                }
+                return Moneda();
+            });
         }
+        if (gasto <= 0) return;
+        c(2511) = gasto;
+        if (!pruebaA(renta())) tope = Moneda();
         c(764) = std::min(Redondear2(c(2511) * b_.porcentajeIdiomas), tope);
         if (c(60) == 0) cero({764, 2511, 2512, 2513, 2514});
     }

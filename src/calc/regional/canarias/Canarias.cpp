@@ -422,6 +422,7 @@ private:
     void cuotasSeguridadSocial() {
         if (f.positivo(q("CuotasSSCanarias"))) {
             f.sumarCompartido(3444, f.importe(q("CuotasSSCanarias")));
+            AnotarPagoDeAmbos(f, 3444, QString(), f.compartido(f.importe(q("CuotasSSCanarias"))));
             f.ponerContador(3445);
         }
     }
@@ -738,6 +739,7 @@ private:
 
     void limiteRentaNacimientoGuarderia() {
         if (pasa) {
+            estudiosDeGananciales();
             if (c(60) == 0) c(1574) = Moneda();
             // Studies below higher education: "El 100 por 100 de las
             // cantidades satisfechas" within "133 euros, por el primer
@@ -752,6 +754,30 @@ private:
         } else {
             cero({1532, 1475, 1175, 1574, 1576, 1579});
         }
+    }
+
+    // Studies below higher education of spouses married under the community
+    // of property: what either paid for a child is of both by halves,
+    // "aunque la factura esté a nombre de uno solo de ellos" (Manual práctico
+    // de Renta 2024, Parte 2, p. 170), so both paid, and each takes half of
+    // the child's limit that a row of one of them registered whole. Each
+    // known child's expenses become the slot's share of both spouses'
+    // (DeduccionDeAmbos); a return whose rows paid none names the other's
+    // first row.
+    void estudiosDeGananciales() {
+        if (!(a.derechoEstudios.ganancialesPorMitades && k.Gananciales) || SlotQueComparte(e, l.slot()) < 0) return;
+        Moneda gasto;
+        Moneda limite;
+        for (const PagoDeAmbos& p : PagosDeAmbos(l, 1574, true)) {
+            gasto += DeduccionDeAmbos(l, a.derechoEstudios, p, [](Moneda pagado, double) { return pagado; }) - p.importe;
+            if (p.clase != 1) continue;
+            if (!(p.otro > 0)) limite -= Redondear2(p.limite / 2.0);
+            else if (!(p.importe > 0)) limite += Redondear2(p.limite / 2.0);
+        }
+        if (c(1574) == 0 && gasto > 0)
+            for (int n : {2823, 2562}) c(n) = CasillaDelOtroConyuge(e, l.slot(), n);
+        c(1574) += gasto;
+        e.LimiteEstudiosCanarias[l.slot()] += limite;
     }
 
     // The part of the limits of studies below higher education that the
@@ -882,6 +908,7 @@ private:
     // (art. 16 quinquies DLeg 1/2009), on his own contributions, while he
     // is in one of the law's circumstances.
     void empleoDomestico() {
+        PagadoSegunElReparto(l, 3444, a.derechoEmpleoDomestico, {3445});
         if (c(3444) > 0)
             c(3446) = PorcentajePorContribuyente(l, 3444, a.porcentajeEmpleoDomestico, a.maximaEmpleoDomestico,
                                                  [&](Persona p) { return empleadorConCircunstancia(p); });

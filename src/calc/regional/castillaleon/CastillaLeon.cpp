@@ -179,6 +179,7 @@ private:
             f.sumarCompartido(1779, cuotas);
             f.sumarCompartido(2599, cuotas);
             f.ponerClaveNif(1778);
+            AnotarPagoDeAmbos(f, 1779, QString(), f.compartido(cuotas));
         }
     }
 
@@ -208,7 +209,7 @@ private:
     // descendientes" under four (art. 5.1 DLeg 1/2013): a row of one child,
     // named by «NIF» or the only one under four of the family data, gives
     // nothing to a spouse to whom he gives none; each parent deducts what he
-    // paid.
+    // paid (PagosDeAmbos).
     void cuidadoHijos() {
         const Moneda cuidado = F("CuidadoHijosLeon");
         if (!(cuidado > 0 && f.c(1789) > 0)) return;
@@ -226,6 +227,7 @@ private:
         }
         f.sumarCompartido(1500, cuidado);
         if (f.c(743) == 0) f.ponerClaveNif(743);
+        AnotarPagoDeAmbos(f, 1500, ObjetoHijo(hijo), f.compartido(cuidado));
     }
 
     // 12. Taxpayers living in public residences lose their age amounts.
@@ -363,6 +365,7 @@ private:
     // 3. Child care and young people's dwelling under the income limits;
     // the child care only while both parents work.
     void cuidadoYViviendaJovenes() {
+        PagadoSegunElReparto(l, 1500, x.derechoCuidado, {743, 418, 2595, 2597});
         if (!CumplenAmbosProgenitores(l.estado(), l.slot(), x.derechoCuidado)) c(1500) = c(743) = Moneda();
         pasa = l.RentaPorDebajo(c(190) - c(1726), x.rentaIndividual, x.rentaConjunta);
         if (pasa) {
@@ -440,6 +443,8 @@ private:
 
     // 7. Rent and the social security of domestic employees.
     void alquilerYEmpleadosHogar() {
+        PagadoSegunElReparto(l, 1779, x.derechoEmpleados, {1778});
+        if (c(2599) > 0 || c(1779) > 0) c(2599) = c(1779);
         if (pasa) {
             if (c(1413) > 0) {
                 c(1428) = c(1413);

@@ -2,6 +2,7 @@
 
 #include "calc/common/ParadasCalculo.h"
 #include "calc/regional/DerechoCompartido.h"
+#include "calc/regional/FamiliaMonoparental.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,12 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-// A parent without a living spouse who is single, widowed or divorced heads
-// a single-parent family.
-bool monoparental(const ContextoContribuyente& k) {
-    return !k.ConyugeVivo && SolteroViudoODivorciado(k.EstadoCivilDeclarante);
+// The parent of a single-parent family as the birth's page defines it
+// (DeduccionesCataluna::monoparental): a child who lives with the other
+// parent too, under a code of his own, makes none, and each parent takes
+// 150 in his own return.
+bool monoparental(const EstadoCalculo& e, int slot) {
+    return FamiliaMonoparental(e, slot, e.Constantes.importes->autonomicos.cataluna.monoparental);
 }
 
 // Whether the joint return carries the mark of 183 days of unemployment
@@ -69,7 +72,7 @@ void filaCataluna(FilaAutonomica2& f) {
         f.sumar(1442, Redondear2(a.importeHijo * hijos));
         f.sumar(2601, hijos);
     };
-    if (hijos > 0 && monoparental(f.contribuyente())) {
+    if (hijos > 0 && monoparental(f.estado(), f.slot())) {
         f.sumar(1442, Redondear2(a.importeHijo * 2 * hijos));
         f.sumar(2601, hijos);
         f.poner(1551, 1);
@@ -152,7 +155,7 @@ private:
                 c(1442) = Redondear2(c(1442) / 2);
                 c(2601) = c(1467);
                 // 300 per child, not per return (p. 295).
-                if (monoparental(k)) {
+                if (monoparental(l.estado(), l.slot())) {
                     c(1442) = Moneda(a.importeHijo * 2 * c(1467));
                     c(1551) = 1;
                 }
