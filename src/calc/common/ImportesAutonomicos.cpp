@@ -280,8 +280,7 @@ DeduccionesCastillaLaMancha castillaLaMancha() {
     m.importeMonoparental = 200;
     // "la formada por la madre o el padre separados legalmente o sin vínculo
     // matrimonial y las hijas e hijos que, de forma exclusiva, convivan y
-    // dependan económicamente de una u otro" (art. 2 bis Ley 8/2013; Manual
-    // práctico de Renta 2024, Parte 2, pp. 224-225 and 241).
+    // dependan económicamente de una u otro" (art. 2 bis Ley 8/2013).
     m.monoparental.clase = DefinicionMonoparental::Clase::ConvivenciaExclusiva;
     m.interesesMaximo = 100;
     m.interesesMaximoRentaBaja = 150;
@@ -378,8 +377,8 @@ DeduccionesMurcia murcia() {
     m.rentaMonoparental = 35240.01;
     m.importeMonoparental = 303;
     // No other person lives with the taxpayer but the descendants and the
-    // ascendants who give the minimum; a change in the year, 183 days
-    // (Manual práctico de Renta 2024, Parte 2, pp. 425-426).
+    // ascendants who give the minimum; a change in the year, 183 days (art.
+    // 1.Dieciséis DLeg 1/2010).
     m.monoparental.clase = DefinicionMonoparental::Clase::SinOtrosConvivientes;
     m.monoparental.fecha = RequisitosDerecho::Fecha::PorDias;
     m.monoparental.diasMinimos = 183;
@@ -675,9 +674,9 @@ DeduccionesAsturias asturias() {
     // No other person lives with the taxpayer but the descendants and the
     // ascendants who give the minimum; "no resultará aplicable a los
     // supuestos de custodia compartida"; a change in the year, 183 days, only
-    // those after a separation, divorce or widowhood (Manual práctico de
-    // Renta 2024, Parte 2, pp. 90-91). The other deductions read the
-    // definition alone (p. 87).
+    // those after a separation, divorce or widowhood (art. 12 DLeg 2/2014).
+    // The other deductions read the definition alone ("en los términos
+    // previstos en el artículo 12", art. 7).
     a.monoparentalOtras.clase = DefinicionMonoparental::Clase::SinOtrosConvivientes;
     a.familiaMonoparental = a.monoparentalOtras;
     a.familiaMonoparental.sinCustodiaCompartida = true;
@@ -748,9 +747,9 @@ DeduccionesAutonomicasCanarias canarias() {
     a.discapacidad = 400;
     a.mayor65 = 160;
     // No other person lives with the taxpayer but the descendants and the
-    // ascendants who give the minimum; a change in the year, 183 days
-    // (Manual práctico de Renta 2024, Parte 2, p. 176). A child who lives
-    // with the other parent too leaves it (the family stage's rule).
+    // ascendants who give the minimum; a change in the year, 183 days (art.
+    // 11 ter DLeg 1/2009). A child who lives with the other parent too
+    // leaves it.
     a.monoparental.clase = DefinicionMonoparental::Clase::SinOtrosConvivientes;
     a.monoparental.sinCustodiaCompartida = true;
     a.monoparental.fecha = RequisitosDerecho::Fecha::PorDias;
@@ -1384,8 +1383,7 @@ DeduccionesIllesBalears illesBalears() {
     // 2024 manual denies its deductions to taxpayers who died before that day.
     b.finPeriodoCorto = QDate(2024, 12, 13);
     // "uno o más hijos o hijas ... que dependen económicamente de una sola
-    // persona progenitora ... con quien conviven" (art. 7 Ley 8/2018; Manual
-    // práctico de Renta 2024, Parte 2, pp. 124, 128, 143-144 and 146).
+    // persona progenitora ... con quien conviven" (art. 7 Ley 8/2018).
     b.monoparental.clase = DefinicionMonoparental::Clase::DeUnSoloProgenitor;
     b.monoparentalDosHijos = b.monoparental;
     b.monoparentalDosHijos.hijos = 2;
