@@ -300,3 +300,83 @@ TEST(DeduccionesFamiliaDeCadaPagina, MonoparentalConDosOMasHijosEnIllesBalears) 
     };
     comprobar(casos);
 }
+
+// Whose base, whose partner and which child each page counts.
+//
+// Comunitat Valenciana's two or more descendants (box 1742, p. 520): 10 % of
+// the regional quota left while the bases "de los contribuyentes que tengan
+// derecho, por los mismos descendientes, a la aplicación del mínimo", the
+// descendants' and those of the members filing jointly do not exceed 30.000.
+// A wife earning 20.000 (a base of 18.000) whose two children of 2012 and
+// 2014, of an earlier union, give only her the minimum, he earning 40.000:
+// her own quota 12.000 x 9 % + 6.000 x 12 % = 1.800 less 9 % of her
+// minimums 6.105 + 2.640 + 2.970 = 11.715 (1.054,35), 745,65; 10 % is 74,57
+// (74,565), her base of 18.000 alone (was none: his 38.000 added); the
+// joint return's bases are above 30.000, and the children give him none.
+// Children of both: her 18.000 and his 38.000, none as before.
+// Región de Murcia's textbooks (box 1605, p. 414): 120 a descendant within
+// 20.000 of bases, prorated "Cuando exista más de un contribuyente con
+// derecho". A declarant «P-Pareja de hecho» earning 15.000 (a base of
+// 6.502), his partner typed as the spouse, their son of 2014, 200 paid on a
+// row of his: she earning 30.000 (a base of 28.000) has no right, 120 in his
+// unit's joint return and in his own (was 60); she earning 15.000, 60 as
+// before.
+// Galicia's birth (box 1465, pp. 336-338): 360 the first child, 1.200 the
+// second, the base less the minimums within 22.000, the order "con los mismos
+// criterios que para la aplicación del mínimo por descendientes", by halves
+// in each parent's return. A couple earning 15.000 and 14.000 (jointly a
+// base below 27.000 less 5.789 + 2.503 + 2.920), a newborn of 2024 and a son
+// of 27 without the minimum (art. 58 LIRPF: under 25): the newborn is the
+// first, 360 / 180 / 180 (was 1.200 / 600 / 600); with a son of 20, who has
+// it, the second, 1.200 / 600 / 600 as before. A child born in 2023 beside
+// the son of 27: 360 / 180 / 180 (was 1.200 / 600 / 600).
+// Comunitat Valenciana's school material (box 734, pp. 522-523): 110 a child,
+// prorated "por el número de días del periodo impositivo en los que se cumpla
+// el requisito de que el contribuyente se encuentre en situación de
+// desempleo ... cuando los padres o acogedores, que vivan juntos, cumplan
+// dicho requisito, se tendrá en cuenta la suma de los días de ambos, con el
+// límite del periodo impositivo", and "Cuando dos contribuyentes declarantes
+// tengan derecho a la aplicación de esta deducción, su importe se
+// prorrateará entre ellos por partes iguales". A couple earning 15.000 each,
+// two children of 2012 and 2014: each on a row of his own, 200 days each,
+// 400 days within the year's 366: 220 / 110 / 110 (was 240,44 / 120,22 /
+// 120,22, the children counted on both rows and one row's days taken); his
+// row alone, 110 x 2 x 200 / 366 = 120,22 jointly as before, halves of
+// 60,11 (was 120,22 / none).
+TEST(DeduccionesFamiliaDeCadaPagina, LaBaseLaParejaYElHijoDeCadaPagina) {
+    const Miembro deElla1 = {kHijo, "2012-03-01", "C-Cónyuge", {}}, deElla2 = {kHijo, "2014-03-01", "C-Cónyuge", {}};
+    const Miembro deAmbos1 = {kHijo, "2012-03-01", ".", {}}, deAmbos2 = {kHijo, "2014-03-01", ".", {}};
+    const Miembro nacido = {kHijo, "2024-03-01", ".", {}}, de2023 = {kHijo, "2023-03-01", ".", {}};
+    const Miembro de27 = {kHijo, "1997-03-01", ".", {}}, de20 = {kHijo, "2004-03-01", ".", {}};
+    const FilaAutonomica libros = {"D-Declarante", ".", {{q("GastoLibrosMurcia"), importe(200)}}};
+    auto material = [](const char* titular) {
+        return FilaAutonomica{titular,
+                              ".",
+                              {{q("HijosMaterialEscolarValencia"), importe(2)},
+                               {q("DiasParoMaterialEscolarValencia"), importe(200)}}};
+    };
+    const char* const c = "C-Casado";
+    const char* const n = "1980-03-01";
+    const char* const p = "P-Pareja de hecho";
+    const Caso casos[] = {
+        {"VDS1", "17", c, n, 40000, 20000, {deElla1, deElla2}, {}, 1742, "", "", "74.57",
+         "Valencia, two children of hers alone: her base alone (was none)"},
+        {"VDS2", "17", c, n, 40000, 20000, {deAmbos1, deAmbos2}, {}, 1742, "", "", "",
+         "Valencia, two children of both: both bases, none as before"},
+        {"MUL1", "13", p, n, 15000, 30000, {{kHijo, "2014-03-01", ".", {}}}, {libros}, 1605, "120.00", "120.00", "",
+         "Murcia, a partner without the right: 120 (was 60)"},
+        {"MUL2", "13", p, n, 15000, 15000, {{kHijo, "2014-03-01", ".", {}}}, {libros}, 1605, "60.00", "60.00", "",
+         "Murcia, a partner with the right: 60, as before"},
+        {"GAN1", "11", c, n, 15000, 14000, {de27, nacido}, {}, 1465, "360.00", "180.00", "180.00",
+         "Galicia, a son of 27 and a newborn: the first (was 1.200 / 600 / 600)"},
+        {"GAN2", "11", c, n, 15000, 14000, {de20, nacido}, {}, 1465, "1200.00", "600.00", "600.00",
+         "Galicia, a son of 20 and a newborn: the second, as before"},
+        {"GAN3", "11", c, n, 15000, 14000, {de27, de2023}, {}, 1465, "360.00", "180.00", "180.00",
+         "Galicia, a son of 27 and a child of 2023: the first (was 1.200 / 600 / 600)"},
+        {"VME1", "17", c, n, 15000, 15000, {deAmbos1, deAmbos2}, {material("D-Declarante"), material("C-Cónyuge")},
+         734, "220.00", "110.00", "110.00", "Valencia, a row of each: the days of both (was 240,44 / 120,22 / 120,22)"},
+        {"VME2", "17", c, n, 15000, 15000, {deAmbos1, deAmbos2}, {material("D-Declarante")}, 734, "120.22", "60.11",
+         "60.11", "Valencia, his row alone: halves (was 120,22 / 120,22 / none)"},
+    };
+    comprobar(casos);
+}

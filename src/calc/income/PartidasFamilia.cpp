@@ -675,6 +675,10 @@ private:
         const int r = registroSlot();
         const double base = r >= 0 ? (e_.TotalesPersona[r].Casilla190 - e_.TotalesPersona[r].Casilla1726).d() : 0.0;
         if (!(base < k.baseMaxima)) return;
+        // The children are numbered "con los mismos criterios que para la
+        // aplicación del mínimo por descendientes" (art. 5.Dos DLeg 1/2011):
+        // one of 25 or more without a disability takes no place.
+        if (d_.edad > 24 && d_.discapacidad < 33) return;
         t_(1296, s_) += 1;
         if (d_.edad != 1 && d_.edad != 2) return;
         const int n = static_cast<int>(t_(1296, s_).d());

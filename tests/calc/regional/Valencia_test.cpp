@@ -89,7 +89,7 @@ TEST_F(Valencia, FilaDeAmbosConyuges) {
         {{{"GuarderiaValencia", 1000}}, "C", 0, {{1608, 150}, {2712, 2}, {2713, 366}},
          "nursery, joint, 366 days: 15 % of 1000 under 297", true},
         {{{"HijosMaterialEscolarValencia", 2}}, "C", 1, {{734, 110}, {733, 366}, {2752, 2}, {2753, 2}},
-         "school material: 110 x 0.5 x 2"},
+         "school material, worked out by the preliminary step: 110 x 2, half each", true},
         {{{"ViviendaValencia", 1000}}, "C", 1, {{1455, 500}, {2739, 500}}, "dwelling, declarant of 30: share 500"},
         {{{"ViviendaValencia", 1000}}, "C", 2, {{1455, 0}, {2739, 0}}, "dwelling, spouse of 40: nothing"},
         {{{"RecursosRenovablesValencia", 4000}, {"RenovablesEjercicioValencia", 2024}}, "C", 1,

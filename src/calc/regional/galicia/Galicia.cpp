@@ -238,12 +238,14 @@ private:
     bool municipioPequeno() { return c(676) == 2 || c(676) == 3; }
     // Births and adoptions (box 1465): from the family data when the rows
     // give none, else from the rows; the order of the first child and the
-    // number of them.
+    // number of them. The family data number the children "con los mismos
+    // criterios que para la aplicación del mínimo por descendientes" (art.
+    // 5.Dos DLeg 1/2011): by the minimum's order (box 1093), the newborns
+    // last, which a descendant of 25 or more without a disability takes no
+    // place of.
     void origen(double& orden, double& hijos) {
         if (deFamilia) {
-            orden = c(1469).d();
-            if (c(1467) == 2) orden -= 1;
-            if (c(1467) == 3) orden -= 2;
+            orden = (c(1093) - c(1467)).d() + 1;
             hijos = c(1467).d();
         } else {
             orden = c(1619).d();

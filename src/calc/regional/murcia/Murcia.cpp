@@ -69,11 +69,16 @@ void libros(FilaAutonomica& f, const DeduccionesMurcia& a) {
     const bool deConyuge = conyugeVivo(k) && !f.persona().conjunta();
     const double parte = deConyuge ? ParteDeAmbos(f, derecho, HijoDeLaFila(f)).deLaFila() : 1;
     if (parte == 0) return;
-    const bool mitad = separado || parte != 1;
+    // A registered partner shares the child's amount with the other parent
+    // "Cuando exista más de un contribuyente con derecho": not with one typed
+    // as the spouse whose own return has no right to it.
+    const bool otroSinDerecho =
+        separado && k.parejaDeHecho() && !OtroConyugeTieneDerecho(f.estado(), f.slot(), derecho);
+    const bool mitad = (separado && !otroSinDerecho) || parte != 1;
     const Moneda importe = mitad ? a.importeLibrosMitad : a.importeLibros;
     f.sumar(1605, importe);
     f.poner(2665, f.c(679));
-    f.sumar(separado || (conyugeVivo(k) && mitad) ? 2664 : 2663, 1);
+    f.sumar(mitad && (separado || conyugeVivo(k)) ? 2664 : 2663, 1);
 }
 
 void nacimientosMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {

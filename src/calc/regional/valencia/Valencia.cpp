@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -447,25 +449,22 @@ private:
         AnotarPagoDeAmbos(f, 1608, objeto, gasto, 0, Moneda(limite));
     }
 
-    // School material: a row of both spouses is shared only when both have
-    // the right (Manual práctico de Renta 2024, Parte 2, p. 522), and "Que
-    // los hijos o acogidos den derecho a la aplicación del correspondiente
-    // mínimo por descendientes": a row of one child, the only one of the
-    // family data, gives a spouse to whom he gives none nothing.
+    // School material: the row's children and the days its holders were
+    // unemployed (the whole year when it types none), noted by its holders
+    // and the child it names (MaterialEscolarValencia), for the final rules
+    // to count the children once and the days of both parents. "Que los
+    // hijos o acogidos den derecho a la aplicación del correspondiente mínimo
+    // por descendientes": a row of one child, the only one of the family
+    // data, gives a spouse to whom he gives none nothing.
     void materialEscolar() {
         if (!positivo("HijosMaterialEscolarValencia")) return;
         const Moneda hijos = F("HijosMaterialEscolarValencia");
         const int hijo = hijos == 1 ? HijoDeLaFila(f) : 0;
-        const double parte = ParteDeAmbos(f, v.derechoMaterialEscolar, hijo).deLaFila();
-        c(734) += Redondear2(v.materialEscolar.d() * parte * hijos.d());
-        int d = static_cast<int>(F("DiasParoMaterialEscolarValencia").d());
-        c(733) = d == 0 ? dias : d;
-        if (conyugeVivo) {
-            c(2752) = hijos;
-            c(2753) = parte != 1 ? 2 : 1;
-        } else {
-            c(2754) = hijos;
-        }
+        if (ParteDeAmbos(f, v.derechoMaterialEscolar, hijo).nada()) return;
+        const int d = static_cast<int>(F("DiasParoMaterialEscolarValencia").d());
+        const TitularesFila t = f.titulares();
+        const QString titulares = t.deUnConyuge() ? t.letras() : QStringLiteral("DC");
+        AnotarPagoDeAmbos(f, 734, titulares + QLatin1Char('|') + ObjetoHijo(hijo), hijos, 0, Moneda(d == 0 ? dias : d));
     }
 
     // Electric vehicles, by kind.
@@ -604,6 +603,57 @@ Moneda escala(const DeduccionesValencia& v, Moneda x) {
     return Redondear2(x * v.escalaPorcentaje);
 }
 
+// School material (Ley 13/1997, art. 4.Uno.v): 110 a child "por el número de
+// días del periodo impositivo en los que se cumpla el requisito de que el
+// contribuyente se encuentre en situación de desempleo", and "cuando los
+// padres o acogedores, que vivan juntos, cumplan dicho requisito, se tendrá
+// en cuenta la suma de los días de ambos, con el límite del periodo
+// impositivo". The rows of the slot and, in a spouse's own return, those of
+// the other spouse's (a child they name giving this one the minimum): each
+// holder's rows count his children and his days (the most of them), the
+// parents' children once (the most either counts) and their days added.
+struct MaterialEscolarValencia {
+    Moneda hijos;
+    double dias = 0;
+    int hijo = 0;  // the one child the rows name, 0 none or several
+};
+
+MaterialEscolarValencia materialEscolarDeLosPadres(const LiquidacionAutonomica& l, double diasPeriodo) {
+    const EstadoCalculo& e = l.estado();
+    const Persona persona = e.personaSlot(l.slot()) == Persona::Conyuge ? Persona::Conyuge : Persona::Declarante;
+    // Each holder's children and days, the most either return noted: a row
+    // of both spouses is in both.
+    std::map<QString, MaterialEscolarValencia> porTitulares;
+    std::set<int> nombrados;
+    auto leer = [&](int slot) {
+        std::map<QString, MaterialEscolarValencia> delSlot;
+        for (const EstadoCalculo::PagoDeAmbos& p : e.PagosDeAmbos[static_cast<std::size_t>(slot)]) {
+            if (p.casilla != 734) continue;
+            const int hijo = HijoDelObjeto(p.objeto.section(QLatin1Char('|'), 1));
+            if (slot != l.slot() && hijo > 0 && !DaMinimo(e, persona, hijo)) continue;
+            nombrados.insert(hijo);
+            MaterialEscolarValencia& m = delSlot[p.objeto.section(QLatin1Char('|'), 0, 0)];
+            m.hijos += p.importe;
+            m.dias = std::max(m.dias, p.limite.d());
+        }
+        for (const auto& [titulares, m] : delSlot) {
+            MaterialEscolarValencia& x = porTitulares[titulares];
+            x.hijos = std::max(x.hijos, m.hijos);
+            x.dias = std::max(x.dias, m.dias);
+        }
+    };
+    leer(l.slot());
+    if (const int otro = SlotQueComparte(e, l.slot()); otro >= 0) leer(otro);
+    MaterialEscolarValencia padres;
+    for (const auto& [titulares, m] : porTitulares) {
+        padres.hijos = std::max(padres.hijos, m.hijos);
+        padres.dias += m.dias;
+    }
+    padres.dias = std::min(padres.dias, diasPeriodo);
+    if (nombrados.size() == 1) padres.hijo = *nombrados.begin();
+    return padres;
+}
+
 // CalcularAutonomiasPrevio for community 17: the income limits and tapers of
 // the return, the shared limit of the donations, the caps of the family,
 // health and sport items.
@@ -629,7 +679,7 @@ public:
         vivienda();
         escalasYArrendamiento();
         donativos();
-        c(734) = Redondear2(c(734) * c(733).d() / v.diasEjercicio);
+        materialEscolar();
         if (c(2700) > 0 && c(32) > 0) c(1379) = Redondear2(c(2700) * (c(173) + c(1132)).d());
         cuidador();
         vehiculos();
@@ -640,6 +690,22 @@ public:
     }
 
 private:
+    // School material: 110 a child by the parents' days, the whole in the
+    // joint return; "Cuando dos contribuyentes declarantes tengan derecho a
+    // la aplicación de esta deducción, su importe se prorrateará entre ellos
+    // por partes iguales", whoever's rows tell it; a child the rows name
+    // gives the right only to a parent he gives the minimum to.
+    void materialEscolar() {
+        const MaterialEscolarValencia padres = materialEscolarDeLosPadres(l, static_cast<double>(v.diasEjercicio));
+        if (!(padres.hijos > 0)) return;
+        const double parte = ParteDeAmbos(l, v.derechoMaterialEscolar, padres.hijo).parte();
+        c(733) = Moneda(padres.dias);
+        c(734) = Redondear2(v.materialEscolar.d() * padres.hijos.d() * padres.dias /
+                            static_cast<double>(v.diasEjercicio) * parte);
+        c(conyugeVivo ? 2752 : 2754) = padres.hijos;
+        if (conyugeVivo) c(2753) = parte == 1 ? 1 : 2;
+    }
+
     void porcentaje(int n, double p) { c(n) = Redondear2(c(n) * p); }
 
     // Nursery (box 1608): 15 % of what the slot paid for each child, within
@@ -1429,12 +1495,24 @@ private:
     }
 
     // Reduced income of a family with two or more descendants: the bases of
-    // the parents (the joint return's, of every member of the unit) and of
-    // the descendants that give the minimum themselves (Ley 13/1997, art.
-    // 4.Uno.t; Manual práctico de Renta 2024, Parte 2, p. 520).
+    // "los contribuyentes que tengan derecho, por los mismos descendientes, a
+    // la aplicación del mínimo" (the joint return's, of every member of the
+    // unit; in a spouse's own return hers, and the other spouse's only for
+    // descendants of both) and of the descendants that give the minimum
+    // themselves (Ley 13/1997, art. 4.Uno.t).
+    Moneda basesDeLosProgenitores() {
+        if (conjunta) return c(190);
+        if (persona != Persona::Declarante && persona != Persona::Conyuge)
+            return r1.BaseImponibleDeclaracion() + r2.BaseImponibleDeclaracion();
+        const bool conyuge = persona == Persona::Conyuge;
+        TotalPersona& propia = conyuge ? r2 : r1;
+        TotalPersona& otra = conyuge ? r1 : r2;
+        const auto& hijos = e.CuotasMinimoDescendientes[static_cast<std::size_t>(l.slot())];
+        const bool deAmbos = std::ranges::any_of(hijos, &EstadoCalculo::DescendienteConMinimo::deAmbos);
+        return propia.BaseImponibleDeclaracion() + (deAmbos ? otra.BaseImponibleDeclaracion() : Moneda());
+    }
     void rentaReducida() {
-        Moneda hogar = (conjunta ? c(190) : r1.BaseImponibleDeclaracion() + r2.BaseImponibleDeclaracion()) +
-                       RentasDescendientesConMinimo(e, l.slot(), conjunta);
+        Moneda hogar = basesDeLosProgenitores() + RentasDescendientesConMinimo(e, l.slot(), conjunta);
         if (c(1742) == 0.5) hogar = v.rentaReducidaSinHijos;
         if (c(1092) > 1 && hogar < v.rentaReducida) {
             c(1742) = Redondear2(cuotaRestanteValencia(l) * v.porcentajeRentaReducida);
