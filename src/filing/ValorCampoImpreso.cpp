@@ -33,6 +33,13 @@ enum class Tipo {
     AscendienteValor = 23,
     AscendienteVacio = 24,
     MasDe8000 = 25,
+    // 26 to 31: the marks of a child of the list (Hijo of the agency's design).
+    HijoRentasMasDe8000 = 26,     // R8000DLG
+    HijoDeclaracionPropia = 27,   // DEVOLDLG
+    HijoRentasEnLaUnidad = 28,    // CONRENTAS
+    HijoOtroProgenitorFallecido = 29,   // FALLOPDLG
+    HijoDiscapacidadTrasFallecimiento = 30,  // DISPOFOPDLG
+    Si = 31,                      // "1" for a column holding "Sí"
 };
 
 constexpr int kCasillaFilaPropia = 2008;    // 999: the taxpayer's own row
@@ -77,6 +84,20 @@ public:
         case Tipo::AscendienteValor:
         case Tipo::AscendienteVacio: return ascendiente(static_cast<Tipo>(tipo));
         case Tipo::MasDe8000: return numero(linea_.Campo) > 8000 ? QStringLiteral("1") : QString();
+        case Tipo::HijoRentasMasDe8000: return marca(marcasHijo().rentasMasDe8000);
+        // The joint return holds the income of the unit's members: none of
+        // them files one of his own beside it (art. 84.1 LIRPF).
+        case Tipo::HijoDeclaracionPropia: {
+            const calc::MarcasDescendiente m = marcasHijo();
+            return marca(m.declaracionPropia && !(documentoConjunto() && m.deLaUnidad));
+        }
+        case Tipo::HijoRentasEnLaUnidad: {
+            const calc::MarcasDescendiente m = marcasHijo();
+            return marca(documentoConjunto() && m.deLaUnidad && m.conRentas);
+        }
+        case Tipo::HijoOtroProgenitorFallecido: return marca(muerteDelOtroProgenitor().isValid());
+        case Tipo::HijoDiscapacidadTrasFallecimiento: return marca(discapacidadTrasLaMuerte());
+        case Tipo::Si: return marca(columna().trimmed() == u"Sí");
         default: return porDefecto();
         }
     }
@@ -126,11 +147,24 @@ private:
         return columna();
     }
 
+    static QString marca(bool si) { return si ? QStringLiteral("1") : QString(); }
+
     // The holder of the column: "." means the declarant when no spouse
-    // takes part, and no one otherwise.
+    // takes part, nor one whose row is kept though she died before the
+    // year, and no one otherwise.
     calc::PersonaFila titularColumna() const {
         const QString h = columna();
-        return !doc_.conyugeParticipa && LetraDeValor(h) == u"." ? calc::PersonaFila::declarante() : calc::PersonaFila::deTexto(h);
+        const bool sinConyuge = !doc_.conyugeParticipa || conyugeFallecidoAntes();
+        return sinConyuge && LetraDeValor(h) == u"." ? calc::PersonaFila::declarante() : calc::PersonaFila::deTexto(h);
+    }
+    // The spouse's row is kept with a date of death before the year: the
+    // survivor's children live with one parent (art. 82.2 LIRPF: the unit
+    // as it stands on 31 December).
+    bool conyugeFallecidoAntes() const {
+        return valores_.ConyugeRegistrado == -1 && valores_.HayConyuge == 0 && !valores_.FallecimientoConyuge.isValid();
+    }
+    calc::MarcasDescendiente marcasHijo() const {
+        return valores_.marcasHijo(std::llround(numero(QStringLiteral("Contador")).d()));
     }
     calc::PersonaFila perceptor() const { return calc::PersonaFila::deTexto(texto(QStringLiteral("Perceptor"))); }
     // The declarant or the spouse, not a member nor nobody.
@@ -162,10 +196,28 @@ private:
     // in the agency's design). The return of the parent who died is a married
     // one's on the day of the death.
     bool deAmbosSinMatrimonio() const {
-        const QString filiacion = LetraDeValor(columna()).trimmed();
-        if (!filiacion.isEmpty() && filiacion != u".") return false;
+        if (!deAmbos(columna())) return false;
         if (valores_.LetraEstadoCivil == EstadoCivil::ParejaDeHecho) return true;
+        return muerteDelOtroProgenitor().isValid();
+    }
+    static bool deAmbos(const QString& filiacion) {
+        const QString letra = LetraDeValor(filiacion).trimmed();
+        return letra.isEmpty() || letra == u".";
+    }
+    // The death in the year of the other parent of a child of both spouses,
+    // for the document of the one who survives him; invalid without one.
+    QDate muerteDelOtroProgenitor() const {
+        if (valores_.LetraEstadoCivil == EstadoCivil::ParejaDeHecho || !deAmbos(texto(QStringLiteral("Perceptor"))))
+            return {};
         return documentoDelConyuge() ? valores_.FallecimientoDeclarante : valores_.FallecimientoConyuge;
+    }
+    // "Si el otro progenitor ha fallecido en 2024 y la discapacidad del
+    // descendiente ha sido reconocida con posterioridad al fallecimiento".
+    bool discapacidadTrasLaMuerte() const {
+        const QDate muerte = muerteDelOtroProgenitor();
+        if (!muerte.isValid() || numero(QStringLiteral("Discapacidad")) < 33) return false;
+        const QDate inicio = rs_->fecha(QStringLiteral("FechaInicioDiscapacidad"));
+        return inicio.isValid() && inicio > muerte;
     }
 
     QString parentesco() const { return QString(deAmbosSinMatrimonio() ? QChar(u'D') : vinculoPorFiliacion()); }

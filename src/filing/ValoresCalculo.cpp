@@ -24,8 +24,9 @@ ValoresCalculo ValoresCalculo::desde(const calc::ResultadoCodigo& codigo) {
     v.ConyugeNoContribuyente = k.conyugeNoContribuyente();
     v.ParejaDeHecho = k.parejaDeHecho();
     v.AyudaTercerasEnEmpleo = k.AyudaTercerasEnEmpleo;
-    v.FallecimientoConyuge = k.FallecimientoConyuge.isValid();
-    v.FallecimientoDeclarante = k.FinPeriodoDeclarante.isValid();
+    v.FallecimientoConyuge = k.FallecimientoConyuge;
+    v.FallecimientoDeclarante = k.FinPeriodoDeclarante;
+    v.MarcasHijos = codigo.marcasHijos;
     return v;
 }
 
@@ -35,6 +36,11 @@ bool ValoresCalculo::fueraDeLaUnidad(const calc::TitularDeclaracion& t) const {
 
 bool ValoresCalculo::ayudaTerceras(const QString& registro, const calc::PersonaFila& quien) const {
     return calc::AyudaTerceras(registro == u"Sí", quien, AyudaTercerasEnEmpleo);
+}
+
+calc::MarcasDescendiente ValoresCalculo::marcasHijo(qint64 contador) const {
+    const auto i = MarcasHijos.find(contador);
+    return i != MarcasHijos.end() ? i->second : calc::MarcasDescendiente{};
 }
 
 ValoresCalculo ValoresCalculo::paraLaDeclaracion(const calc::TitularDeclaracion& t) const {

@@ -4,10 +4,12 @@
 // writes each code's files with that code's own values.
 #pragma once
 
+#include "calc/common/MarcasDescendiente.h"
 #include "calc/common/Persona.h"
 #include "calc/run/ResultadoCodigo.h"
 #include "datamodel/EstadoCivil.h"
 
+#include <QDate>
 #include <QString>
 
 namespace vex::presentacion {
@@ -43,9 +45,11 @@ struct ValoresCalculo {
     // have reduced mobility (calc::ContextoContribuyente::AyudaTercerasEnEmpleo).
     QString AyudaTercerasEnEmpleo;
     // A death in the year: the spouse's (her row's date) or the declarant's
-    // (his tax period).
-    bool FallecimientoConyuge = false;
-    bool FallecimientoDeclarante = false;
+    // (the end of his tax period); invalid without one.
+    QDate FallecimientoConyuge;
+    QDate FallecimientoDeclarante;
+    // What each descendant's income says of him, by his row's Contador.
+    calc::MarcasDescendientes MarcasHijos;
 
     // Whether `t` is the own return of a member who is no part of the unit,
     // or of the registered partner (calc::FueraDeLaUnidad).
@@ -54,6 +58,8 @@ struct ValoresCalculo {
     // needs the help of others or has reduced mobility: the fact the
     // calculation read (calc::AyudaTerceras).
     bool ayudaTerceras(const QString& registro, const calc::PersonaFila& quien) const;
+    // The marks of the descendant of the row whose Contador is `contador`.
+    calc::MarcasDescendiente marcasHijo(qint64 contador) const;
     // The values a document of `t`'s return is written with: the joint
     // return of a registered couple has no spouse in it.
     ValoresCalculo paraLaDeclaracion(const calc::TitularDeclaracion& t) const;

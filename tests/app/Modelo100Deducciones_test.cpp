@@ -466,6 +466,15 @@ TEST(Modelo100Deducciones, MesesDeLaFamilia) {
     EXPECT_EQ(presentacion::LeerValorXML(d6, q("MAY100TIT")), QString());
 }
 
+// Calculates `codigos` of `h` and files them into `salida`; a fatal failure
+// naming the reasons when either fails.
+void calculadosYPresentados(const prueba::HogarPrueba& h, const QStringList& codigos, const QString& salida) {
+    const prueba::SalidaCalculo calculo = h.calcular(codigos);
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), codigos, salida);
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+}
+
 // Annex B.9 of a spouse's own return (AnBInfAdcARR): the landlord of the
 // regional rent, by the NIF of the row, with "Cantidades satisfechas"
 // ([1124]), the total ([1128]), what gives the deduction ([1129]) and the
@@ -558,10 +567,7 @@ TEST(Modelo100Deducciones, ArrendadorDeLaViviendaDeGananciales) {
         codigos << q(k.codigo);
     }
     const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-    const prueba::SalidaCalculo calculo = h.calcular(codigos);
-    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
-    const prueba::Ejecucion s = prueba::presentar100(h.datos(), codigos, salida);
-    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(calculadosYPresentados(h, codigos, salida));
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.donde);
         for (const char* nif : {k.el, k.ella})
@@ -583,6 +589,41 @@ TEST(Modelo100Deducciones, ArrendadorDeLaViviendaDeGananciales) {
         EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("IMPTARR")), q(k.pagadoElla));
         EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("IMPDARR")), q(k.pagadoElla));
         EXPECT_EQ(presentacion::LeerValorXML(suyoDeElla, q("IMPARR")), q(k.deduccionElla));
+    }
+}
+
+// The mark of annex B.9 «Marque una 'X' si en la casilla [1122] ha
+// consignado un NIF de otro país» (NONIFARR1, the design's dictionary) goes
+// with the number it speaks of: a landlord with a Spanish NIE, whose row also
+// keeps his tax number in France, is filed by his NIE without the mark (was
+// the mark beside the NIE); one known only by the French number is filed by
+// it with the mark, as before. Each is the landlord of a Galician of 34
+// earning 12.000 who paid 2.000 of rent: 10 %, 200 (Parte 2, p. 345).
+TEST(Modelo100Deducciones, MarcaDelNifDeOtroPais) {
+    const struct {
+        const char *codigo, *nif, *nifArrendador, *identidad, *marca;
+    } casos[] = {{"NE", "72727272F", "X1234567L", "X1234567L", ""}, {"NF", "73737373V", "", "FR12345678901", "1"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "11", "1990-03-01", "S-Soltero", "I-Individual",
+                        {{q("Nif"), q(k.nif)}, {q("Apellido1"), q("Pazos")}, {q("Nombre"), q("Xan")}, {q("Sexo"), q("H-Hombre")}});
+        h.salario(k.codigo, "D-Declarante", 12000);
+        h.autonomica(k.codigo, "11", "D-Declarante", ".",
+                     {{q("AlquilerViviendaGalicia"), importe(2000)},
+                      {q("Nif"), q(k.nifArrendador)},
+                      {q("NifPaisResidencia"), q("FR12345678901")}});
+        codigos << q(k.codigo);
+    }
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    ASSERT_NO_FATAL_FAILURE(calculadosYPresentados(h, codigos, salida));
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(errorEsquema(salida + q(k.nif) + q("0.xml")), QString());
+        const QString xml = prueba::documento100(salida, k.nif);
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("NIFNIEARR1")), q(k.identidad));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("NONIFARR1")), q(k.marca));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("IMPARR")), q("200.00"));
     }
 }
 

@@ -141,6 +141,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
         for (auto& [columna, persona] : capitales) persona.nuevaPasada();
     MiembrosFueraDeLaUnidad.clear();
     MiembrosFueraDeLaUnidadAvisados.clear();
+    MarcasHijos.clear();
     for (auto* bases : {&IrregularTrabajo, &IrregularInmobiliario, &IrregularMobiliario, &IrregularActividades})
         for (BaseIrregularCompartida& b : *bases) b.nuevaPasada();
 }

@@ -11,6 +11,7 @@
 
 #include "calc/common/BaseIrregular.h"
 #include "calc/common/ContextoContribuyente.h"
+#include "calc/common/MarcasDescendiente.h"
 #include "calc/common/Persona.h"
 #include "calc/common/Tablas.h"
 #include "calc/common/TablasConstantes.h"
@@ -745,6 +746,8 @@ struct EstadoCalculo {
     QString MiembrosFueraDeLaUnidad;
     // Those of them whose rows the adviser was told of in the pass.
     QString MiembrosFueraDeLaUnidadAvisados;
+    // What each descendant's income says of him in the returns that list him.
+    MarcasDescendientes MarcasHijos;
     // The increase of the other expenses for an active worker with a
     // disability of the slot's rows, the largest read so far: in a joint
     // return the amount is that of the greatest degree (art. 19.2.f LIRPF).

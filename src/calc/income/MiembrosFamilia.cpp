@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vex::calc {
 
@@ -161,8 +162,10 @@ public:
         // disability minimum and the deduction for the dependant are due.
         // Her income is her own return's where she files one: the rows of
         // her own count as her typed figure does, in the joint return too.
-        conRentasBajas_ = !(familia::rentasPropias(e, f) > rentasMaximas);
-        excluido_ = presentaConMasDelLimite() || !conRentasBajas_;
+        const Moneda rentas = familia::rentasPropias(e, f);
+        conRentasBajas_ = !(rentas > rentasMaximas);
+        const bool declaracionPropia = presentaConMasDelLimite();
+        excluido_ = declaracionPropia || !conRentasBajas_;
         deLaUnidad_ = HijoDeLaUnidadFamiliar(f, e.Contexto);
         convMiembro_ = familia::convivenciaParaElMinimo(e, f);
         conyugeVivo_ = e.Contexto.ConyugeVivo;
@@ -170,6 +173,7 @@ public:
         nacimiento_ = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
         for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
             if (e.esConjunta(s)) hayConjunta_ = true;
+        if (descendiente_ && (rentas > 0 || declaracionPropia)) anotarMarcas(declaracionPropia);
     }
 
     void calcular() {
@@ -278,12 +282,36 @@ private:
         if (conyugeVivo_ && !f_.enBlanco(QStringLiteral("NIF")) && rentas_ > 0 && edad_ < 18) guardarNif(t_, f_, s);
     }
 
+    // What the income of a descendant who has some says of him wherever he
+    // is listed (one without any has no marks).
+    void anotarMarcas(bool declaracionPropia) {
+        MarcasDescendiente& m = e_.MarcasHijos[f_.entero(QStringLiteral("Contador"))];
+        m.rentasMasDe8000 = !conRentasBajas_;
+        m.declaracionPropia = declaracionPropia;
+        m.deLaUnidad = deLaUnidad_;
+        m.conRentas = true;
+    }
+
+    // A descendant who gives no minimum for his income or his own return
+    // is still listed among the children of the returns of the parents he
+    // lives with, whose form marks why ("Marque la casilla si el hijo ha
+    // percibido rentas en cuantía superior a 8.000 euros", "... si el hijo
+    // presenta declaración individual con rentas superiores a 1.800 euros",
+    // the agency's design of the 2024 return). Without a living spouse the
+    // members' second reading places every descendant already.
+    void listarSinMinimo(int s) {
+        if (descendiente_ && conyugeVivo_) AsignarDescendiente(e_, f_, s, edad_, disc_);
+    }
+
     // A. The joint return takes every member of the family unit whole; one
     // who is none of it (an adult child without the court measure of art.
     // 82 LIRPF, an ascendant) on the tests of arts. 58 to 61 LIRPF, as the
     // individual returns do: her income is hers, not the unit's.
     void conjuntaSlot(int s) {
-        if (!deLaUnidad_ && excluido_) return;
+        if (!deLaUnidad_ && excluido_) {
+            listarSinMinimo(s);
+            return;
+        }
         aplica_ = true;
         if (descendiente_) {
             if (!(disc_ < 33 && edad_ > 24)) {
@@ -302,6 +330,8 @@ private:
                     t_(184, s) += 1;
                     MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_,
                                        mitadConConyugeFallecido() ? 1 : 2, hijo_, nacimiento_);
+                } else {
+                    listarSinMinimo(s);
                 }
                 nifConRentas(s);
             }
@@ -341,6 +371,7 @@ private:
     void individual(int s, const TitularDeclaracion& persona) {
         const double cuota = cuotaIndividual(persona);
         if (descendiente_ && !excluido_) descendienteIndividual(s, persona, cuota);
+        else if (descendiente_ && cuota > 0) listarSinMinimo(s);
         else if (!descendiente_ && !excluido_ && (edad_ >= 65 || disc_ > 32)) {
             ascendienteIndividual(s, persona);
             if (porAfinidad(persona)) ascendientePorAfinidad(s);
@@ -959,17 +990,47 @@ void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edadAnual,
     }
 }
 
-void LeerOtrosMiembrosUF(EstadoCalculo& e, const Fila& f) {
+namespace {
+
+// The member's age in the year as the family pass counts it (from the year
+// of an adoption), when the row has a birth date and the member lived in
+// the year (a descendant who died in it counts).
+std::optional<int> edadDelMiembroEnElAno(const Fila& f) {
     // A member without a birth date was already reported by the member reader.
     if (f.enBlanco(QStringLiteral("AñoNacimiento")) || f.enBlanco(QStringLiteral("FechaNacimiento")) ||
         f.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00")))
-        return;
+        return std::nullopt;
     int edad = EjercicioFiscal - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
     const QDate adopcion = FechaMiembro(f, QStringLiteral("FechaAdopcion"));
     if (adopcion.isValid()) edad = EjercicioFiscal - adopcion.year();
     const QDate muerte = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
-    if (muerte.isValid() && (muerte.year() != EjercicioFiscal || !familia::esDescendiente(f))) return;
-    ContarMiembroUnidadFamiliar(e, f, edad, titularMiembro(f.texto(QStringLiteral("Perceptor"))));
+    if (muerte.isValid() && (muerte.year() != EjercicioFiscal || !familia::esDescendiente(f))) return std::nullopt;
+    return edad;
+}
+
+}  // namespace
+
+void LeerOtrosMiembrosUF(EstadoCalculo& e, const Fila& f) {
+    if (const std::optional<int> edad = edadDelMiembroEnElAno(f))
+        ContarMiembroUnidadFamiliar(e, f, *edad, titularMiembro(f.texto(QStringLiteral("Perceptor"))));
+}
+
+void ListarDescendienteConRentas(EstadoCalculo& e, const Fila& f) {
+    const std::optional<int> edadAnual = edadDelMiembroEnElAno(f);
+    if (!edadAnual || !familia::esDescendiente(f)) return;
+    MarcasDescendiente& m = e.MarcasHijos[f.entero(QStringLiteral("Contador"))];
+    m.rentasMasDe8000 = m.conRentas = true;
+    m.deLaUnidad = HijoDeLaUnidadFamiliar(f, e.Contexto);
+    const PersonaFila titular = titularMiembro(f.texto(QStringLiteral("Perceptor")));
+    const int disc = familia::entero(f, QStringLiteral("Discapacidad"));
+    const QDate nacimiento = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
+        const QDate devengo = e.devengo(s);
+        if (devengo.isValid() && nacimiento.isValid() && nacimiento > devengo) continue;
+        const TitularDeclaracion persona = e.PersonasDeclaracion[s];
+        if (e.esConjunta(s) || (persona != Persona::Miembro && (titular.vacia() || familia::nombraA(titular, persona))))
+            AsignarDescendiente(e, f, s, familia::edadAlDevengo(f, *edadAnual, devengo), disc);
+    }
 }
 
 namespace {

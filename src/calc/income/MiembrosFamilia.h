@@ -64,4 +64,10 @@ void LeerOtrosMiembrosUF(EstadoCalculo& e, const Fila& miembro);
 // put him outside the year counts for none).
 void PartidasMiembroConRentas(EstadoCalculo& e, const Fila& miembro);
 
+// Such a member who is a descendant under 25 (or with a disability) is
+// still listed among the children of the returns that would take him, with
+// his income above 8.000 marked (MarcasHijos), as the agency's form lists
+// every child the parents live with.
+void ListarDescendienteConRentas(EstadoCalculo& e, const Fila& miembro);
+
 }  // namespace vex::calc

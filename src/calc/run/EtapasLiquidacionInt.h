@@ -43,6 +43,12 @@ using AportacionesPorAno = std::array<Moneda, 8>;
 // kept here and stored with the line when it goes to sheet 178.
 inline constexpr int CasillaSegurosDependenciaEjercicio = 3584;
 
+// The cause of a complementary return for the loss of the taxpayer's
+// condition by a change of residence (art. 14.3 LIRPF, first paragraph),
+// due "sin sanción ni intereses de demora ni recargo alguno": the form's
+// box [0110] has no box of the return among the others.
+inline constexpr int CasillaComplementariaCambioResidencia = 3585;
+
 // The line of earlier-year "PLA" or "PLS" amounts of member `miembro`, what
 // they reduce (box 28) and this year's part carried forward. `total` and
 // `margen` come back lowered by what is applied.
@@ -93,7 +99,7 @@ Moneda CortarTipo(double tipo, bool simple);
 // 1871, 3131 and the causes).
 void CalcularResultadoDeclaracion(EstadoCalculo& e, int slot, Modalidad modalidad);
 // The boxes of the causes of a complementary return (cause 111 in box 553).
-const std::array<int, 14>& CasillasCausasComplementaria();
+const std::array<int, 15>& CasillasCausasComplementaria();
 
 // Detail lines of the negative balances pending (groups DP1, DP2, MOR).
 void DetallarSaldosNegativos(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo,

@@ -46,7 +46,8 @@ struct Causa {
     int casilla;
 };
 constexpr Causa kCausas[] = {
-    {"ComplementariaC108", 432},  {"ComplementariaC109", 488},  {"ComplementariaC111", 553},
+    {"ComplementariaC108", 432},  {"ComplementariaC109", 488},
+    {"ComplementariaC110", CasillaComplementariaCambioResidencia},  {"ComplementariaC111", 553},
     {"ComplementariaC112", 559},  {"ComplementariaC113", 560},  {"ComplementariaC114", 660},
     {"ComplementariaC115", 1850}, {"ComplementariaC116", 1851}, {"ComplementariaC117", 1852},
     {"ComplementariaC118", 1857}, {"ComplementariaC119", 1866}, {"ComplementariaC120", 2313},

@@ -104,9 +104,9 @@ void LimiteTipoMedio(EstadoCalculo& e, int slot) {
     }
 }
 
-const std::array<int, 14>& CasillasCausasComplementaria() {
-    static const std::array<int, 14> causas = {432, 488, 553, 559, 560, 660, 1850, 1851, 1852, 1857, 1866, 2313, 2314,
-                                               2315};
+const std::array<int, 15>& CasillasCausasComplementaria() {
+    static const std::array<int, 15> causas = {432,  488,  CasillaComplementariaCambioResidencia,
+                                               553,  559,  560,  660,  1850, 1851, 1852, 1857, 1866, 2313, 2314, 2315};
     return causas;
 }
 

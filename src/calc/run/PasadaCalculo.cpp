@@ -438,6 +438,7 @@ bool recorrerMiembros(ContextoCalculo& ctx, const pasada::Lectura& lectura, Moda
     if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(kPorNacimiento), {codigo, kSi}, [&](const Fila& f) {
             if (!pasada::miembroLeido(e, f)) {
                 PartidasMiembroConRentas(e, f);
+                ListarDescendienteConRentas(e, f);
                 return;
             }
             miembro(f);
@@ -1065,6 +1066,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         r.contexto = e.Contexto;
         r.pendienteClaseX = e.PendienteClaseX;
         r.miembrosFueraDeLaUnidad = e.MiembrosFueraDeLaUnidad;
+        r.marcasHijos = e.MarcasHijos;
         if (!r.calculado && r.motivo.isEmpty()) r.motivo = QStringLiteral("No se ha podido calcular.");
         if (r.calculado && ctx.alConfirmarCodigo) ctx.alConfirmarCodigo(r.codigo);
         resultado.push_back(r);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/common/ContextoContribuyente.h"
+#include "calc/common/MarcasDescendiente.h"
 
 #include <QString>
 
@@ -41,6 +42,8 @@ struct ResultadoCodigo {
     // part of the family unit (art. 82 LIRPF): the joint return holds none
     // of them, and their own returns are filed whatever the couple chose.
     QString miembrosFueraDeLaUnidad;
+    // What each descendant's income says of him in the returns that list him.
+    MarcasDescendientes marcasHijos;
 };
 
 }  // namespace vex::calc

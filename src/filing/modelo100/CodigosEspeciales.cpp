@@ -36,20 +36,17 @@ void relleno(CampoEspecial& c) {
     c.escribir(QString(n, c.l().Formato == FormatoLinea::Texto ? u' ' : u'0'));
 }
 
-// E001: a date of the person, of the fiscal year on the spouses' returns.
+// E001: the date of death in the year of the person the document is of
+// ("Si el declarante ha fallecido en el año 2024 (antes del 31-12), indique
+// la fecha de fallecimiento"): the end of the declarant's tax period, or the
+// spouse's death on her own document, as the calculation read them. A joint
+// return is never of one who died (art. 84.2.4º LIRPF), nor does a member's
+// own document name one.
 void fechaPersona(CampoEspecial& c) {
-    QString v;
-    leerCampo(c.d.esConyuge() ? c.d.tablas[slot::ConyugeMiembros] : c.rs(), c.l().Campo, v);
-    if (c.d.esConjunta() || v.trimmed().isEmpty()) {
-        c.escribir(QStringLiteral("0"));
-        return;
-    }
-    if (c.d.esDeclarante() || c.d.esConyuge()) {
-        const QDate f = leerFecha(v.trimmed());
-        if (!f.isValid()) throw ErrorDocumento(QStringLiteral("«%1» no es una fecha.").arg(v.trimmed()));
-        v = QStringLiteral("%1/%2/%3").arg(f.day(), 2, 10, QLatin1Char('0')).arg(f.month(), 2, 10, QLatin1Char('0')).arg(kEjercicio);
-    }
-    c.escribir(v);
+    QDate muerte;
+    if (c.d.esDeclarante()) muerte = c.d.valores.FallecimientoDeclarante;
+    else if (c.d.esConyuge()) muerte = c.d.valores.FallecimientoConyuge;
+    c.escribir(muerte.isValid() ? muerte.toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }
 
 // E007: the identification text; a lone "," is not written.
@@ -410,13 +407,12 @@ void diferenciaDeCasillas(CampoEspecial& c) {
     if (!diferencia.esCero()) c.escribir(importeAlineado(diferencia));
 }
 
-// E031: the residence of the declarant or the spouse.
+// E031: the residence of the person of the line's identification row (the
+// filer's or the partner's, whatever the return). Selector 2 gives the
+// country of the European Union a list entry names by its code ("DE
+// ALEMANIA": "DE"), Spain none.
 void residenciaPersona(CampoEspecial& c) {
-    if (!c.d.esDeclarante() && !c.d.esConyuge()) {
-        c.escribir(QString());
-        return;
-    }
-    QString v = c.campo().trimmed();
+    QString v = identificacion(c, false).trimmed();
     switch (c.l().Casilla) {
     case 1:
         v = !c.campo(QStringLiteral("PaisResidencia")).trimmed().isEmpty() && (v == u"0" || v == u"00")
@@ -424,7 +420,7 @@ void residenciaPersona(CampoEspecial& c) {
                 : QStringLiteral("0");
         break;
     case 2:
-        v = v.toUpper();
+        v = v.section(u' ', 0, 0).toUpper();
         if (v == u"ES") v.clear();
         break;
     case 3: v = v.toUpper() == u"ES" ? QStringLiteral("1") : QStringLiteral("0"); break;

@@ -21,6 +21,7 @@ constexpr int kPaginaInmueblesFilas = 13;
 constexpr int kDeduccionTrabajo = 3340;  // the deduction the first large enough payer takes
 constexpr int kRetribucionEmergentes = 3333;  // the payment in kind of start-ups pending imputation
 const QString kNifAtribucion = QStringLiteral("NifAtribucion");
+const QString kNifPaisResidencia = QStringLiteral("NifPaisResidencia");
 
 // The holder of a row as the document names it; an individual return's
 // rows are its declarant's.
@@ -251,10 +252,18 @@ void valorDeFila(CampoEspecial& c) {
     if (v.isEmpty() && columna == u"NifAnualidad" && (j == 19 || (j == 61 && (c.caja(820) == 1 || c.caja(803) == 1) &&
                                                                  !etiqueta.trimmed().isEmpty())))
         v = c.campo(QStringLiteral("IdentificacionNoResidente"));
+    // A landlord's mark of a NIF of another country goes with the identity
+    // filed beside it ("Marque una 'X' si en la casilla [1122] ha consignado
+    // un NIF de otro país"): one who has a Spanish NIF or NIE is filed by it,
+    // unmarked, whatever number abroad his row also keeps.
+    if (etiqueta.startsWith(u"NONIF") && columna == u"nif") {
+        c.escribir(v.isEmpty() && !c.campo(kNifPaisResidencia).trimmed().isEmpty() ? QStringLiteral("1") : QString());
+        return;
+    }
     // Pages 151 and 162 too: the Balearic and Valencian landlords abroad,
     // whose mark says the NIF is of another country, are filed by that NIF.
     if ((j == 86 || j == 122 || j == 151 || j == 162 || j == 163) && columna == u"nif" && v.isEmpty())
-        v = c.campo(QStringLiteral("NifPaisResidencia"));
+        v = c.campo(kNifPaisResidencia);
     if (j == 34) {
         if ((etiqueta == u"TIPOPERA" || etiqueta == u"TIPOELE" || etiqueta == u"SITUREF") && v.size() > 1) v = LetraDeValor(v);
         if (etiqueta == u"NONIFADQ")
@@ -269,7 +278,7 @@ void valorDeFila(CampoEspecial& c) {
 // E014: a text of the row (the NIF of the country of residence on page 34).
 void textoDeFila(CampoEspecial& c) {
     if (!buscarFila(c)) return;
-    c.escribir((c.pagina == 34 ? c.campo(QStringLiteral("NifPaisResidencia")) : c.campo()).trimmed());
+    c.escribir((c.pagina == 34 ? c.campo(kNifPaisResidencia) : c.campo()).trimmed());
 }
 
 // E020: a value worked out of the row found (ValorCampoImpreso).
@@ -388,7 +397,7 @@ void nifOIndicadorDeFila(CampoEspecial& c) {
     if (!c.buscar(c.caja5())) return;
     QString v = c.campo().trimmed();
     if (v.isEmpty() && c.pagina == 85) v = c.campo(QStringLiteral("IdentificacionNoResidente"));
-    if (v.isEmpty() && c.pagina == 34) v = c.campo(QStringLiteral("NifPaisResidencia"));
+    if (v.isEmpty() && c.pagina == 34) v = c.campo(kNifPaisResidencia);
     if (l.Casilla2 == 2) v = v.trimmed().isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
     c.escribir(v);
 }

@@ -242,7 +242,13 @@ void bloquePersona(Documento& d, Bloque& b, const LineaDiseno& l, int pagina) {
             s.poner(pagina, bloque, l.Linea,
                     QStringLiteral("\t\t<Hijos PH18=\"") + ph18 + QStringLiteral("\">") + kFinLineaB +
                         d.plantilla(QStringLiteral("Hijo")));
-            s.slot(pagina, bloque, 12) = QStringLiteral("\t\t</Hijos>");
+            // After the children, the mark of a descendant resident in another
+            // state of the European Union whose family deduction the return
+            // applies (box 1557).
+            const QString residenteUE = casilla(b.casillas, 1557) == 1
+                                            ? QStringLiteral("\t\t\t<HIJOSUE>1</HIJOSUE>") + kFinLineaB
+                                            : QString();
+            s.slot(pagina, bloque, 12) = residenteUE + QStringLiteral("\t\t</Hijos>");
         } else {
             s.poner(pagina, bloque, l.Linea, d.plantilla(QStringLiteral("Hijo")));
         }
