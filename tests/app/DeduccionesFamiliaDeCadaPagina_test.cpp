@@ -380,3 +380,44 @@ TEST(DeduccionesFamiliaDeCadaPagina, LaBaseLaParejaYElHijoDeCadaPagina) {
     };
     comprobar(casos);
 }
+
+// Canarias' amounts of a child, by how each page shares them between the
+// parents. A married couple earning 30.000 and 25.000 (bases of 28.000 and
+// 23.000 within 45.500; jointly 53.000 within 60.500), filing apart.
+// - Birth (box 1474, pp. 173-174): 265 the first child, "Cuando ambos
+//   progenitores o adoptantes tengan derecho a la deducción y no opten por la
+//   tributación conjunta, su importe se prorrateará entre ellos por partes
+//   iguales": the child on the member rows and on a row of his is one birth,
+//   265 / 132,50 / 132,50 (was 265 / 265 / 132,50).
+// - Fostering of a minor (box 1575, p. 175): 330 for the whole year, "la
+//   deducción se prorrateará entre ellos por partes iguales": on a row of his,
+//   330 / 165 / 165 (was 330 / 330 / none); on a row of both, as before.
+// - Higher studies in the islands (box 1173, pp. 166-168): 900 a descendant
+//   who gives the minimum, "Cuando dos o más contribuyentes tengan derecho a
+//   esta deducción ... la deducción se prorrateará entre ellos": their son of
+//   20 on a row of his, 900 / 450 / 450 (was 900 / 900 / none), within 40 %
+//   of each quota.
+TEST(DeduccionesFamiliaDeCadaPagina, LoDeUnHijoEnCanarias) {
+    const Miembro nacido = {kHijo, "2024-03-01", ".", {}}, estudiante = {kHijo, "2004-03-01", ".", {}};
+    const FilaAutonomica nacimiento = {"D-Declarante", ".",
+                                       {{q("HijosCanarias"), importe(1)}, {q("NumeroOrdenCanarias"), importe(1)}}};
+    auto acogido = [](const char* segundo) {
+        return FilaAutonomica{"D-Declarante", segundo, {{q("NumeroDiasAcogimientoCanarias"), importe(366)}}};
+    };
+    const FilaAutonomica estudios = {"D-Declarante", ".", {{q("EstudiosEnCanarias"), importe(1)}}};
+    const char* const c = "C-Casado";
+    const char* const n = "1980-03-01";
+    const Caso casos[] = {
+        {"CNN1", "05", c, n, 30000, 25000, {nacido}, {nacimiento}, 1474, "265.00", "132.50", "132.50",
+         "birth on the member row and a row of his: halves (was 265 in his)"},
+        {"CNN2", "05", c, n, 30000, 25000, {nacido}, {}, 1474, "265.00", "132.50", "132.50",
+         "birth on the member row alone: halves, as before"},
+        {"CNA1", "05", c, n, 30000, 25000, {}, {acogido(".")}, 1575, "330.00", "165.00", "165.00",
+         "fostering on a row of his: halves (was 330 / none)"},
+        {"CNA2", "05", c, n, 30000, 25000, {}, {acogido("C-Cónyuge")}, 1575, "330.00", "165.00", "165.00",
+         "fostering on a row of both: halves, as before"},
+        {"CNE1", "05", c, n, 30000, 25000, {estudiante}, {estudios}, 1173, "900.00", "450.00", "450.00",
+         "studies in the islands on a row of his: halves (was 900 / none)"},
+    };
+    comprobar(casos);
+}

@@ -832,8 +832,16 @@ DeduccionesAutonomicasCanarias canarias() {
     // ... No obstante, si se trata de matrimonios en régimen de gananciales
     // las cantidades satisfechas se atribuirán a ambos cónyuges por partes
     // iguales" (p. 170).
+    a.derechoEstudiosSuperiores = a.derechoEstudios;
     a.derechoEstudios.reparto = RequisitosDerecho::Reparto::DelTitular;
     a.derechoEstudios.ganancialesPorMitades = true;
+    // The higher studies of a descendant, "Cuando dos o más contribuyentes
+    // tengan derecho a esta deducción ... la deducción se prorrateará entre
+    // ellos" (art. 7): by halves, whoever's row counts him.
+    a.derechoEstudiosSuperiores.reparto = RequisitosDerecho::Reparto::PorMitades;
+    // The fostering of a minor, "la deducción se prorrateará entre ellos por
+    // partes iguales" (art. 11 bis), whoever's row tells it.
+    a.derechoAcogimiento.reparto = RequisitosDerecho::Reparto::PorMitades;
     // Nursery custody: the same bases and limit; prorated "cuando dos o más
     // contribuyentes tengan derecho" (Manual práctico de Renta 2024, Parte 2,
     // p. 177).

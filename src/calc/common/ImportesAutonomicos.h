@@ -847,10 +847,12 @@ struct DeduccionesAutonomicasCanarias {
     // Who has the right to the birth or adoption (box 1474): it is halved
     // only between parents who both have it.
     RequisitosDerecho derechoNacimiento;
-    // Who has the right to the higher studies (box 1173) and the studies
-    // below them (box 1574): halved likewise; and whose what was paid for
-    // the studies below them is.
+    // Who has the right to the studies below higher education (box 1574):
+    // halved likewise; and whose what was paid for them is.
     RequisitosDerecho derechoEstudios;
+    // Who has the right to the higher studies (boxes 1173 and 3425): the
+    // parents who have the descendant's minimum, halved between them.
+    RequisitosDerecho derechoEstudiosSuperiores;
     // Who has the right to the nursery custody (box 1476): halved likewise.
     RequisitosDerecho derechoGuarderia;
     // Who has the right to the relatives with a disability (box 1579):

@@ -273,14 +273,15 @@ private:
         f.sumar(1902, dacion);
     }
 
-    // Fostering of minors, by the days of the year.
+    // Fostering of minors, by the days of the year: the row's share, noted
+    // for the final rules to share it between the spouses (derechoAcogimiento).
     void acogimiento() {
         if (!f.positivo(q("NumeroDiasAcogimientoCanarias"))) return;
         const double dias = std::min(f.importe(q("NumeroDiasAcogimientoCanarias")).d(), double(a.diasAnio));
-        const double parte = ParteDeAmbos(f, a.derechoAcogimiento).deLaFila();
-        const Moneda anual = Redondear2(a.acogimiento * parte);
-        f.sumar(1575, Redondear2(anual * dias / a.diasAnio));
-        f.poner(2565, Moneda(parte));
+        const Moneda importe = f.compartido(Redondear2(a.acogimiento * dias / a.diasAnio));
+        f.sumar(1575, importe);
+        AnotarPagoDeAmbos(f, 1575, QString(), importe);
+        f.poner(2565, Moneda(f.coeficiente()));
         f.poner(2566, 1);
     }
 
@@ -305,19 +306,28 @@ private:
         const bool enCanarias = f.positivo(q("EstudiosEnCanarias"));
         if (!fuera && !enCanarias) return;
         const int hijo = HijoDeLaFila(f);
-        const ParteDeAmbos parte(f, a.derechoEstudios, hijo);
-        if (hijo > 0 && parte.nada()) return;
+        const ParteDeAmbos parte(f, a.derechoEstudiosSuperiores, hijo);
         // A child who lives with another person too, who has his minimum as
         // well, is prorated with that person in any return: "no opten o no
         // puedan optar por la tributación conjunta" (art. 7 DLeg 1/2009).
+        // The students are noted by the child with the row's share, for the
+        // final rules to share them between the spouses whoever's row counts
+        // them.
         const double conLosDeFuera = hijo > 0 ? ParteConLosDeFuera(f.estado(), hijo) : 1.0;
-        auto estudiantes = [&](const char* columna) {
+        auto estudiantes = [&](const char* columna, int casilla) {
             const Moneda n = f.importe(q(columna));
-            return parte.deLaFila(n, n == 1 ? conLosDeFuera : 1.0);
+            const double k = n == 1 ? conLosDeFuera : 1.0;
+            AnotarPagoDeAmbos(f, casilla, ObjetoHijo(hijo), f.compartido(n, k));
+            if (!(hijo > 0 && parte.nada())) f.sumar(casilla, parte.deLaFila(n, k));
         };
-        if (fuera) f.sumar(1173, estudiantes("EstudiosFueraCanarias"));
+        if (hijo > 0 && parte.nada()) {
+            if (fuera) estudiantes("EstudiosFueraCanarias", 1173);
+            if (enCanarias) estudiantes("EstudiosEnCanarias", 3425);
+            return;
+        }
+        if (fuera) estudiantes("EstudiosFueraCanarias", 1173);
         if (!enCanarias) return;
-        f.sumar(3425, estudiantes("EstudiosEnCanarias"));
+        estudiantes("EstudiosEnCanarias", 3425);
         f.poner(3426, titularesHogar(f));
         if (f.texto(q("NIF")).trimmed().isEmpty()) f.poner(3428, 1);
         else f.ponerContador(3427);
@@ -354,9 +364,11 @@ private:
     }
 
     // Birth or adoption: each child by its order; a row of both parents is
-    // whole in the return of the one who alone has the right.
+    // whole in the return of the one who alone has the right. A birth the
+    // family data hold already (box 1467) is one birth: the final rules count
+    // it from them, whatever rows tell it again.
     void nacimientos() {
-        if (!f.positivo(q("HijosCanarias"))) return;
+        if (!f.positivo(q("HijosCanarias")) || f.c(1467) > 0) return;
         const double parte = ParteDeAmbos(f, a.derechoNacimiento).deLaFila();
         int orden = static_cast<int>(f.importe(q("NumeroOrdenCanarias")).d());
         double hijos = f.importe(q("HijosCanarias")).d();
@@ -523,6 +535,7 @@ public:
           cuota(c(48)) {}
 
     void calcular() {
+        acogimiento();
         donacionesRegion();
         donacionesEcologiaYPatrimonio();
         estudios();
@@ -597,8 +610,20 @@ private:
         donacion(1172, 2535, a.porcentajeGastosPatrimonio, false);
     }
 
-    // Studies.
+    // Fostering: the minors of both spouses' rows shared as the deduction
+    // shares them (derechoAcogimiento), and the share in box 2565.
+    void acogimiento() {
+        PagadoSegunElReparto(l, 1575, a.derechoAcogimiento, {2566});
+        if (c(1575) > 0)
+            c(2565) = SlotQueComparte(e, l.slot()) >= 0 ? Moneda(ParteDeAmbos(l, a.derechoAcogimiento).parte())
+                                                        : Moneda(1);
+    }
+
+    // Studies: the students of both spouses' rows shared as the deduction
+    // shares them (derechoEstudiosSuperiores).
     void estudios() {
+        PagadoSegunElReparto(l, 1173, a.derechoEstudiosSuperiores);
+        PagadoSegunElReparto(l, 3425, a.derechoEstudiosSuperiores, {3426});
         if (c(1173) > 0 || c(3425) > 0) {
             if (c(1173) > 0) {
                 c(2555) = c(1173);
