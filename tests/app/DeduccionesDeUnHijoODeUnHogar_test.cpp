@@ -196,6 +196,14 @@ TEST(DeduccionesDeUnHijoODeUnHogar, MadridEducacionLimiteDelHijo) {
 // la mitad", the deduction and its limit halved between them; domestic
 // employees (box 3446, p. 196): 20 % within 500 a taxpayer, the same
 // sentence. Salaries of 30000: bases of 28000, within 45.500.
+//
+// Extremadura, child care (box 1798, pp. 312-314): 10 % within 400 for the
+// family unit, "prorrateándose su importe en función de las cantidades
+// satisfechas por cada uno de los progenitores", what was paid being the
+// invoice holder's "salvo en el caso de matrimonio en régimen de gananciales
+// en el que el importe satisfecho se distribuirá entre los cónyuges por
+// partes iguales". Salaries of 20000: bases of 18000, within 28000 (45000
+// jointly).
 TEST(DeduccionesDeUnHijoODeUnHogar, LoPagadoEnGananciales) {
     const char* g = "G-Gananciales";
     const char* sb = "S-Sep. Bienes";
@@ -254,6 +262,40 @@ TEST(DeduccionesDeUnHijoODeUnHogar, LoPagadoEnGananciales) {
         {"CASEMP", "05", 30000, 30000, {escolar}, {{kEl, kNadie, gasto("CuotasSSCanarias", 4000)}}, 3446, "500.00",
          "500.00", "", "Canarias, empleados del hogar, p. 196, separación de bienes (as before)", el, ella, "No",
          "C-Conjunta", sb},
+        // 2000 of child care on his row: jointly 200; each 1000, 100 (was
+        // 200 / 0); 6000: jointly 600 within 400, each 300 within half of
+        // the unit's 400 by what each paid, 200 (was 400 / 0).
+        {"EXGCUI", "10", 20000, 20000, {escolar}, {{kEl, kNadie, gasto("CuidadoHjjosMenoresExtremadura", 2000)}}, 1798,
+         "200.00", "100.00", "100.00", "Extremadura, cuidado de hijos, p. 313, gananciales (was 200 / 0)", el, ella,
+         "No", "C-Conjunta", g},
+        {"EXGCU6", "10", 20000, 20000, {escolar}, {{kEl, kNadie, gasto("CuidadoHjjosMenoresExtremadura", 6000)}}, 1798,
+         "400.00", "200.00", "200.00", "Extremadura, cuidado de hijos, p. 314, gananciales (was 400 / 0)", el, ella,
+         "No", "C-Conjunta", g},
+        {"EXSCUI", "10", 20000, 20000, {escolar}, {{kEl, kNadie, gasto("CuidadoHjjosMenoresExtremadura", 2000)}}, 1798,
+         "200.00", "200.00", "", "Extremadura, cuidado de hijos, p. 313, separación de bienes (as before)", el, ella,
+         "No", "C-Conjunta", sb},
+    };
+    calcularYComprobar(casos);
+}
+
+// Madrid, child care (box 1081, pp. 383-384): 25 % of the contributions of
+// a domestic employee within 463,95, "por las cotizaciones correspondientes a
+// los meses del periodo impositivo en los que concurra alguna de las
+// siguientes circunstancias", a child under three among them, "se
+// computarán como base de deducción las cotizaciones efectuadas por el mes
+// en que el hijo cumpla los tres años ... pero no los siguientes", both
+// parents working. A couple earning 30000 each (bases of 56000, within 3 x
+// 30930), 1200 of contributions on his row, the employer's.
+TEST(DeduccionesDeUnHijoODeUnHogar, MadridCuidadoPorLosMesesDelMenorDeTres) {
+    const prueba::Columnas cuotas = {{q("CuidadoHijosMenoresMadrid"), importe(1200)}};
+    const Hogar casos[] = {
+        // A son who turns three on 15 June: January to June, 600, 150 (was
+        // 300, the whole year's).
+        {"MCTRES", "12", 30000, 30000, {{"2021-06-15"}}, {{kEl, kNadie, cuotas}}, 1081, "150.00", "150.00", "",
+         "Madrid, cuidado, p. 383, cumple tres años en junio (was 300 / 300)"},
+        // A son of 2022, under three the whole year: 300 (as before).
+        {"MCDOS", "12", 30000, 30000, {{"2022-06-15"}}, {{kEl, kNadie, cuotas}}, 1081, "300.00", "300.00", "",
+         "Madrid, cuidado, p. 383, menor de tres todo el año (as before)"},
     };
     calcularYComprobar(casos);
 }

@@ -908,6 +908,12 @@ DeduccionesMadrid madrid() {
     // at least 183 days of the year (art. 11 bis).
     m.derechoCuidado.ambosProgenitoresConActividad = true;
     m.derechoCuidado.hijosMenoresDe = 3;
+    // "La deducción resultará aplicable por las cotizaciones correspondientes
+    // a los meses del periodo impositivo en los que concurra alguna de las
+    // siguientes circunstancias" (Manual práctico de Renta 2024, Parte 2, p.
+    // 383); the employer's, who deducts what he paid.
+    m.derechoCuidado.fecha = RequisitosDerecho::Fecha::PorMeses;
+    m.derechoCuidado.reparto = RequisitosDerecho::Reparto::DelTitular;
     // Education: "solo tendrán derecho a practicar la deducción los padres o
     // ascendientes que convivan con sus hijos", "el importe de la deducción
     // se prorrateará por partes iguales" when the child lives with both
@@ -1040,6 +1046,14 @@ DeduccionesExtremadura extremadura() {
     RequisitosDerecho& cuidado = x.derechoCuidado.numerosaPequeno;
     cuidado.ambosProgenitoresConActividad = true;
     cuidado.hijosMenoresDe = 15;
+    // The unit's limit "prorrateándose su importe en función de las
+    // cantidades satisfechas por cada uno de los progenitores", what was paid
+    // being "al progenitor que figure como titular de la factura, salvo en el
+    // caso de matrimonio en régimen de gananciales en el que el importe
+    // satisfecho se distribuirá entre los cónyuges por partes iguales" (pp.
+    // 313-314).
+    cuidado.reparto = RequisitosDerecho::Reparto::PorLoPagado;
+    cuidado.ganancialesPorMitades = true;
     x.derechoCuidado.general = x.derechoCuidado.pequeno = cuidado;
     x.derechoCuidado.general.baseMaxima = x.derechoCuidado.pequeno.baseMaxima = x.rentaIndividualRural;
     x.derechoCuidado.general.baseMaximaIncluida = x.derechoCuidado.pequeno.baseMaximaIncluida = false;

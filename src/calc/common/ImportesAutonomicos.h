@@ -113,6 +113,7 @@ struct RequisitosDerecho {
     enum class Fecha {
         Devengo,  // the date of accrual: 31 December, or the end of a shorter period
         PorDias,  // the days of the year it holds, as the amount is prorated
+        PorMeses,  // the months in which it holds on some day, as the amount is prorated
     };
     Fecha fecha = Fecha::Devengo;
 };

@@ -593,9 +593,9 @@ Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho&
         return deduccion({p, p, p});
     }
     // Of a spouse married under the community of property, half of what
-    // either paid is his.
+    // either paid is his, but for a child of his alone.
     PartesDeLoPagado partes;
-    if (r.ganancialesPorMitades && e.Contexto.Gananciales) partes = {0.5, 0.5, 1};
+    if (r.ganancialesPorMitades && e.Contexto.Gananciales && !parte.hijoSoloDeEste()) partes = {0.5, 0.5, 1};
     switch (r.reparto) {
     case RequisitosDerecho::Reparto::MitadDelLimite: partes.limite = parte.parte(); break;
     case RequisitosDerecho::Reparto::PorLoPagado: {
@@ -635,6 +635,8 @@ double ParteDelAnio(const EstadoCalculo& e, const RequisitosDerecho& r, const QD
     const QDate ultimo = hasta.isValid() ? std::min(hasta, fin) : fin;
     if (r.fecha == RequisitosDerecho::Fecha::Devengo) return primero <= fin && ultimo == fin ? 1.0 : 0.0;
     if (ultimo < primero) return 0.0;
+    if (r.fecha == RequisitosDerecho::Fecha::PorMeses)
+        return static_cast<double>(ultimo.month() - primero.month() + 1) / static_cast<double>(fin.month());
     return static_cast<double>(primero.daysTo(ultimo) + 1) / static_cast<double>(inicio.daysTo(fin) + 1);
 }
 

@@ -105,7 +105,8 @@ std::optional<bool> ConActividadEnLaDeclaracion(const EstadoCalculo& e, int slot
 // until `hasta` (an invalid date: from the start of the year, to its end)
 // counts, at the date of accrual, 1 when it holds on the period's last day
 // and 0 when not; by days, the days of the period it holds over the
-// period's days.
+// period's days; by months, the months in which it holds on some day over
+// the period's months.
 double ParteDelAnio(const EstadoCalculo& e, const RequisitosDerecho& requisitos, const QDate& desde,
                     const QDate& hasta = {});
 
@@ -366,8 +367,8 @@ Moneda MitadDeLoPagadoPorAmbos(Moneda pagado, double tipo, Moneda tope);
 //   DelTitular      its own payment within the whole limit.
 // With ganancialesPorMitades, spouses married under the community of
 // property (ContextoContribuyente::Gananciales) each pay half of what both
-// paid, whoever's row holds it. Any other return: what it paid within the
-// whole limit.
+// paid, whoever's row holds it, but for a child of one of them alone. Any
+// other return: what it paid within the whole limit.
 struct PartesDeLoPagado {
     double propio = 1;
     double otro = 0;

@@ -308,6 +308,9 @@ TEST_F(MarcoAutonomico, LaParteDelAnioDeUnaCircunstanciaSegunSuFecha) {
         {Fecha::PorDias, {}, {}, {}, 1.0},               // the whole year
         {Fecha::PorDias, QDate(2025, 1, 1), {}, {}, 0.0},  // not in the year
         {Fecha::PorDias, abril, {}, junio, 91.0 / 182},  // 30 + 31 + 30 of a period to 30 June
+        {Fecha::PorMeses, {}, QDate(2024, 6, 15), {}, 6.0 / 12},  // January to June, the month of the 15th too
+        {Fecha::PorMeses, julio, {}, junio, 0.0},                  // after the period
+        {Fecha::PorMeses, abril, {}, junio, 3.0 / 6},             // April to June of a period to 30 June
     };
     for (const Caso& k : casos) {
         RequisitosDerecho r;

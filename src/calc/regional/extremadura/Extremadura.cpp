@@ -122,6 +122,7 @@ void filaExtremadura(FilaAutonomica2& f) {
         f.sumar(1798, cuidado);
         f.sumar(2610, cuidado);
         if (conyugeVivo) f.sumar(2611, cuidado);
+        AnotarPagoDeAmbos(f, 1798, ObjetoHijo(hijo), cuidado);
     }
     if (F("AdquisicionParticipacionesExtremadura") > 0) {
         const Moneda participaciones = f.compartido(F("AdquisicionParticipacionesExtremadura"));
@@ -223,6 +224,8 @@ private:
     // large family of a small municipality has no income limit (art. 6
     // DLeg 1/2018).
     void cuidadoHijos() {
+        PagadoSegunElReparto(l, 1798, RequisitosDelOtro(l.estado(), l.slot(), x.derechoCuidado), {2611});
+        if (c(1798) > 0 || c(2610) > 0) c(2610) = c(1798);
         if (!CumplenAmbosProgenitores(l.estado(), l.slot(), x.derechoCuidado.general)) c(1798) = Moneda();
         if (l.RentaPorDebajo(ingresos, x.rentaIndividualRural, x.rentaConjuntaRural) ||
             (numerosa > 0 && c(3193) == 1)) {
@@ -242,15 +245,17 @@ private:
 
     // The unit's limit in a parent's own return: whole, unless the other
     // parent has the right too and the two amounts pass it; then prorated by
-    // what each paid (box 2610 of each return, at the rate). A parent who
-    // files no return takes none of it.
+    // what each paid (what both spouses' rows paid less this one's part of
+    // it, at the rate). A parent who files no return takes none of it.
     Moneda limiteCuidadoProgenitor() {
         const EstadoCalculo& e = l.estado();
         const ParteDeAmbos parte(l, RequisitosDelOtro(e, l.slot(), x.derechoCuidado));
         if (parte.nada()) return Moneda();
         if (parte.tomaElTodo() || SlotDelOtroConyuge(e, l.slot()) < 0) return x.maximaCuidado;
+        Moneda pagado;
+        for (const PagoDeAmbos& p : PagosDeAmbos(l, 1798, true)) pagado += p.importe + p.otro;
         const Moneda propio = c(1798);
-        const Moneda suyo = Redondear2(CasillaDelOtroConyuge(e, l.slot(), 2610) * x.porcentajeCuidado);
+        const Moneda suyo = Redondear2(std::max(pagado - c(2610), Moneda()) * x.porcentajeCuidado);
         const Moneda ambos = propio + suyo;
         if (!(ambos > x.maximaCuidado)) return x.maximaCuidado;
         return Redondear2(x.maximaCuidado * propio.d() / ambos.d());

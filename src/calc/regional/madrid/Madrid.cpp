@@ -2,6 +2,7 @@
 
 #include "base/Textos.h"
 
+#include "calc/common/EjercicioFiscal.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/DerechoCompartido.h"
@@ -379,6 +380,27 @@ private:
         const bool conyuge = k.ConyugeVivo && (k.DiscapacidadConyuge >= discapacidad || k.EdadConyuge >= m.edadCuidado);
         return c(3002) != 0 || c(1143) != 0 || k.DiscapacidadDeclarante >= discapacidad || conyuge;
     }
+    // The part of the year's contributions a child who turns three in the
+    // year gives, when he is all the household shows (no child under three at
+    // its end, no other circumstance): "se computarán como base de deducción
+    // las cotizaciones efectuadas por el mes en que el hijo cumpla los tres
+    // años ... pero no los siguientes" (art. 11 bis DLeg 1/2010), the months
+    // until his birthday's by the deduction's date (ParteDelAnio). The whole
+    // in any other household.
+    double parteDelAnioDelCuidado() {
+        const EstadoCalculo& e = l.estado();
+        if (otrasCircunstancias() || HijosConMinimo(e, l.slot(), m.derechoCuidado.hijosMenoresDe) > 0) return 1;
+        double parte = 0;
+        bool cumpleTres = false;
+        for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(l.slot())]) {
+            if (!d.hijo || !d.nacimiento.isValid()) continue;
+            const QDate tres = d.nacimiento.addYears(m.derechoCuidado.hijosMenoresDe);
+            if (tres.year() != EjercicioFiscal) continue;
+            cumpleTres = true;
+            parte = std::max(parte, ParteDelAnio(e, m.derechoCuidado, {}, tres));
+        }
+        return cumpleTres ? parte : 1;
+    }
     // A spouse's own return whose only child under three is the other
     // spouse's, who gives this one no descendants' minimum: "al menos, un
     // hijo menor de 3 años por el que se aplique el mínimo por descendientes"
@@ -569,6 +591,7 @@ private:
         if ((soloPorMenorDeTres() && !CumplenAmbosProgenitores(l.estado(), l.slot(), m.derechoCuidado)) ||
             menorDeTresSoloDelOtro())
             c(1081) = Moneda();
+        if (c(1081) > 0) c(1081) = Redondear2(c(1081) * parteDelAnioDelCuidado());
         if (c(1081) > 0) {
             c(2825) = c(182);
             if (hogar > limiteHogar(c(2825).d())) c(1081) = Moneda();
