@@ -50,12 +50,15 @@ struct Hogar {
     const char* noContribuyente = "No";  // her member row: "Sí" she is no taxpayer
     const char* tributacion = "C-Conjunta";  // "I-Individual": the spouses file apart
     const char* regimen = ".";               // the record's «Régimen económico»: "G-Gananciales", "S-Sep. Bienes"
+    const char* comunidadElla = "";          // her member row's community ("" blank: his)
 };
 
 void anadir(const prueba::HogarRegional& h, const Hogar& k) {
     h.contribuyente(k.codigo, k.comunidad, k.nacidoEl, "C-Casado", k.tributacion,
                     {{q("RegimenEconomico"), q(k.regimen)}});
-    h.conyuge(k.codigo, k.nacidaElla, {{q("ConyugeNoContribuyente"), q(k.noContribuyente)}});
+    prueba::Columnas ella = {{q("ConyugeNoContribuyente"), q(k.noContribuyente)}};
+    if (*k.comunidadElla) ella.push_back({q("ComunidadAutonoma"), q(k.comunidadElla)});
+    h.conyuge(k.codigo, k.nacidaElla, ella);
     if (k.salarioEl > 0) h.salario(k.codigo, "D-Declarante", k.salarioEl);
     if (k.salarioElla > 0) h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
     for (const Hijo& hijo : k.hijos) {
@@ -450,6 +453,15 @@ TEST(DeduccionesDeUnHijoODeUnHogar, LimiteDelHijoEnLasFilasDeAmbos) {
          "150.00", "75.00", "75.00", "Cantabria, idiomas, p. 219, él paga 1.000 (was 150 / 0)"},
         {"CTISUY2", "06", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, gasto("GastosIdiomasCantabria", 2000)}}, 3460,
          "200.00", "100.00", "100.00", "Cantabria, idiomas, p. 219, él paga 2.000 (was 200 / 0)"},
+        // She lives in Madrid (her member row's community 12), without the
+        // right: "Procederá el prorrateo de la deducción al progenitor con
+        // derecho a su aplicación cuando el progenitor restante no tenga tal
+        // derecho (por ejemplo, por haber residido en otra Comunidad
+        // Autónoma)" (p. 219), his half, 1000 x 15 % = 150 within 100 (was
+        // 200, the whole); the joint return is Cantabria's, the bases tied.
+        {"CTIFUE", "06", 22000, 22000, {{"2014-03-10"}}, {{kEl, kNadie, gasto("GastosIdiomasCantabria", 2000)}}, 3460,
+         "200.00", "100.00", "", "Cantabria, idiomas, p. 219, ella reside en Madrid (was 200 / 200)", "1980-03-01",
+         "1982-05-01", "No", "C-Conjunta", ".", "12"},
     };
     calcularYComprobar(casos);
 }

@@ -212,8 +212,14 @@ DeduccionesCantabria cantabria() {
     c.maximaAcogimiento = 1200;
     c.porcentajeIdiomas = 0.15;
     // "se prorrateará por mitad a cada progenitor" (art. 2.13 DLeg
-    // 62/2008), whoever paid.
+    // 62/2008), whoever paid, and "Procederá el prorrateo de la deducción al
+    // progenitor con derecho a su aplicación cuando el progenitor restante no
+    // tenga tal derecho (por ejemplo, por haber residido en otra Comunidad
+    // Autónoma)" (Manual práctico de Renta 2024, Parte 2, p. 219), as the
+    // birth's "procederá el prorrateo por mitad al progenitor con derecho"
+    // (p. 210).
     c.derechoEducacion.reparto = RequisitosDerecho::Reparto::PorMitades;
+    c.derechoEducacion.unoSoloTomaLaMitad = true;
     c.limiteIdiomas = 100;
     c.limiteIdiomasAmpliado = 200;
     c.porcentajeAyudaDomestica = 0.20;

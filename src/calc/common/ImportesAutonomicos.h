@@ -65,7 +65,7 @@ struct RequisitosDerecho {
     bool sinRentasNoDeclara = false;
     // The one spouse who has the right still takes only half of an amount
     // of both in his own return, the other having it or not; a spouse who
-    // files none takes none.
+    // files none takes none. A child of this spouse alone is his whole.
     bool unoSoloTomaLaMitad = false;
     // The amount is prorated among the taxpayers the child lives with (or
     // who share its descendants' minimum), whether they meet the other

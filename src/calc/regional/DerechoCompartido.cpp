@@ -394,7 +394,7 @@ ParteDeAmbos::Toma ParteDeAmbos::tomaDe(const EstadoCalculo& e, int slot, const 
     if (hijo > 0) {
         if (!DaMinimo(e, personaDe(e, slot), hijo)) return Toma::Nada;
         if (!DaMinimo(e, otraDe(e, slot), hijo))
-            return !r.unoSoloTomaLaMitad && conParte(e, personaDe(e, slot), r) ? Toma::Todo : Toma::Mitad;
+            return conParte(e, personaDe(e, slot), r) ? Toma::Todo : Toma::Mitad;
     }
     return tomaEntero(e, slot, r) ? Toma::Todo : Toma::Mitad;
 }
