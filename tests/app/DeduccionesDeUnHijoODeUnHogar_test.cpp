@@ -200,6 +200,14 @@ TEST(DeduccionesDeUnHijoODeUnHogar, MadridEducacionLimiteDelHijo) {
 // employees (box 3446, p. 196): 20 % within 500 a taxpayer, the same
 // sentence. Salaries of 30000: bases of 28000, within 45.500.
 //
+// Illes Balears, rent after a move for work to another island (box 1584,
+// pp. 135-136): 15 % within 440 for each taxpayer who moved, and "Cuando se
+// trate de matrimonios en régimen de gananciales y solo uno de los cónyuges
+// hubiera trasladado su residencia a otra isla ... la deducción solo podrá
+// aplicarla dicho cónyuge, aunque por la mitad de las cantidades
+// satisfechas". Salaries of 22000: bases of 20000, within 33000 (jointly
+// 42000, within 52800).
+//
 // Extremadura, child care (box 1798, pp. 312-314): 10 % within 400 for the
 // family unit, "prorrateándose su importe en función de las cantidades
 // satisfechas por cada uno de los progenitores", what was paid being the
@@ -277,6 +285,13 @@ TEST(DeduccionesDeUnHijoODeUnHogar, LoPagadoEnGananciales) {
         {"EXSCUI", "10", 20000, 20000, {escolar}, {{kEl, kNadie, gasto("CuidadoHjjosMenoresExtremadura", 2000)}}, 1798,
          "200.00", "200.00", "", "Extremadura, cuidado de hijos, p. 313, separación de bienes (as before)", el, ella,
          "No", "C-Conjunta", sb},
+        // He moved and pays 4000 on a row of his: half of it, 2000, 300
+        // jointly and in his return (was 440 and 440); hers none.
+        {"BAGTRA", "04", 22000, 22000, {}, {{kEl, kNadie, gasto("AlquilerTrasladoBaleares", 4000)}}, 1584, "300.00",
+         "300.00", "", "Illes Balears, traslado, p. 136, gananciales (was 440 / 440)", el, ella, "No", "C-Conjunta", g},
+        {"BASTRA", "04", 22000, 22000, {}, {{kEl, kNadie, gasto("AlquilerTrasladoBaleares", 4000)}}, 1584, "440.00",
+         "440.00", "", "Illes Balears, traslado, p. 135, separación de bienes (as before)", el, ella, "No", "C-Conjunta",
+         sb},
     };
     calcularYComprobar(casos);
 }

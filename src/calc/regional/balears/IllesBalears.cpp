@@ -419,8 +419,16 @@ void filaIllesBalears(FilaAutonomica& f) {
         f.sumar(1070, F("NumDiasDescendientesBaleares"));
         if (f.titulares().deUnConyuge()) f.poner(2531, 1);
     }
+    // The rent after a move for work of spouses married under the community
+    // of property is of both by halves, and only the one who moved has the
+    // right: "Cuando se trate de matrimonios en régimen de gananciales y solo
+    // uno de los cónyuges hubiera trasladado su residencia a otra isla ... la
+    // deducción solo podrá aplicarla dicho cónyuge, aunque por la mitad de las
+    // cantidades satisfechas" (Manual práctico de Renta 2024, Parte 2, p.
+    // 136): half of a row of one spouse, in any return.
     if (const Moneda alquiler = F("AlquilerTrasladoBaleares"); alquiler > 0) {
-        f.sumarCompartido(1584, alquiler);
+        const bool gananciales = f.contribuyente().Gananciales && f.titulares().deUnConyuge();
+        f.sumarCompartido(1584, alquiler, gananciales ? 0.5 : 1.0);
         f.ponerContador(1581);
         if (!f.texto(QStringLiteral("NifPaisResidencia")).trimmed().isEmpty()) {
             f.poner(1580, 1);
@@ -816,11 +824,10 @@ private:
         }
         if (!l_.esConjunta() && k_.ConyugeVivo) {
             const EstadoCalculo& e = l_.estado();
-            const double parte =
-                ParteDeAmbos::SegunElOtro(e, l_.slot(), TotalesDelOtroConyuge(e, l_.slot()).ImporteAutonomicoC > 0)
-                    .parte();
-            tope = Moneda(tope * parte);
-            c(2531) = parte == 0.5 ? 2 : 1;
+            const ParteDeAmbos parte =
+                ParteDeAmbos::SegunElOtro(e, l_.slot(), TotalesDelOtroConyuge(e, l_.slot()).ImporteAutonomicoC > 0);
+            tope = Moneda(tope * parte.parte());
+            c(2531) = parte.mitad() ? 2 : 1;
         }
         if (c(1070) > 0) tope = Redondear2(c(1070) * tope / b_.diasAno);
         c(1072) = std::min(Redondear2(c(1072) * porcentaje), tope);
