@@ -134,12 +134,18 @@ void conyuge(Azar& a, const Persona& p, Valores& v) {
          {texto("Discapacidad"), euros(p.discapacidad)}};
 }
 
+// The sex typed for the children and ascendants: the one a new member row
+// was given before the family screen left it to be chosen, so that the
+// generated households stay those of the stored reference.
+const char* const kSexoMiembro = "M-Mujer";
+
 // A child living with the household alone: no Convivencia (the persons
 // who share its minimum) is typed.
 void hijo(Azar& a, const Persona& p, Valores& v) {
     v = {{texto("Parentesco"), texto("Hijo/a")},
          {texto("Nombre"), texto(a.uno(kNombres))},
          {texto("FechaNacimiento"), p.nacimiento},
+         {texto("Sexo"), texto(kSexoMiembro)},
          {texto("Discapacidad"), euros(p.discapacidad)}};
     if (p.nacimiento.year() <= 2010) v.emplace_back(texto("Nif"), a.nif());
 }
@@ -153,6 +159,7 @@ void ascendiente(Azar& a, const Persona& p, Valores& v) {
          {texto("FechaNacimiento"), p.nacimiento},
          {texto("Convivencia"), euros(a.veces(20) ? 2 : 1)},
          {texto("RentasAnuales"), a.importe(0, 7900)},
+         {texto("Sexo"), texto(kSexoMiembro)},
          {texto("Discapacidad"), euros(p.discapacidad)}};
 }
 

@@ -74,7 +74,6 @@ std::vector<std::pair<QString, QVariant>> ValoresContribuyenteNuevo() {
             t("ForzarImprimirPatrimonio", QStringLiteral("Sí")),
             t("CompensacionConyuges", QStringLiteral("No")),
             t("RepresentanteSiglas", QStringLiteral("CL")),
-            t("Sexo", QStringLiteral("H-Hombre")),
             t("Solicitud", QStringLiteral(".")),
             t("HojaRectificacion", QStringLiteral("No")),
             t("CambioDomicilio", QStringLiteral("No")),

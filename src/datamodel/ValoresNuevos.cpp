@@ -28,7 +28,6 @@ static const FilaValorNuevo kNuevosMiembrosUF[] = {
     {"TipoVia", "CALLE", 0.0, 0},
     {"Calcular", "Sí", 0.0, 0},
     {"Solicitud", ".", 0.0, 0},
-    {"Sexo", "M-Mujer", 0.0, 0},
     {"HojaRectificacion", "No", 0.0, 0},
     {"DomiciliaPago", "Sí", 0.0, 0},
     {"Domicilia2Pago", "Sí", 0.0, 0},

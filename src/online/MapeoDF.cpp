@@ -172,6 +172,11 @@ QString claveIglesia(const QString& clave) {
     return QStringLiteral("0-No colabora");
 }
 
+void ponerSexo(TablaDF& t, const QString& columna, const QString& clave) {
+    if (clave == QLatin1String("M")) t.poner(columna, QStringLiteral("M-Mujer"));
+    else if (clave == QLatin1String("H")) t.poner(columna, QStringLiteral("H-Hombre"));
+}
+
 QString claveSituacion(const QString& clave) {
     if (clave == QLatin1String("1")) return QStringLiteral("1-Inmueble con ref.catastral en España excepto P.Vasco o Navarra");
     if (clave == QLatin1String("2")) return QStringLiteral("2-Inmueble con ref.catastral en País Vasco");

@@ -55,16 +55,14 @@ void Mapeo::descendiente() {
             filiacion >= 1 && filiacion <= 4 && txt(117, 117).size() == 1 ? QString::fromUtf8(filiaciones[filiacion - 1])
                                                                           : QStringLiteral("."));
     t.ponerFecha(QStringLiteral("FechaFallecimiento"), fecha(121, 128));
-    t.poner(QStringLiteral("Sexo"), txt(155, 155) == QLatin1String("M") ? QStringLiteral("M-Mujer") : QStringLiteral("H-Hombre"));
+    ponerSexo(t, QStringLiteral("Sexo"), txt(155, 155));
     t.poner(QStringLiteral("Iglesia"), claveIglesia(pos(156, 157)));
     t.poner(QStringLiteral("NifOtroPadre"), txt(169, 177));
     const QString otroPadre = txt(178, 237);
     t.poner(QStringLiteral("ApeNomOtroPadre"), otroPadre);
     if (!otroPadre.isEmpty()) t.poner(QStringLiteral("Convivencia"), cantidad(2));
-    const QString sexoOtro = txt(239, 239);
-    t.poner(QStringLiteral("SexoOtroProgenitor"), sexoOtro == QLatin1String("M")   ? QStringLiteral("M-Mujer")
-                                                  : sexoOtro == QLatin1String("H") ? QStringLiteral("H-Hombre")
-                                                                                   : QStringLiteral(" "));
+    t.poner(QStringLiteral("SexoOtroProgenitor"), QStringLiteral(" "));
+    ponerSexo(t, QStringLiteral("SexoOtroProgenitor"), txt(239, 239));
     // A child born or adopted after 2020 may give the maternity months.
     const QString adopcion = fecha(100, 107);
     const QString llegada = FechaDF(adopcion).isValid() ? adopcion : fecha(92, 99);

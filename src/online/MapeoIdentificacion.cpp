@@ -83,7 +83,7 @@ void Mapeo::columnasTitular(TablaDF& t, bool conyuge) {
     else if (clave == QLatin1String("2"))
         t.poner(QStringLiteral("AyudaTercerasPersonas"), QStringLiteral("Sí"));
     t.ponerFecha(QStringLiteral("FechaNacimiento"), fecha(91, 98));
-    t.poner(QStringLiteral("Sexo"), txt(99, 99) == QLatin1String("M") ? QStringLiteral("M-Mujer") : QStringLiteral("H-Hombre"));
+    ponerSexo(t, QStringLiteral("Sexo"), txt(99, 99));
     t.poner(QStringLiteral("ComunidadAutonoma"), pos(109, 110));
     t.poner(QStringLiteral("Iglesia"), claveIglesia(pos(190, 191)));
 }

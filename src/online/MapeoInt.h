@@ -108,6 +108,9 @@ private:
 // property gives SituacionClave.
 void ponerDiscapacidad(TablaDF& t, const QString& clave);
 QString claveIglesia(const QString& clave);
+// The sex of a person as the file gives it ("H", "M") into `columna`; any
+// other key leaves the row's as it is: nothing is presumed.
+void ponerSexo(TablaDF& t, const QString& columna, const QString& clave);
 QString claveSituacion(const QString& clave);
 
 // "Small number": the leading digits of "0" and the trimmed text (blank: 0).

@@ -1,6 +1,8 @@
 // The family-unit screen (MiembrosUF): enabling by relationship, who applies
 // a child's maternity deduction, the spouse's row that cannot be duplicated,
 // the pick lists and NIF checks, and the openers of the family sub-screens.
+#include "base/Textos.h"
+#include "calc/common/FilaMiembro.h"
 #include "calc/common/Persona.h"
 #include "datamodel/ConsultasContribuyente.h"
 #include "db/BaseDatos.h"
@@ -81,24 +83,21 @@ public:
     }
 
     // QuienAplicaMaternidad: a child's deduction goes by default to the
-    // mother, among the child's parents: a child of one spouse alone (its
-    // «Filiación») is never presumed the other's, who has no minimum for it
-    // and so no right (art. 81.1 LIRPF). Written into the field only; the
-    // next save stores it.
+    // mother, among the child's parents, as the sexes chosen tell
+    // (AplicaMaternidadPorSexo); where a sex not chosen would change it, the
+    // field stays blank. Written into the field only; the next save stores it.
     void quienAplicaMaternidad(ModeloPantalla& m) override {
         if (primeraLetra(m.texto(uf::kParentesco)) != u'H' || !m.texto(uf::kAplica).trimmed().isEmpty()) return;
-        const QString declarante = contexto().texto(55);
+        // The taxpayer screen shows the label ("Hombre", "Mujer"), blank when none was chosen.
+        const QString declarante = contexto().texto(55).trimmed().left(1).toUpper();
         DatosConyuge d;
-        const QString conyuge =
-            contexto().aplicacion && ExisteConyuge(*contexto().aplicacion, contexto().codigo, &d) ? d.sexo.mid(2) : QString();
-        const calc::PersonaFila padre = calc::PersonaFila::deTexto(m.texto(uf::kFiliacion));
-        const bool delDeclarante = !(padre == calc::Persona::Conyuge);
-        const bool delConyuge = !(padre == calc::Persona::Declarante);
-        const bool mismoSexo = declarante == conyuge;
-        if (delDeclarante && (mismoSexo || declarante.toUpper().startsWith(u'M')))
-            m.ponerTexto(uf::kAplica, QStringLiteral("Declarante"));
-        else if (delConyuge && (conyuge.startsWith(u'M') || (mismoSexo && !conyuge.isEmpty())))
-            m.ponerTexto(uf::kAplica, QStringLiteral("Cónyuge"));
+        const bool hayConyuge = contexto().aplicacion && ExisteConyuge(*contexto().aplicacion, contexto().codigo, &d);
+        const calc::PersonaFila aplica =
+            calc::AplicaMaternidadPorSexo(declarante, hayConyuge, LetraDeValor(d.sexo),
+                                          calc::PersonaFila::deTexto(m.texto(uf::kFiliacion)))
+                .value_or(calc::PersonaFila());
+        if (aplica == calc::Persona::Declarante) m.ponerTexto(uf::kAplica, QStringLiteral("Declarante"));
+        else if (aplica == calc::Persona::Conyuge) m.ponerTexto(uf::kAplica, QStringLiteral("Cónyuge"));
     }
 
     // The child's parents chosen anew: who applies its deduction, blank or

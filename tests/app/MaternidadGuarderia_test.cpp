@@ -247,3 +247,66 @@ TEST(MaternidadGuarderia, SoloAUnPadreDelHijo) {
                                      "fallecido o él tiene la guarda y custodia exclusiva, no se han aplicado.")))
         << s.errores.toStdString();
 }
+
+// A wife who declares, married and filing apart (30.000 and his 20.000), and
+// their daughter born on 01-05-2024 with the 8 months typed: "la deducción
+// por maternidad corresponde íntegra y exclusivamente a la madre", 100 a
+// month from the month of the birth, counted whole (Manual práctico de Renta
+// 2024, Parte 1, pp. 1495-1497): 8 x 100 = 800 in her return ([0611], box
+// 496), none in his. As the family screen now fills «Aplica deducción al»
+// (M1), and left blank by a row saved before the sexes were chosen (M2,
+// which went to the joint return alone). Without her sex nor his chosen
+// (M3) the calculation stops naming the fields (was the joint return alone;
+// where a new code was given «Hombre» and a new member «Mujer», the family
+// screen gave her 800 to his return).
+TEST(MaternidadGuarderia, DeUnaMadreQueDeclara) {
+    struct Caso {
+        const char* codigo;
+        const char* nif;
+        const char* ella;
+        const char* el;
+        const char* aplica;
+        const char* suya;   // box 496 of her return (A_)
+        const char* de_el;  // of his (B_)
+    } casos[] = {
+        {"M1", "61616161N", "M-Mujer", "H-Hombre", "D-Declarante", "800.00", ""},
+        {"M2", "62626262E", "M-Mujer", "H-Hombre", "", "800.00", ""},
+        {"M3", "63636363D", "", "", "", nullptr, nullptr},
+    };
+    prueba::HogaresPresentados c;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(c.h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, k.nif,
+                                                          {{q("Sexo"), q(k.ella)},
+                                                           {q("EstadoCivil"), q("C-Casado")},
+                                                           {q("TributacionIRPF"), q("I-Individual")}}));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 30000, 0);
+        prueba::trabajo(g, k.codigo, "C-Cónyuge", 20000, 0);
+        prueba::miembroUF(g, k.codigo, "Cónyuge", "1980-02-02",
+                          {{q("Nif"), q("22222222J")}, {q("Nombre"), q("Pablo")}, {q("Sexo"), q(k.el)}});
+        prueba::miembroUF(g, k.codigo, "Hijo/a", "2024-05-01",
+                          {{q("Nombre"), q("Lucía")}, {q("AplicaMaternidad"), q(k.aplica)},
+                           {q("MesesMaternidad"), importe(8)}});
+    });
+    EXPECT_EQ(s.estado, 1);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        if (!k.suya) {
+            EXPECT_TRUE(s.errores.contains(
+                q("M3: En el miembro de la unidad familiar «Lucía Sanz», «Aplica deducción al» del grupo «Deducción "
+                  "maternidad / guarderías» de la pantalla «Miembros de la Unidad Familiar» está en blanco, y sin "
+                  "«Sexo» de la pantalla «Entrada de Datos» ni «Sexo» de la pantalla «Miembros de la Unidad "
+                  "Familiar» del cónyuge no se sabe quién es la madre")))
+                << s.errores.toStdString();
+            EXPECT_TRUE(s.declaracion(q(k.codigo), q("A_")).isEmpty());
+            continue;
+        }
+        EXPECT_EQ(s.casilla(q(k.codigo), q("A_"), 496), k.suya);
+        EXPECT_EQ(s.casilla(q(k.codigo), q("B_"), 496), k.de_el);
+    }
+    // Her document files the deduction and her sex as chosen.
+    c.calculo = s;
+    const prueba::Ejecucion p = prueba::presentar100(c.h.datos(), {q("M2")}, c.salida);
+    ASSERT_EQ(p.estado, 0) << p.err.toStdString();
+    prueba::comprobarElementos(c, "M2", "62626262E", {{"MATER", 496, "800.00"}});
+    EXPECT_EQ(presentacion::LeerValorXML(c.documento("62626262E"), q("SEXO_D")), q("M"));
+}

@@ -128,9 +128,11 @@ TEST_F(Codigos, NuevoCodigoConSusValoresIniciales) {
     EXPECT_EQ(t.texto("EstadoCivil"), "S-Soltero");
     EXPECT_EQ(t.texto("ForzarImprimirPatrimonio"), "Sí");
     EXPECT_EQ(t.texto("TributacionIRPF"), ".");
-    // A text column without a default of its own holds one blank.
+    // A text column without a default of its own holds one blank; so does
+    // «Sexo», which the adviser chooses (it was «Hombre»).
     EXPECT_EQ(t.texto("Apellido1"), " ");
     EXPECT_EQ(t.texto("Nombre"), " ");
+    EXPECT_EQ(t.texto("Sexo"), " ");
 }
 
 TEST_F(Codigos, CodigoExistenteOInvalidoSeRechaza) {

@@ -25,9 +25,11 @@ const EntradaCatalogo* campoDeColumna(const PantallaCatalogo& p, const QString& 
 
 }  // namespace
 
+// A member's sex is what the adviser chooses: no group gives it (the family
+// screen's new row had «Mujer», 27 columns before).
 TEST(ValoresNuevos, GruposYNumeroDeColumnas) {
     struct Caso { const char* pantalla; int columnas; } casos[] = {
-        {"MiembrosUF", 27}, {"Trabajo", 7}, {"Inmobiliario", 14}, {"Mobiliario", 9}, {"Modulos", 7},
+        {"MiembrosUF", 26}, {"Trabajo", 7}, {"Inmobiliario", 14}, {"Mobiliario", 9}, {"Modulos", 7},
         {"Directa", 9}, {"Agrarias", 31}, {"OtrosDatos", 9}, {"DedAuto", 33}, {"Reducciones", 2},
         {"IncrePat", 16}, {"TransFis", 6}, {"Pendientes", 6}, {"DedCuota", 20},
         {"EntradaDatos", 0}, {"Cotizaciones", 0}, {"trabajo", 0}, {"", 0},
@@ -35,6 +37,8 @@ TEST(ValoresNuevos, GruposYNumeroDeColumnas) {
     for (const Caso& c : casos) {
         const auto v = IniValoresRegNuevo(c.pantalla);
         EXPECT_EQ(int(v.size()), c.columnas) << c.pantalla;
+        EXPECT_TRUE(std::none_of(v.begin(), v.end(), [](const ValorNuevo& x) { return x.columna == "Sexo"; }))
+            << c.pantalla;
         if (!v.empty()) {  // every group takes the row into the calculation
             auto it = std::find_if(v.begin(), v.end(), [](const ValorNuevo& x) { return x.columna == "Calcular"; });
             ASSERT_NE(it, v.end()) << c.pantalla;
@@ -61,9 +65,9 @@ TEST(ValoresNuevos, TrabajoEnOrden) {
 TEST(ValoresNuevos, ValoresPorPantalla) {
     struct Caso { const char* pantalla; int posicion; const char* columna; const char* valor; } casos[] = {
         {"MiembrosUF", 0, "Parentesco", "Hijo/a"},
-        {"MiembrosUF", 10, "Sexo", "M-Mujer"},
-        {"MiembrosUF", 18, "Nacionalidad", "0-No consta"},
-        {"MiembrosUF", 26, "RiesgoDespoblamiento", "No"},
+        {"MiembrosUF", 10, "HojaRectificacion", "No"},
+        {"MiembrosUF", 17, "Nacionalidad", "0-No consta"},
+        {"MiembrosUF", 25, "RiesgoDespoblamiento", "No"},
         {"Inmobiliario", 2, "TipoInmueble", "LA-Local / Vivienda arrendada sin reducción"},
         {"Inmobiliario", 3, "Titular", "P"},
         {"Inmobiliario", 9, "SituacionClave", "1-Inmueble ref.catastral en España excepto P.Vasco o Navarra"},

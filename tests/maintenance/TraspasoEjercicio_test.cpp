@@ -76,6 +76,7 @@ protected:
         e.contribuyenteAnterior(QStringLiteral("T1"),
                                 {{QStringLiteral("Apellido1"), QStringLiteral("RUIZ")},
                                  {QStringLiteral("Nombre"), QStringLiteral("ANA")},
+                                 {QStringLiteral("Sexo"), QStringLiteral("M-Mujer")},
                                  {QStringLiteral("TributacionIRPF"), QStringLiteral("I-Individual")},
                                  {QStringLiteral("EstadoDeclaracionIRPF"), QStringLiteral("2-Listada")},
                                  {QStringLiteral("BorradorDeclarante"), QStringLiteral("ABC123")},
@@ -155,10 +156,13 @@ TEST_F(TraspasoEjercicioDeUnCodigo, SoloDatosIdentificativos) {
     EXPECT_EQ(prueba::valorDe(c[0], "FechaInicioDiscapacidad").toDate(), QDate(2020, 5, 1));
     EXPECT_EQ(prueba::valorDe(c[0], "CambioDomicilio").toString(), QStringLiteral("No"));
     EXPECT_EQ(prueba::valorDe(c[0], "Apl2").toLongLong(), 1);
+    EXPECT_EQ(prueba::valorDe(c[0], "Sexo").toString(), QStringLiteral("M-Mujer"));  // as stored
 
     // The family unit whole; this year's employment rows gone, none carried.
     const auto m = filas(QStringLiteral("MiembrosUF"));
     ASSERT_EQ(m.size(), 1u);
+    // Its sex, never chosen, is not presumed.
+    EXPECT_EQ(prueba::valorDe(m[0], "Sexo").toString().trimmed(), QString());
     EXPECT_EQ(prueba::valorDe(m[0], "RentasAnuales").value<Moneda>(), Moneda(900));
     EXPECT_EQ(prueba::valorDe(m[0], "FechaNacimiento").toDate(), QDate(2015, 2, 3));
     EXPECT_TRUE(filas(QStringLiteral("Rendimientos Trabajo")).empty());

@@ -100,6 +100,25 @@ TEST(MapeoIdentificacion, NuevoDeclaranteUnaFilaDelContribuyenteYUnaLinea) {
     EXPECT_EQ(im.lineas(), QStringList{QStringLiteral("D|Datos del titular: Contribuyente|GARCIA DE LA TORRE PEREZ JUAN CARLOS")});
 }
 
+// The sex is the file's («H» or «M», text 99); a record without one leaves
+// the row's blank for the adviser to choose (it was «Hombre»).
+TEST(MapeoIdentificacion, ElSexoComoLoDaElFichero) {
+    const struct {
+        const char* clave;
+        const char* sexo;
+    } casos[] = {{"M", "M-Mujer"}, {"H", "H-Hombre"}, {" ", ""}};
+    for (const auto& c : casos) {
+        prueba::Importacion im;
+        im.valores.hayConyuge = true;
+        ASSERT_TRUE(im.mapear({Registro("2RTA00001").en(18, QStringLiteral("PAGADOR"))},
+                              {ti("2TI00002", "87654321X", "MARTINEZ FERNANDEZ MARIA", "19820101")
+                                   .en(99, QString::fromLatin1(c.clave))}));
+        const auto miembros = im.filas(QStringLiteral("MiembrosUF"));
+        ASSERT_EQ(miembros.size(), 1u) << c.clave;
+        EXPECT_EQ(texto(miembros[0], "Sexo").trimmed(), QString::fromLatin1(c.sexo)) << c.clave;
+    }
+}
+
 TEST(MapeoIdentificacion, ElConyugeSegunSuFechaDeFallecimiento) {
     const struct {
         const char* fallecimiento;

@@ -281,7 +281,9 @@ TEST_F(Propias, MiembrosComunidadDelConyuge) {
 // "hijos ... con derecho a la aplicación del mínimo por descendientes", or
 // the father where she died or he has the sole custody (Manual práctico de
 // Renta 2024, Parte 1, pp. 1494-1495). The husband's son was presumed his
-// wife's.
+// wife's. A sex not chosen (" ", blank) is never presumed: where it would
+// change the answer the field stays blank, where it would not («Hombre»
+// beside a spouse of either sex) the answer stands.
 TEST_F(Propias, MiembrosQuienAplicaMaternidad) {
     struct Caso {
         const char* declarante;
@@ -290,7 +292,12 @@ TEST_F(Propias, MiembrosQuienAplicaMaternidad) {
         const char* aplica;
     } casos[] = {
         {"Mujer", "", ".", "Declarante"},          {"Hombre", "M-Mujer", ".", "Cónyuge"},
-        {"Hombre", "H-Hombre", ".", "Declarante"}, {"", "", ".", "Declarante"},
+        {"Hombre", "H-Hombre", ".", "Declarante"},
+        {"", "", ".", ""},  // a declarant alone whose sex is not chosen (was «Declarante»)
+        {"", "H-Hombre", ".", "Declarante"},  // she or he, the declarant: beside a man, of either sex
+        {"", "M-Mujer", ".", ""},             // the declarant if a woman, the spouse if a man
+        {"Hombre", " ", ".", ""},             // the spouse if a woman, the declarant if a man
+        {"Mujer", " ", ".", "Declarante"},
         {"Hombre", "", ".", ""},
         {"Hombre", "M-Mujer", "D-Declarante", ""},  // his son: she is not his mother (was «Cónyuge»)
         {"Mujer", "H-Hombre", "D-Declarante", "Declarante"},

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace vex::calc {
 
@@ -99,6 +100,31 @@ TitularDeUnHijo TitularDeUnDigito(const std::vector<Fila>& miembros, const QStri
 bool DetieneElCalculo(TitularDeUnHijo t) {
     return t == TitularDeUnHijo::MiembroFuera || t == TitularDeUnHijo::SinHijoPosible ||
            t == TitularDeUnHijo::HijoFueraDeLaUnidad;
+}
+
+std::optional<PersonaFila> AplicaMaternidadPorSexo(const QString& sexoDeclarante, bool hayConyuge,
+                                                   const QString& sexoConyuge, const PersonaFila& filiacion) {
+    const bool delDeclarante = !(filiacion == Persona::Conyuge);
+    const bool delConyuge = !(filiacion == Persona::Declarante);
+    // The answer for sexes all known ("" the spouse there is none of).
+    const auto regla = [&](const QString& d, const QString& c) {
+        const bool mismoSexo = d == c;
+        if (delDeclarante && (mismoSexo || d == QLatin1String("M"))) return PersonaFila::declarante();
+        if (delConyuge && (c == QLatin1String("M") || (mismoSexo && !c.isEmpty()))) return PersonaFila::conyuge();
+        return PersonaFila();
+    };
+    const QStringList ambos = {QStringLiteral("H"), QStringLiteral("M")};
+    const QStringList declarante = sexoDeclarante.isEmpty() ? ambos : QStringList{sexoDeclarante};
+    const QStringList conyuge = !hayConyuge ? QStringList{QString()} : sexoConyuge.isEmpty() ? ambos : QStringList{sexoConyuge};
+    // What the sexes not chosen could be must not change it.
+    std::optional<PersonaFila> unica;
+    for (const QString& d : declarante)
+        for (const QString& c : conyuge) {
+            const PersonaFila r = regla(d, c);
+            if (unica && !(*unica == r)) return std::nullopt;
+            unica = r;
+        }
+    return unica;
 }
 
 }  // namespace vex::calc

@@ -2,9 +2,12 @@
 // MiembrosUF: its dates, and whether it is of the family unit.
 #pragma once
 
+#include "calc/common/Persona.h"
+
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace vex::calc {
@@ -62,5 +65,18 @@ TitularDeUnHijo TitularDeUnDigito(const std::vector<Fila>& miembros, const QStri
 // tests (arts. 58 and 82 LIRPF), or, with its member left out of the
 // calculation (MiembroFuera), counts it nowhere.
 bool DetieneElCalculo(TitularDeUnHijo t);
+
+// Who of the spouses applies a child's maternity deduction when «Aplica
+// deducción al» is blank, as the family screen works it out: the mother
+// (art. 81.1 LIRPF, "corresponde íntegra y exclusivamente a la madre"),
+// among the child's parents by its «Filiación» (`filiacion`: a child of one
+// spouse alone is never the other's, who has no minimum for it); of two of
+// the same sex, the declarant. The sexes are the letters chosen ("H", "M";
+// "" none chosen), the spouse's only where there is a spouse row
+// (`hayConyuge`). Empty when it is none of them (a father without a spouse);
+// nullopt when what was chosen does not tell: a sex not chosen would change
+// the answer, and nothing is presumed.
+std::optional<PersonaFila> AplicaMaternidadPorSexo(const QString& sexoDeclarante, bool hayConyuge,
+                                                   const QString& sexoConyuge, const PersonaFila& filiacion);
 
 }  // namespace vex::calc

@@ -2,10 +2,13 @@
 // from the months and amounts kept on the family member's row.
 #include "calc/income/Maternidad.h"
 
+#include "calc/common/ContextoContribuyente.h"
 #include "calc/common/EjercicioFiscal.h"
+#include "calc/common/FilaMiembro.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/income/MiembrosFamiliaInt.h"
+#include "datamodel/Disposicion.h"
 
 #include <algorithm>
 
@@ -64,6 +67,16 @@ bool daDerecho(const Fila& f) {
            (familia::esOtros(f) && EnTutelaOAcogimiento(f));
 }
 
+// Whether the row gives the child a deduction typed: its amount, advance,
+// months, nursery expenses or increment.
+bool deduccionTecleada(const Fila& f) {
+    return familia::importe(f, QStringLiteral("ImporteMaternidad")) > 0 ||
+           familia::importe(f, QStringLiteral("AnticipoMaternidad")) > 0 ||
+           familia::entero(f, QStringLiteral("MesesMaternidad")) > 0 ||
+           familia::importe(f, QStringLiteral("GuarderiasMaternidad")) > 0 ||
+           familia::importe(f, QStringLiteral("DeduccionGuarderia")) > 0;
+}
+
 // The deduction is the mother's, or the father's or guardian's where she
 // died or he has the sole custody, of a child that gives him its minimum
 // (art. 81.1 LIRPF; Manual práctico de Renta 2024, Parte 1, pp. 1494-1495):
@@ -74,12 +87,7 @@ bool aplicaUnoQueNoEsSuPadre(EstadoCalculo& e, const Fila& f, const PersonaFila&
     const bool deUnoSolo = padre == Persona::Declarante || padre == Persona::Conyuge;
     const bool deUnConyuge = aplica == Persona::Declarante || aplica == Persona::Conyuge;
     if (!deUnoSolo || !deUnConyuge || aplica == padre) return false;
-    const bool tecleada = familia::importe(f, QStringLiteral("ImporteMaternidad")) > 0 ||
-                          familia::importe(f, QStringLiteral("AnticipoMaternidad")) > 0 ||
-                          familia::entero(f, QStringLiteral("MesesMaternidad")) > 0 ||
-                          familia::importe(f, QStringLiteral("GuarderiasMaternidad")) > 0 ||
-                          familia::importe(f, QStringLiteral("DeduccionGuarderia")) > 0;
-    if (tecleada) {
+    if (deduccionTecleada(f)) {
         const bool alConyuge = aplica == Persona::Conyuge;
         AvisarPorColumna(e, f, QStringLiteral("MiembrosUF"), QStringLiteral("AplicaMaternidad"),
                          QStringLiteral("nombra %1, y el hijo es solo %2 («Filiación»): la deducción por maternidad "
@@ -89,6 +97,32 @@ bool aplicaUnoQueNoEsSuPadre(EstadoCalculo& e, const Fila& f, const PersonaFila&
                                   alConyuge ? QStringLiteral("del declarante") : QStringLiteral("del cónyuge")));
     }
     return true;
+}
+
+// Who applies the child's deduction: «Aplica deducción al», or where it is
+// blank the mother by the sexes chosen, as the family screen works it out
+// (AplicaMaternidadPorSexo): a row saved before the sexes were chosen is
+// placed as the screen would place it now. Where a sex not chosen decides
+// it and the row gives a deduction, the code stops naming the fields: the
+// deduction is the mother's alone and she is not presumed.
+PersonaFila quienAplica(const ContextoContribuyente& k, const Fila& f, int edad) {
+    if (!f.enBlanco(QStringLiteral("AplicaMaternidad")))
+        return PersonaFila::deLetra(f.primeraLetra(QStringLiteral("AplicaMaternidad")));
+    const std::optional<PersonaFila> madre =
+        AplicaMaternidadPorSexo(k.SexoDeclarante, k.ConyugeInformado, k.SexoConyuge,
+                                PersonaFila::deTexto(f.texto(QStringLiteral("Perceptor"))));
+    if (madre) return *madre;
+    if (edad >= 4 || !deduccionTecleada(f)) return {};
+    QStringList sexos;
+    if (k.SexoDeclarante.isEmpty()) sexos << CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("Sexo"));
+    if (k.ConyugeInformado && k.SexoConyuge.isEmpty())
+        sexos << CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("Sexo")) + QStringLiteral(" del cónyuge");
+    DetenerPorColumna(f, QStringLiteral("MiembrosUF"), QStringLiteral("AplicaMaternidad"),
+                      QStringLiteral("está en blanco, y sin %1 no se sabe quién es la madre, a quien corresponde "
+                                     "íntegra la deducción por maternidad (art. 81.1 LIRPF)")
+                          .arg(sexos.join(QStringLiteral(" ni "))),
+                      QStringLiteral("elija «Hombre» o «Mujer» en %1, o a quién se aplica en ese campo")
+                          .arg(sexos.join(QStringLiteral(" y "))));
 }
 
 }  // namespace
@@ -103,7 +137,7 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot) {
     TablaCasillas& t = e.Casillas;
     const DeduccionesFamilia& d = e.Constantes.importes->familia.deducciones;
     const TitularDeclaracion persona = e.personaFamiliar(slot);
-    const PersonaFila aplica = PersonaFila::deLetra(f.primeraLetra(QStringLiteral("AplicaMaternidad")));
+    const PersonaFila aplica = quienAplica(e.Contexto, f, edad);
     if (aplicaUnoQueNoEsSuPadre(e, f, aplica)) return;
     const bool aplicaSlot = persona.conjunta() || (persona == Persona::Declarante && aplica == Persona::Declarante) ||
                             (persona == Persona::Conyuge && aplica == Persona::Conyuge);

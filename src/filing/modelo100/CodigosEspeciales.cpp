@@ -348,7 +348,7 @@ void sumaDeCasillas(CampoEspecial& c) {
 }
 
 // E029: the personal data of a person block, with the other persons' rows
-// standing in for a missing value.
+// standing in for a missing value, but for the sex: a person's own choice.
 void datosPersonales(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     const int s = l.Tabla;
@@ -359,7 +359,7 @@ void datosPersonales(CampoEspecial& c) {
     }
     v = identificacion(c, false);
     const auto vacio = [&] { return v.trimmed().isEmpty() || v.trimmed() == u"0"; };
-    if (vacio() && l.Casilla2 == 0) {
+    if (vacio() && l.Casilla2 == 0 && l.Campo != u"Sexo") {
         if (s == 1) {
             v = c.d.valorIdentificacion(0, l.Campo, false);
         } else if (s + 1 < static_cast<int>(c.d.identificacion.size())) {
@@ -380,7 +380,9 @@ void datosPersonales(CampoEspecial& c) {
     if (l.Campo == u"Nacionalidad1" && v.isEmpty()) v = c.caja(137) == 1 ? QStringLiteral("1") : QStringLiteral("0");
     if (!l.ValorSalida.isEmpty()) {
         if (l.Campo == u"Sexo") {
-            v = v.isEmpty() ? QStringLiteral("H") : LetraDeValor(v);
+            // What the adviser chose (SEXO_D, SEXO_C): never presumed.
+            v = LetraDeValor(v);
+            if (v.isEmpty()) throw ErrorDocumento(QStringLiteral("El sexo está en blanco y no se presume."));
         } else if (l.Campo == u"Solicitud" && !v.isEmpty()) {
             v = SinBlancosIniciales(v).startsWith(u'2') && l.ValorComparar == u"2" ? QStringLiteral("1") : QStringLiteral("0");
         } else {

@@ -4,6 +4,7 @@
 // placeholders of their slot themselves; the months they mark carry from
 // line to line of one document (MesesMarcados, MesesActividad).
 #include "base/FormatoEs.h"
+#include "calc/common/FilaMiembro.h"
 #include "filing/FormatearCampo.h"
 #include "filing/ValoresPresentacion.h"
 #include "filing/modelo100/Modelo100Int.h"
@@ -70,6 +71,17 @@ QString numeroOVacio(const db::Recordset& rs, const QString& columna) {
     return m.esCero() ? QString() : v.trimmed();
 }
 
+// Who applies the child's maternity deduction, as the calculation took it:
+// «Aplica deducción al», or where it is blank the mother by the sexes chosen.
+calc::PersonaFila quienAplica(CampoEspecial& c) {
+    const QString aplica = c.campo(QStringLiteral("AplicaMaternidad"));
+    if (!aplica.trimmed().isEmpty()) return calc::PersonaFila::deTexto(aplica);
+    const ValoresCalculo& v = c.d.valores;
+    return calc::AplicaMaternidadPorSexo(v.SexoCalculoDeclarante, v.ConyugeRegistrado != 0, v.SexoCalculoConyuge,
+                                         calc::PersonaFila::deTexto(c.campo(QStringLiteral("Perceptor"))))
+        .value_or(calc::PersonaFila());
+}
+
 // E072, nursery and the mother's registration with Social Security.
 void guarderia(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
@@ -85,7 +97,7 @@ void guarderia(CampoEspecial& c) {
         if (!c.buscar(c.caja5())) {
             avisar(QStringLiteral("error impresion guarderias"), QStringLiteral("Información"));
         } else {
-            const calc::PersonaFila quien = calc::PersonaFila::deTexto(c.campo(QStringLiteral("AplicaMaternidad")));
+            const calc::PersonaFila quien = quienAplica(c);
             gasto = leerNumero(rs, QStringLiteral("GuarderiasMaternidad"));
             const QDate nacimiento = fechaColumna(rs, QStringLiteral("FechaNacimiento"));
             edad = kAnoEjercicio - (nacimiento.isValid() ? nacimiento.year() : 0);
@@ -143,7 +155,7 @@ void mesesMaternidad(CampoEspecial& c) {
         const QDate adopcion = fechaColumna(rs, QStringLiteral("FechaAdopcion"));
         const QDate referencia = adopcion.isValid() ? adopcion : nacimiento;
         const int edad = kAnoEjercicio - (referencia.isValid() ? referencia.year() : 0);
-        const calc::PersonaFila quien = calc::PersonaFila::deTexto(c.campo(QStringLiteral("AplicaMaternidad")));
+        const calc::PersonaFila quien = quienAplica(c);
         if (edad == 0) {
             // Born (or adopted) in the year: the months from the birth on,
             // as many as the deduction pays.

@@ -3,6 +3,7 @@
 // item, parts of the declaration date, result letters, amounts combined from
 // several boxes and identification fields with their fallbacks. Each works
 // out a value and hands it to the placing steps; some write nothing.
+#include "datamodel/Disposicion.h"
 #include "datamodel/EstadoCivil.h"
 #include "filing/modelo714/CampoPatrimonioInt.h"
 
@@ -540,7 +541,9 @@ void CampoPatrimonio::identificacion() {
     if (!f_.personas.fila(slot)) return (void)colocar(v);
     leerPersona(slot, v);
     const auto vacio = [](const QString& t) { return Recortar(t).isEmpty() || Recortar(t) == u"0"; };
-    if (l.Casilla2 == 0 && vacio(v)) {
+    // Another person's value stands in for a missing one, but for the sex: a
+    // person's own choice.
+    if (l.Casilla2 == 0 && vacio(v) && campo != u"Sexo") {
         static const QStringList kDirecciones = {
             QStringLiteral("DomicilioX"),          QStringLiteral("OtrosDatosHabitualX"), QStringLiteral("MunicipioX"),
             QStringLiteral("PoblacionX"),          QStringLiteral("ProvinciaX"),          QStringLiteral("DomicilioExtranjero"),
@@ -566,7 +569,18 @@ void CampoPatrimonio::identificacion() {
     }
     if (campo == u"Nacionalidad1" && vacio(v)) v = casilla(137) == 1 ? QStringLiteral("1") : QStringLiteral("0");
     if (!l.ValorSalida.isEmpty()) {
-        if (campo == u"Sexo") return (void)colocar(v.isEmpty() ? QStringLiteral("H") : LetraDeValor(v));
+        if (campo == u"Sexo") {
+            // What the adviser chose: never presumed.
+            if (LetraDeValor(v).isEmpty()) {
+                const db::Recordset* fila = f_.personas.fila(slot);
+                const bool miembro = fila && fila->columnas().contains(QStringLiteral("Parentesco"), Qt::CaseInsensitive);
+                throw ErrorPaso(QStringLiteral("El sexo está en blanco y no se presume: elija «Hombre» o «Mujer» en %1.")
+                                    .arg(CampoEnPantalla(miembro ? QStringLiteral("MiembrosUF")
+                                                                 : QStringLiteral("Contribuyentes"),
+                                                         QStringLiteral("Sexo"))));
+            }
+            return (void)colocar(LetraDeValor(v));
+        }
         if (campo == u"Solicitud" && !v.isEmpty())
             return (void)colocar(LetraDeValor(v) == u"2" && l.ValorComparar == u"2" ? QStringLiteral("1") : QStringLiteral("0"));
         v = v == l.ValorComparar && l.ValorSalida == u"X" ? QStringLiteral("1") : QStringLiteral("0");

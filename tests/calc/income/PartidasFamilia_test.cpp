@@ -54,6 +54,8 @@ TEST_F(PartidasFamilia, Maternidad) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         reiniciar();
+        // The mother declares; the row leaves «Aplica deducción al» blank.
+        e.Contexto.SexoDeclarante = QStringLiteral("M");
         partidas(miembro({{"FechaNacimiento", QString::fromLatin1(k.nacimiento)}, {"MesesMaternidad", k.meses}}), k.edad);
         EXPECT_EQ(c(496, 0), Moneda(k.maternidad));
         EXPECT_EQ(c(2800, 0), Moneda(k.periodo));
@@ -95,6 +97,7 @@ TEST_F(PartidasFamilia, IncrementoPorGuarderia) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         reiniciar();
+        e.Contexto.SexoDeclarante = QStringLiteral("M");
         partidas(miembro({{"FechaNacimiento", QString::fromLatin1(k.nacimiento)},
                           {"GuarderiasMaternidad", k.gastos},
                           {"MesesGuarderia", k.mesesGuarderia},

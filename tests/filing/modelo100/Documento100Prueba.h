@@ -225,7 +225,7 @@ struct Documento100 : Declaraciones {
         fila(aplicacion, QStringLiteral("MiembrosUF"),
              {{QStringLiteral("Codigo"), QStringLiteral("E1")}, {QStringLiteral("Parentesco"), QStringLiteral("Cónyuge")},
               {QStringLiteral("Nif"), nif}, {QStringLiteral("Calcular"), QStringLiteral("Sí")},
-              {QStringLiteral("Nombre"), QStringLiteral("Luis")}});
+              {QStringLiteral("Nombre"), QStringLiteral("Luis")}, {QStringLiteral("Sexo"), QStringLiteral("H-Hombre")}});
     }
 
     struct Salida {

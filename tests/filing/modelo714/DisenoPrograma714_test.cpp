@@ -44,7 +44,8 @@ struct DisenoPrograma : prueba::Patrimonio714 {
     void matrimonio(std::map<QString, QVariant> titular, std::map<QString, QVariant> conyuge) {
         titular.emplace("EstadoCivil", "C-Casado");
         this->titular(titular);
-        conyuge.insert({{"Parentesco", "Cónyuge"}, {"Nif", "87654321X"}, {"Apellido1", "RUIZ"}, {"Nombre", "LUIS"}});
+        conyuge.insert({{"Parentesco", "Cónyuge"}, {"Nif", "87654321X"}, {"Apellido1", "RUIZ"}, {"Nombre", "LUIS"},
+                        {"Sexo", "H-Hombre"}});
         familiar(conyuge);
     }
 };
@@ -281,7 +282,8 @@ TEST(DisenoPrograma714, ComunidadDelHogar) {
         DisenoPrograma d;
         d.matrimonio({}, {{"ComunidadAutonoma", "01"}});
         const qint64 hijo =
-            d.familiar({{"Parentesco", "Hijo/a"}, {"Nif", "11111111H"}, {"Apellido1", "RUIZ"}, {"ComunidadAutonoma", "01"}});
+            d.familiar({{"Parentesco", "Hijo/a"}, {"Nif", "11111111H"}, {"Apellido1", "RUIZ"}, {"ComunidadAutonoma", "01"},
+                        {"Sexo", "H-Hombre"}});
         const QString nombre = QString::fromLatin1(persona) == u"B " ? QStringLiteral("87654321X1.714")
                                                                       : QStringLiteral("11111111H1.714");
         const QString p1 = d.pagina(QString::fromLatin1(persona), {{1000, Moneda(hijo)}}, 1, nombre);

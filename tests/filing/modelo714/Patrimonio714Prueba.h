@@ -122,6 +122,7 @@ struct Patrimonio714 : Declaraciones {
                                          {"Apellido1", "GARCIA"},
                                          {"Apellido2", "LOPEZ"},
                                          {"Nombre", "ANA"},
+                                         {"Sexo", "M-Mujer"},
                                          {"ComunidadAutonoma", "07"},
                                          {"EstadoCivil", "S-Soltero"},
                                          {"RegimenEconomico", "."},
