@@ -5,21 +5,20 @@ namespace vex {
 namespace {
 // The keypad flag says where the key is, not a modifier the user holds.
 Qt::KeyboardModifiers sinTeclado(Qt::KeyboardModifiers m) { return m & ~Qt::KeypadModifier; }
+}  // namespace
 
-// A key that opens a field's value list: Down alone or with Alt (the
-// toolkit's key of a combo box), F4 and Space, which types nothing there.
-bool abreLista(int tecla, Qt::KeyboardModifiers m) {
-    if (tecla == Qt::Key_Down) return m == Qt::NoModifier || m == Qt::AltModifier;
+bool TeclaAbreLista(int tecla, Qt::KeyboardModifiers modificadores, bool bajaAbre) {
+    const Qt::KeyboardModifiers m = sinTeclado(modificadores);
+    if (tecla == Qt::Key_Down) return m == Qt::AltModifier || (bajaAbre && m == Qt::NoModifier);
     return (tecla == Qt::Key_F4 || tecla == Qt::Key_Space) && m == Qt::NoModifier;
 }
-}  // namespace
 
 AccionTeclaCampo TeclaCampo(const QString& tag, int tecla, Qt::KeyboardModifiers modificadores,
                             ListaDelCampo lista) {
     const Qt::KeyboardModifiers m = sinTeclado(modificadores);
     const QChar letra = tag.isEmpty() ? QChar() : tag.at(0);
     const bool listaVisible = lista == ListaDelCampo::Abierta;
-    if (lista != ListaDelCampo::Ninguna && abreLista(tecla, m)) return AccionTeclaCampo::IrALista;
+    if (lista != ListaDelCampo::Ninguna && TeclaAbreLista(tecla, m)) return AccionTeclaCampo::IrALista;
     if (tecla == Qt::Key_F4) {
         if (letra == u'n' || letra == u'N') return AccionTeclaCampo::CalculadoraSinNegativos;
         if (letra == u'D' || letra == u'S') return AccionTeclaCampo::Calculadora;

@@ -30,9 +30,14 @@ enum class ListaDelCampo {
     Abierta,  // its list is dropped down under it
 };
 
+// A key that opens a field's value list and takes the focus into it (the
+// list drops down only when the user opens it): Alt+Down (the toolkit's key
+// of a combo box), F4 and Space, which types nothing there; Down alone too
+// where `bajaAbre` (every entry screen, and the sub-screens that say so).
+bool TeclaAbreLista(int tecla, Qt::KeyboardModifiers modificadores, bool bajaAbre = true);
+
 // CampoKeyDown and NavegarCampos of a field with tag `tag`. On a field with
-// a value list, Down, Alt+Down, F4 and Space open it and take the focus into
-// it (the list drops down only when the user opens it); Esc closes it open.
+// a value list, the keys of TeclaAbreLista open it; Esc closes it open.
 AccionTeclaCampo TeclaCampo(const QString& tag, int tecla, Qt::KeyboardModifiers modificadores,
                             ListaDelCampo lista);
 

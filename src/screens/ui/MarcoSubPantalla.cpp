@@ -2,8 +2,9 @@
 
 #include "datamodel/Disposicion.h"
 #include "platform/Escritorio.h"
-#include "records/ui/VentanaCalculadora.h"
+#include "records/Teclado.h"
 #include "records/ui/CamposVentana.h"
+#include "records/ui/VentanaCalculadora.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -319,12 +320,7 @@ bool MarcoSubPantalla::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
     const VariantesSubPantalla& v = definicion_.variantes;
     const CampoPantalla* c = modelo_.campo(indice);
     const QChar letra = c->tag.isEmpty() ? QChar() : c->tag.at(0);
-    // A list field's list opens with a key: Alt+Down, F4, Space, and Down
-    // where it moves into the list.
-    const bool abre = (e->key() == Qt::Key_Down && (e->modifiers() == Qt::AltModifier ||
-                                                    (v.bajaAbreLista && sinModificadores(e)))) ||
-                      ((e->key() == Qt::Key_F4 || e->key() == Qt::Key_Space) && sinModificadores(e));
-    if (abre && modelo_.tieneLista(indice)) {
+    if (TeclaAbreLista(e->key(), e->modifiers(), v.bajaAbreLista) && modelo_.tieneLista(indice)) {
         if (modelo_.listaCampo() != indice) modelo_.abrirLista(indice);
         if (lista_->isVisible()) lista_->setFocus();
         return true;
