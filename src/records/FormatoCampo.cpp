@@ -98,6 +98,13 @@ bool EsCampoNumerico(const QString& tag) {
     return l == u'D' || l == u'S' || l == u'N' || l == u'n';
 }
 
+bool TextoAdmitidoEnCampo(const QString& tag, const QString& texto) {
+    if (!EsCampoNumerico(tag)) return true;
+    QString t = Recortar(texto);
+    if (t.startsWith(u'-')) t.remove(0, 1);
+    return t.isEmpty() || t == QLatin1String(",") || leerImporte(t, nullptr);
+}
+
 bool CabeEnCampo(const QString& tag, const QString& columna, Moneda valor) {
     return !EsCampoNumerico(tag) || CapacidadCampo::de(tag, columna).cabe(valor);
 }

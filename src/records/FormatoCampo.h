@@ -49,6 +49,12 @@ bool EsCampoNumerico(const QString& tag);
 // amount.
 bool CabeEnCampo(const QString& tag, const QString& columna, Moneda valor);
 
+// Whether `texto` may stand in field `tag` as the user types it: in a
+// numeric field, nothing, a sign alone, or a number the field reads
+// ("1234,5", "12," and "-,5" on their way to one), never a letter; any text
+// in a field of another letter.
+bool TextoAdmitidoEnCampo(const QString& tag, const QString& texto);
+
 // Typing limit by the type letter (0 no limit, -1 leave it as it is).
 int LongitudMaxima(const QString& formato);
 // "0" repeated by the decimals of the code ("D1102" -> "00").

@@ -51,6 +51,28 @@ void avisarSinNegativo(const QString& campo) {
            QStringLiteral("Información"), Icono::Exclamacion);
 }
 
+// What a field of `tag` takes, as a refusal says it ("un número de 0 en
+// adelante, con cifras y una coma decimal").
+QString queAdmite(const QString& tag, bool negativo) {
+    const CodigoFormato f = CodigoFormato::leer(tag);
+    QString admite;
+    switch (f.letra.unicode()) {
+    case u'D': case u'S':
+        if (negativo)
+            admite = f.decimales > 0
+                         ? QStringLiteral("un número, con cifras, una coma decimal y el signo menos delante")
+                         : QStringLiteral("un número entero, con cifras y el signo menos delante");
+        else
+            admite = f.decimales > 0 ? QStringLiteral("un número de 0 en adelante, con cifras y una coma decimal")
+                                     : QStringLiteral("un número entero de 0 en adelante, con cifras");
+        break;
+    case u'N': case u'n': admite = QStringLiteral("cifras"); break;
+    case u'L': admite = QStringLiteral("un valor de su lista"); break;
+    default: admite = QStringLiteral("una línea de texto, sin tabuladores"); break;
+    }
+    return admite;
+}
+
 }  // namespace
 
 ModeloPantalla::ModeloPantalla(QString nombre)
@@ -123,9 +145,17 @@ QString ModeloPantalla::textoQueCabe(int indice, const QString& texto) const {
 
 bool ModeloPantalla::cambiarTexto(int indice, const QString& texto) {
     bool tomado = false;
+    bool noEsCifra = false;
     AccionEnRango({this}, [&] {
-        // A number its own field cannot hold (a calculator's answer, a key).
         const CampoPantalla* c = campo(indice);
+        // A letter that reached a figure field past its typing filter (a key
+        // with Alt, an input method): the field holds a figure or nothing
+        // new, never a text it would store as 0.
+        if (c && !TextoAdmitidoEnCampo(c->tag, texto)) {
+            noEsCifra = true;
+            return;
+        }
+        // A number its own field cannot hold (a calculator's answer, a key).
         double v = 0;
         if (c && EsCampoNumerico(c->tag) && leerImporte(texto, &v)) {
             try {
@@ -147,6 +177,13 @@ bool ModeloPantalla::cambiarTexto(int indice, const QString& texto) {
     // it is told the field's text again.
     if (!tomado)
         for (auto* o : observadores_) o->textoCambiado(indice);
+    if (noEsCifra) {
+        const QString nombre = campoEnMensaje(indice);
+        avisar(QStringLiteral("No se ha escrito el texto: %1 admite solo %2.")
+                   .arg(nombre.isEmpty() ? QStringLiteral("este campo") : nombre,
+                        queAdmite(campo(indice)->tag, admiteNegativo(indice))),
+               QStringLiteral("Información"), Icono::Exclamacion);
+    }
     return tomado;
 }
 
@@ -366,16 +403,19 @@ void ModeloPantalla::mostrarFila(const LectorFila& leer) {
     const auto aeat = leer(QStringLiteral("AEAT"));
     marcaAeat_ = aeat && valorNoCero(*aeat);
     despuesDeMostrar(leer);
-    // A field that kept the focus while another row was shown is in edit form
-    // again, and its text, as the screen's reactions to the row leave it (a
-    // total worked out from its detail), is where it starts: showing a row
-    // never marks it, nor leaves it changed.
+    // A field that kept the focus while another row was shown is entered
+    // anew: in edit form again, and its text, as the screen's reactions to
+    // the row leave it (a total worked out from its detail), is where it
+    // starts (showing a row never marks it, nor leaves it changed) and is
+    // taken whole, so that what is typed next replaces the row's value.
     if (const CampoPantalla* c = campo(foco_)) {
         mostrando_ = true;
         ponerTexto(foco_, FormatearCampo(c->tag, c->texto, ModoFormato::Editar));
         mostrando_ = false;
         if (!marca_) lineaBase_ = c->texto;
         textoAlEntrar_ = c->texto;
+        puntoComoComa_ = false;
+        for (auto* o : observadores_) o->campoRenovado(foco_);
     }
 }
 
@@ -615,24 +655,14 @@ void AvisarValorDemasiadoGrande(const QString& campo) {
 }
 
 void AvisarPegadoNoAdmitido(const QString& campo, const QString& tag, bool negativo) {
-    const CodigoFormato f = CodigoFormato::leer(tag);
-    QString admite;
-    switch (f.letra.unicode()) {
-    case u'D': case u'S':
-        if (negativo)
-            admite = f.decimales > 0
-                         ? QStringLiteral("un número, con cifras, una coma decimal y el signo menos delante")
-                         : QStringLiteral("un número entero, con cifras y el signo menos delante");
-        else
-            admite = f.decimales > 0 ? QStringLiteral("un número de 0 en adelante, con cifras y una coma decimal")
-                                     : QStringLiteral("un número entero de 0 en adelante, con cifras");
-        break;
-    case u'N': case u'n': admite = QStringLiteral("cifras"); break;
-    case u'L': admite = QStringLiteral("un valor de su lista"); break;
-    default: admite = QStringLiteral("una línea de texto, sin tabuladores"); break;
-    }
     avisar(QStringLiteral("No se ha pegado el texto: %1 admite solo %2.")
-               .arg(campo.isEmpty() ? QStringLiteral("este campo") : campo, admite),
+               .arg(campo.isEmpty() ? QStringLiteral("este campo") : campo, queAdmite(tag, negativo)),
+           QStringLiteral("Información"), Icono::Exclamacion);
+}
+
+void AvisarTeclaNoAdmitida(const QString& tecla, const QString& campo, const QString& tag, bool negativo) {
+    avisar(QStringLiteral("%1 no escribe en %2: el campo admite solo %3.")
+               .arg(tecla, campo.isEmpty() ? QStringLiteral("este campo") : campo, queAdmite(tag, negativo)),
            QStringLiteral("Información"), Icono::Exclamacion);
 }
 

@@ -97,6 +97,10 @@ public:
     virtual void marcaCambiada() {}                 // unsaved mark
     virtual void listaCambiada() {}                 // drop-down shown / hidden / moved
     virtual void focoPedido(int /*indice*/) {}      // the engine gives a field the focus
+    // The field with the focus shows another row (or the same one read
+    // again): it is entered anew, its whole text taken, as the focus
+    // entering it takes it.
+    virtual void campoRenovado(int /*indice*/) {}
     virtual void tituloCambiado() {}
     virtual void operacionesCambiadas() {}          // operations, moves, tabs enabled
 };
@@ -132,10 +136,12 @@ public:
     // its exchange file carries whole; any other field's as it is.
     QString textoQueCabe(int indice, const QString& texto) const;
     // A change the user makes to the text of a field (typing, the
-    // calculator's answer, a paste), under AccionEnRango: a number the field
-    // itself cannot hold, a text longer than it takes (admiteLongitud), or a
-    // value out of range in the screen's reaction, leaves every field as
-    // before, and the answer is false.
+    // calculator's answer, a paste, an input method), under AccionEnRango: a
+    // number the field itself cannot hold, a text longer than it takes
+    // (admiteLongitud), a value out of range in the screen's reaction, or a
+    // text a numeric field does not take (TextoAdmitidoEnCampo: a letter),
+    // which the user is told of, naming the field and what it takes, leaves
+    // every field as before, and the answer is false.
     bool cambiarTexto(int indice, const QString& texto);
     // `texto` typed or pasted into field `indice` fits its length (the
     // length of its format code; an amount is held to its value and decimals
@@ -364,6 +370,11 @@ void AvisarValorDemasiadoGrande(const QString& campo = {});
 // `negativo` false; "... este campo admite ..." without a caption; title
 // "Información").
 void AvisarPegadoNoAdmitido(const QString& campo, const QString& tag, bool negativo);
+// A key with a modifier, named `tecla` ("Alt+G"), that is no shortcut of the
+// window and would type a character into field `campo` of `tag`, which does
+// not take it so: "Alt+G no escribe en «Ingresos»: el campo admite solo un
+// número de 0 en adelante, con cifras y una coma decimal." (title "Información").
+void AvisarTeclaNoAdmitida(const QString& tecla, const QString& campo, const QString& tag, bool negativo);
 // "«E-mail» admite como máximo 50 caracteres." for the field `campo`, as a
 // message names it (campoEnMensaje), that takes `longitud` characters
 // (title "Información").

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -419,7 +420,24 @@ bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const 
     if (texto.isEmpty()) return false;
     const int tecla = texto.at(0).unicode();
     if ((tecla < 32 && tecla != 8 && tecla != 13) || tecla == 127) return false;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const Qt::KeyboardModifiers m = e->modifiers();
+    const bool conAlt = (m & (Qt::AltModifier | Qt::MetaModifier)) != 0;
+    // Ctrl alone or with Shift: the line edit's own keys (copy, select all), which type nothing.
+    if ((m & Qt::ControlModifier) && !conAlt) return false;
+    if (conAlt) {
+        // A key with Alt that is no shortcut of the window (those never come
+        // here) types its character, AltGr's as well where it is Ctrl+Alt:
+        // into a figure field it is refused in words, the user perhaps taking
+        // it for a shortcut; elsewhere it goes through the field's typing
+        // filter as the key alone does.
+        if (tecla < 32) return false;
+        const QString tag = modelo.campo(indice)->tag;
+        if (EsCampoNumerico(tag)) {
+            AvisarTeclaNoAdmitida(QKeySequence(e->keyCombination()).toString(QKeySequence::NativeText),
+                                  modelo.campoEnMensaje(indice), tag, modelo.admiteNegativo(indice));
+            return true;
+        }
+    }
     return teclear(modelo, indice, edit, tecla) != Tecla::AlCampo;
 }
 
@@ -446,7 +464,8 @@ bool ClicSeleccionaCampo(QLineEdit* edit, const QString& tag, const QMouseEvent*
 
 bool PasarCampoCalculado(Qt::FocusReason razon) { return razon != Qt::MouseFocusReason; }
 
-void EntrarCampoClic(QLineEdit* edit, const QString& tag, Qt::FocusReason razon, QLineEdit*& enEdicion) {
+void EntrarCampo(QLineEdit* edit, const QString& tag, Qt::FocusReason razon, QLineEdit*& enEdicion) {
+    edit->selectAll();
     enEdicion = razon != Qt::MouseFocusReason && !EsCampoNumerico(tag) ? edit : nullptr;
 }
 

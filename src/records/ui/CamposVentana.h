@@ -30,7 +30,9 @@ inline bool sinModificadores(const QKeyEvent* e) {
 // A key pressed in `edit`, the line edit of field `indice` of `modelo`, as a
 // typed character: through the field's typing filter, the texts and carets
 // of both kept alike; a key that would leave the text longer than the field
-// takes is refused with its message (ModeloPantalla::admiteLongitud). True
+// takes is refused with its message (ModeloPantalla::admiteLongitud). A
+// key with Alt goes through the same filter; into a figure field it types
+// nothing, and the user is told so (AvisarTeclaNoAdmitida). True
 // when it was dealt with here; false when it types nothing or the edit takes
 // it as it is. (The line edit has no length limit of its own, which would
 // drop a key or cut a paste without a word; a text the screen shows may be
@@ -69,11 +71,13 @@ void AvisarLongitudMaxima(QLineEdit* edit);
 // entering it by keyboard does, so that typing replaces it: the click that
 // gives the field its focus (the application hands the focus over before the
 // press arrives) and, in a numeric field, the first click after the focus
-// came by keyboard; so does any click into a numeric field whose value is 0.
-// A click into a field being edited places the caret.
+// came by keyboard or the field showed another row; so does any click into
+// a numeric field whose value is 0. A click into a field being edited
+// places the caret.
 // `enEdicion` is the window's field being edited: the window sets it when the
-// user types into a field and, through EntrarCampoClic, as the focus enters
-// one; this sets it on a click. True when the press was dealt with here.
+// user types into a field and, through EntrarCampo, as the focus enters one
+// or it shows another row; this sets it on a click. True when the press was
+// dealt with here.
 bool ClicSeleccionaCampo(QLineEdit* edit, const QString& tag, const QMouseEvent* e, QLineEdit*& enEdicion);
 // Computed fields (SaltarCampoCalculado) are read-only: nothing is typed
 // or pasted into them. The focus entering one for `razon` passes over it
@@ -81,9 +85,12 @@ bool ClicSeleccionaCampo(QLineEdit* edit, const QString& tag, const QMouseEvent*
 // a click leaves it there (false), so that what is typed next reaches no
 // other field.
 bool PasarCampoCalculado(Qt::FocusReason razon);
-// The focus entered `edit` for `razon`: a text field entered by keyboard is
-// being edited already (a click places its caret); any other is not yet.
-void EntrarCampoClic(QLineEdit* edit, const QString& tag, Qt::FocusReason razon, QLineEdit*& enEdicion);
+// The focus entered `edit` for `razon`, or `edit`, which has it, shows
+// another row (Qt::OtherFocusReason): its whole text is selected, so that
+// typing replaces it. A text field entered by keyboard is being edited
+// already (a click places its caret); any other is not yet (the next click
+// takes it whole, ClicSeleccionaCampo).
+void EntrarCampo(QLineEdit* edit, const QString& tag, Qt::FocusReason razon, QLineEdit*& enEdicion);
 
 // The focus leaves `edit`, the line edit of field `indice` of `modelo`, for
 // `razon`: the field takes its display form (salirCampo). When the user

@@ -662,8 +662,7 @@ bool VentanaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
             }
             // A field the keys' focus passes over is not brought into view.
             asegurarVisible(edit);
-            edit->selectAll();
-            EntrarCampoClic(edit, modelo_.campo(indice)->tag, static_cast<QFocusEvent*>(evento)->reason(), enEdicion_);
+            EntrarCampo(edit, modelo_.campo(indice)->tag, static_cast<QFocusEvent*>(evento)->reason(), enEdicion_);
             ayuda_->setText(modelo_.textoAyuda());
             iconoAyuda_->setVisible(modelo_.iconoAyuda());
             break;
@@ -907,6 +906,11 @@ void VentanaEntrada::focoPedido(int indice) {
         asegurarVisible(edit);
         edit->setFocus();
     }
+}
+
+void VentanaEntrada::campoRenovado(int indice) {
+    if (QLineEdit* edit = campo(indice); edit && edit->hasFocus())
+        EntrarCampo(edit, modelo_.campo(indice)->tag, Qt::OtherFocusReason, enEdicion_);
 }
 
 void VentanaEntrada::tituloCambiado() { setWindowTitle(modelo_.titulo()); }

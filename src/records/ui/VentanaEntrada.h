@@ -154,6 +154,7 @@ private:
     void estadoCambiado(int indice) override;
     void listaCambiada() override;
     void focoPedido(int indice) override;
+    void campoRenovado(int indice) override;
     void tituloCambiado() override;
     void operacionesCambiadas() override;
 

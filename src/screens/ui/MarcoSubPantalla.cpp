@@ -268,8 +268,7 @@ bool MarcoSubPantalla::eventFilter(QObject* objeto, QEvent* evento) {
                         Qt::QueuedConnection);
                 break;
             }
-            edit->selectAll();
-            EntrarCampoClic(edit, modelo_.campo(indice)->tag, static_cast<QFocusEvent*>(evento)->reason(), enEdicion_);
+            EntrarCampo(edit, modelo_.campo(indice)->tag, static_cast<QFocusEvent*>(evento)->reason(), enEdicion_);
             if (ayuda_) ayuda_->setText(modelo_.textoAyuda());
             break;
         }

@@ -296,23 +296,39 @@ TEST(PantallaContribuyenteResultados, CalcularMuestraLaDeclaracionDelEmpleado) {
     EXPECT_TRUE(w.isVisible());
 }
 
+namespace {
+
+// The databases of a desk whose taxpayers pass the screen's rules.
+class PantallaContribuyenteDiscapacidad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
+        ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
+    }
+    // A taxpayer that passes the screen's rules, of a degree of disability `grado`.
+    void contribuyente(const QString& codigo, int grado) {
+        general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2, Nif, Apellido1, Nombre, EstadoCivil, "
+                         "FechaNacimiento, TipoVia, Domicilio, TipoNumeracion, ComunidadAutonoma, Discapacidad) "
+                         "VALUES (?, 1, '12345678Z', 'GARCIA', 'ANA', 'S-Soltero', '1980-05-10', 'CALLE', 'MAYOR', "
+                         "'NUM', '12', ?)",
+                         {codigo, QVariant::fromValue(Moneda(grado))});
+    }
+
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    db::BaseDatos general, aplicacion;
+};
+
+}  // namespace
+
 // «Grado de minusvalía» takes a degree of 0 to 100 (the degree "igual o
 // superior al 65 por 100" of art. 60.3 LIRPF reaches 100: the agency's 2024
 // manual, Parte 1, p. 1195). Typed, 100 is kept and saved as 100; a degree
 // the field cannot hold, 150 (above 100) or 1000 (four digits), is refused
 // whole at the key that makes it so, and the field has back the degree it
 // held as the focus entered it, never the 15 or 100 typed before that key.
-TEST(PantallaContribuyenteDiscapacidad, GradoDeCeroACien) {
-    prueba::CarpetaPrueba carpeta;
-    MensajesGuionizados msg;
-    db::BaseDatos general, aplicacion;
-    ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
-    ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
-    // A taxpayer that passes the screen's rules, of a degree of 45.
-    general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2, Nif, Apellido1, Nombre, EstadoCivil, FechaNacimiento, "
-                     "TipoVia, Domicilio, TipoNumeracion, ComunidadAutonoma, Discapacidad) VALUES ('ABC', 1, "
-                     "'12345678Z', 'GARCIA', 'ANA', 'S-Soltero', '1980-05-10', 'CALLE', 'MAYOR', 'NUM', '12', ?)",
-                     {QVariant::fromValue(Moneda(45))});
+TEST_F(PantallaContribuyenteDiscapacidad, GradoDeCeroACien) {
+    contribuyente("ABC", 45);
     SesionContribuyente s;
     ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
     PantallaContribuyente w(s);
@@ -360,4 +376,72 @@ TEST(PantallaContribuyenteDiscapacidad, GradoDeCeroACien) {
     w.botonContribuyente(2)->click();  // «Grabar»
     EXPECT_TRUE(msg.mostrados.empty()) << (msg.mostrados.empty() ? "" : msg.mostrados[0].texto.toStdString());
     EXPECT_EQ(db::abrirDynaset(general, "SELECT Discapacidad FROM Contribuyentes").moneda("Discapacidad"), Moneda(100));
+}
+
+// The taxpayer changes as a row does: the field with the focus is entered
+// anew. «Grado de minusvalía» of B (10) clicked, 33 typed and «Grabar»; A
+// shown with the focus still there has its 3 selected, so that a click at
+// the field's left end and 65 typed give 65, which «Grabar» stores for A
+// (where the click put the caret before the 3 and 653 was refused as too
+// large). Every way the screen changes taxpayer. Then Alt+G after 44 typed
+// for B, no shortcut of the screen, types nothing into the degree and says
+// so in words, and 44 is stored (where "44g" was stored as 0).
+TEST_F(PantallaContribuyenteDiscapacidad, OtroContribuyenteTomaEnteroElGradoConFoco) {
+    const auto grado = [this](const char* codigo) {
+        return db::abrirDynaset(general, "SELECT Discapacidad FROM Contribuyentes WHERE Codigo = ?", {codigo})
+            .moneda("Discapacidad");
+    };
+    enum class Via { Boton, Tecla, Dialogo };
+    const struct Caso {
+        const char* nombre;
+        Via via;
+    } casos[] = {{"«Anterior»", Via::Boton}, {"F6", Via::Tecla}, {"Ctrl+U, the code dialog", Via::Dialogo}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        msg.mostrados.clear();
+        general.ejecutar("DELETE FROM Contribuyentes");
+        contribuyente("A", 3);
+        contribuyente("B", 10);
+        SesionContribuyente s;
+        ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
+        s.ponerDialogoCodigo([] { return QStringLiteral("A"); });
+        PantallaContribuyente w(s);
+        w.resize(1366, 768);
+        w.show();
+        ASSERT_TRUE(w.activar());
+        prueba::activa(w);
+        QTest::keyClick(w.campo(1), Qt::Key_F8);
+        ASSERT_EQ(w.etiquetaCodigo()->text(), "B");
+        QLineEdit* campo = w.campo(21);
+        QTest::mouseClick(campo, Qt::LeftButton);
+        QTest::keyClicks(campo, "33");
+        QTest::mouseClick(w.botonContribuyente(2), Qt::LeftButton);  // «Grabar»
+        switch (k.via) {
+        case Via::Boton: QTest::mouseClick(w.botonMovimiento(1), Qt::LeftButton); break;
+        case Via::Tecla: QTest::keyClick(campo, Qt::Key_F6); break;
+        case Via::Dialogo: QTest::keyClick(campo, Qt::Key_U, Qt::ControlModifier); break;
+        }
+        ASSERT_EQ(w.etiquetaCodigo()->text(), "A");
+        ASSERT_TRUE(campo->hasFocus());
+        EXPECT_EQ(campo->text(), "3");
+        EXPECT_EQ(campo->selectedText(), "3");
+        QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(3, campo->height() / 2));
+        QTest::keyClicks(campo, "65");
+        EXPECT_EQ(campo->text(), "65");
+        QTest::mouseClick(w.botonContribuyente(2), Qt::LeftButton);
+        EXPECT_EQ(grado("A"), Moneda(65));
+        EXPECT_EQ(grado("B"), Moneda(33));
+        EXPECT_TRUE(msg.mostrados.empty()) << msg.mostrados.front().texto.toStdString();
+
+        if (k.via != Via::Boton) continue;
+        QTest::keyClick(campo, Qt::Key_F8);
+        QTest::mouseClick(campo, Qt::LeftButton);
+        QTest::keyClicks(campo, "44");
+        QTest::keyClick(campo, Qt::Key_G, Qt::AltModifier);
+        ASSERT_EQ(msg.mostrados.size(), 1u);
+        EXPECT_EQ(msg.mostrados[0].texto, "Alt+G no escribe en «Grado de minusvalía»: el campo admite solo cifras.");
+        EXPECT_EQ(campo->text(), "44");
+        QTest::mouseClick(w.botonContribuyente(2), Qt::LeftButton);
+        EXPECT_EQ(grado("B"), Moneda(44));
+    }
 }

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
@@ -471,4 +473,174 @@ TEST_F(VentanaCategoria, MobiliarioRehusaGastosYReduccionQueLaLeyNoAdmite) {
         EXPECT_EQ(guardado("ImporteReduccion"), Moneda(3000));
         v.done(QDialog::Rejected);
     }));
+}
+
+namespace {
+
+// Three jobs of 10.000, 20.000 and 30.000 (Primera, Segunda, Tercera).
+void tresEmpleos(db::BaseDatos& bd) {
+    bd.ejecutar("DELETE FROM " + kTrabajo);
+    const char* entidades[] = {"Primera", "Segunda", "Tercera"};
+    for (int i = 0; i < 3; ++i)
+        bd.ejecutar("INSERT INTO " + kTrabajo + " (Codigo, EntidadPagadora, Perceptor, Calcular, Ingresos) "
+                    "VALUES ('ABC', ?, 'D-Declarante', 'Sí', ?)",
+                    {QString::fromLatin1(entidades[i]), QVariant::fromValue(Moneda(10000 * (i + 1)))});
+}
+
+Moneda ingresosDe(db::BaseDatos& bd, const QString& entidad) {
+    return db::abrirDynaset(bd, "SELECT Ingresos FROM " + kTrabajo + " WHERE EntidadPagadora = ?", {entidad})
+        .moneda("Ingresos");
+}
+
+constexpr int kIngresos = 5;  // «Ingresos íntegros»
+
+}  // namespace
+
+// A row shown anew is a field entered anew. «Ingresos íntegros» of the
+// second job clicked, 25000 typed and «Grabar»: the focus stays in the field
+// as the row changes, and the field shows the new row's amount whole
+// selected, so that a click at its left end and 21000 typed give 21000,
+// which «Grabar» stores in that row (where the click put the caret before
+// the amount shown, and 2.100.010.000 or 2.100.030.000 was stored). Every
+// way the screen changes row with the focus in a field.
+TEST_F(VentanaCategoria, UnCambioDeFilaTomaEnteroElCampoConFoco) {
+    enum class Via { Boton, Tecla, Buscar };
+    const struct Caso {
+        const char* nombre;
+        Via via;
+        int movimiento;  // LbMov: 0 «Primero», 1 «Anterior», 2 «Buscar», 3 «Siguiente», 4 «Ultimo»
+        Qt::Key tecla;
+        const char* destino;
+        const char* mostrado;  // the destination's amount, in edit form
+    } casos[] = {
+        {"«Primero»", Via::Boton, 0, Qt::Key_unknown, "Primera", "10000,00"},
+        {"«Anterior»", Via::Boton, 1, Qt::Key_unknown, "Primera", "10000,00"},
+        {"«Siguiente»", Via::Boton, 3, Qt::Key_unknown, "Tercera", "30000,00"},
+        {"«Ultimo»", Via::Boton, 4, Qt::Key_unknown, "Tercera", "30000,00"},
+        {"F5", Via::Tecla, 0, Qt::Key_F5, "Primera", "10000,00"},
+        {"F6", Via::Tecla, 1, Qt::Key_F6, "Primera", "10000,00"},
+        {"F7", Via::Tecla, 3, Qt::Key_F7, "Tercera", "30000,00"},
+        {"F8", Via::Tecla, 4, Qt::Key_F8, "Tercera", "30000,00"},
+        {"«Buscar»", Via::Buscar, 2, Qt::Key_unknown, "Tercera", "30000,00"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        tresEmpleos(bd);
+        msg.mostrados.clear();
+        OpcionesCategoria o = opciones([&](VentanaEntrada& v, SesionCategoria&) {
+            prueba::activa(v);
+            v.mover(3);  // the second job
+            QLineEdit* campo = v.campo(kIngresos);
+            QTest::mouseClick(campo, Qt::LeftButton);
+            QTest::keyClicks(campo, "25000");
+            QTest::mouseClick(v.botonOperacion(2), Qt::LeftButton);  // «Grabar»
+            switch (k.via) {
+            case Via::Boton: QTest::mouseClick(v.botonMovimiento(k.movimiento), Qt::LeftButton); break;
+            case Via::Tecla: QTest::keyClick(campo, k.tecla); break;
+            case Via::Buscar: {
+                const QString destino = QString::fromLatin1(k.destino);
+                alAbrir<VentanaBusqueda>([destino](VentanaBusqueda& b) {
+                    for (int r = 0; r < b.rejilla()->model()->rowCount(); ++r)
+                        if (b.rejilla()->model()->index(r, 1).data().toString() == destino)
+                            b.rejilla()->setCurrentIndex(b.rejilla()->model()->index(r, 0));
+                    QTest::keyClick(b.rejilla(), Qt::Key_Return);
+                });
+                QTest::mouseClick(v.botonMovimiento(2), Qt::LeftButton);
+                prueba::activa(v);  // the screen active again once the browse window closed
+                break;
+            }
+            }
+            EXPECT_TRUE(campo->hasFocus());
+            EXPECT_EQ(v.campo(0)->text(), k.destino);
+            EXPECT_EQ(campo->text(), k.mostrado);
+            EXPECT_EQ(campo->selectedText(), campo->text());
+            QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(3, campo->height() / 2));
+            QTest::keyClicks(campo, "21000");
+            EXPECT_EQ(campo->text(), "21000");
+            QTest::mouseClick(v.botonOperacion(2), Qt::LeftButton);
+            v.done(QDialog::Rejected);
+        });
+        o.bases = {nullptr, &bd, nullptr};
+        abrirPantallaCategoria(1, "ABC", bd, o);
+        EXPECT_EQ(ingresosDe(bd, "Segunda"), Moneda(25000));
+        EXPECT_EQ(ingresosDe(bd, k.destino), Moneda(21000));
+        EXPECT_TRUE(msg.mostrados.empty()) << msg.mostrados.front().texto.toStdString();
+    }
+}
+
+// A figure field takes no letter, whatever the keys: «Ingresos íntegros»
+// of the first job (10.000) keeps a figure, and what it shows is what is
+// stored. A key with Alt that is no shortcut of the screen, AltGr as
+// Ctrl+Alt, a paste with a letter and an input method's letter are refused
+// in words (where Alt+S over the selected amount left "s", and 26000 with
+// Alt+G "26000g", both stored as 0).
+TEST_F(VentanaCategoria, UnaCifraNoTomaLetras) {
+    const QString admite =
+        QStringLiteral("«Ingresos íntegros»: el campo admite solo un número de 0 en adelante, con cifras y una coma decimal.");
+    const QString noPegado = QStringLiteral(
+        "No se ha pegado el texto: «Ingresos íntegros» admite solo un número de 0 en adelante, con cifras y una coma "
+        "decimal.");
+    const QString noEscrito = QStringLiteral(
+        "No se ha escrito el texto: «Ingresos íntegros» admite solo un número de 0 en adelante, con cifras y una coma "
+        "decimal.");
+    const auto textos = [this] {
+        QStringList r;
+        for (const auto& m : msg.mostrados) r << m.texto;
+        return r;
+    };
+    enum class Entrada { Tecla, Pegado, MetodoEntrada };
+    const struct Caso {
+        const char* nombre;
+        const char* tecleado;  // typed over the selected amount first
+        Entrada entrada;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* texto;       // the paste, or the input method's text
+        QString mensaje;
+        const char* mostrado;    // edit form
+        int movimiento;          // -1 «Grabar», else the move that saves
+        double guardado;
+    } casos[] = {
+        {"Alt+S over the amount, «Siguiente»", "", Entrada::Tecla, Qt::Key_S, Qt::AltModifier, "",
+         "Alt+S no escribe en " + admite, "10000,00", 3, 10000},
+        {"26000, Alt+G, «Grabar»", "26000", Entrada::Tecla, Qt::Key_G, Qt::AltModifier, "",
+         "Alt+G no escribe en " + admite, "26000", -1, 26000},
+        {"26000, AltGr+G as Ctrl+Alt+G", "26000", Entrada::Tecla, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier, "",
+         "Ctrl+Alt+G no escribe en " + admite, "26000", -1, 26000},
+        {"a paste of «26000g»", "", Entrada::Pegado, Qt::Key_unknown, {}, "26000g", noPegado, "10000,00", -1, 10000},
+        {"26000, an input method's «g»", "26000", Entrada::MetodoEntrada, Qt::Key_unknown, {}, "g", noEscrito, "26000",
+         -1, 26000},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        tresEmpleos(bd);
+        msg.mostrados.clear();
+        abrirPantallaCategoria(1, "ABC", bd, opciones([&](VentanaEntrada& v, SesionCategoria& s) {
+            prueba::activa(v);
+            QLineEdit* campo = v.campo(kIngresos);
+            QTest::mouseClick(campo, Qt::LeftButton);
+            QTest::keyClicks(campo, k.tecleado);
+            switch (k.entrada) {
+            case Entrada::Tecla: QTest::keyClick(campo, k.tecla, k.modificadores); break;
+            case Entrada::Pegado:
+                QGuiApplication::clipboard()->setText(QString::fromLatin1(k.texto));
+                QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+                break;
+            case Entrada::MetodoEntrada: {
+                QInputMethodEvent e;
+                e.setCommitString(QString::fromLatin1(k.texto));
+                QApplication::sendEvent(campo, &e);
+                break;
+            }
+            }
+            EXPECT_EQ(textos(), QStringList({k.mensaje}));
+            EXPECT_EQ(campo->text(), k.mostrado);
+            EXPECT_EQ(s.modelo().texto(kIngresos), k.mostrado);
+            // Each saves the row.
+            QTest::mouseClick(k.movimiento < 0 ? v.botonOperacion(2) : v.botonMovimiento(k.movimiento), Qt::LeftButton);
+            EXPECT_EQ(textos(), QStringList({k.mensaje}));
+            v.done(QDialog::Rejected);
+        }));
+        EXPECT_EQ(ingresosDe(bd, "Primera"), Moneda(k.guardado));
+    }
 }

@@ -703,3 +703,41 @@ TEST_F(Subpantallas, NoDevuelveUnNifRehusado) {
     EXPECT_TRUE(abierta);
     EXPECT_EQ(c.sesion.modelo().texto(74), "22222222J");
 }
+
+// «Valor de Mercado del elemento» of a merger (MasDatosGP_Fusion): 16000
+// and Alt+G, no shortcut of the window, types nothing and says so in words;
+// «Aceptar» takes 16.000,00 back, the window shows it when opened again,
+// and «Grabar» stores it (where "16000g" went back, showed again and was
+// stored as 0). Alt+A is the window's own «Aceptar» and does what it says.
+TEST_F(Subpantallas, FusionNoTomaLetrasEnSuValor) {
+    aplicacion.ejecutar("INSERT INTO \"Ganancias Patrimoniales\" (Codigo, Descripcion, Perceptor1, Clase, Calcular) "
+                        "VALUES ('ABC', 'ACCIONES ALFA', 'D-Declarante', 'A-Régimen especial de fusiones', 'Sí')");
+    const auto valor = [this] {
+        return db::abrirDynaset(aplicacion, "SELECT ValorTransFusion FROM \"Ganancias Patrimoniales\"")
+            .moneda("ValorTransFusion");
+    };
+    enPantalla(8, "12", [&](VentanaPantallaCategoria& w) {
+        alAbrir<VentanaSubPantalla>([this](VentanaSubPantalla& v) {
+            activa(v);
+            QLineEdit* mercado = v.campo(11);
+            QTest::mouseClick(mercado, Qt::LeftButton);
+            QTest::keyClicks(mercado, "16000");
+            QTest::keyClick(mercado, Qt::Key_G, Qt::AltModifier);
+            EXPECT_EQ(msg.mostrados.size(), 1u);
+            EXPECT_EQ(msg.mostrados.empty() ? QString() : msg.mostrados.front().texto,
+                      "Alt+G no escribe en «Valor de Mercado del elemento»: el campo admite solo un número, con "
+                      "cifras, una coma decimal y el signo menos delante.");
+            EXPECT_EQ(mercado->text(), "16000");
+            QTest::keyClick(mercado, Qt::Key_A, Qt::AltModifier);  // «&Aceptar»
+        });
+        w.imagen("ImSel4")->click();
+        alAbrir<VentanaSubPantalla>([](VentanaSubPantalla& v) {
+            EXPECT_EQ(v.campo(11)->text(), "16.000,00");
+            v.botonCancelar()->click();
+        });
+        w.imagen("ImSel4")->click();
+        QTest::mouseClick(w.botonOperacion(2), Qt::LeftButton);  // «Grabar»
+    });
+    EXPECT_EQ(valor(), Moneda(16000));
+    EXPECT_EQ(msg.mostrados.size(), 1u) << msg.mostrados.back().texto.toStdString();
+}
