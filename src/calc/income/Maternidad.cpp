@@ -108,11 +108,12 @@ bool aplicaUnoQueNoEsSuPadre(EstadoCalculo& e, const Fila& f, const PersonaFila&
 PersonaFila quienAplica(const ContextoContribuyente& k, const Fila& f, int edad) {
     if (!f.enBlanco(QStringLiteral("AplicaMaternidad")))
         return PersonaFila::deLetra(f.primeraLetra(QStringLiteral("AplicaMaternidad")));
+    // Without a deduction of the year nobody applies one.
+    if (edad >= 4 || !deduccionTecleada(f)) return {};
     const std::optional<PersonaFila> madre =
         AplicaMaternidadPorSexo(k.SexoDeclarante, k.ConyugeInformado, k.SexoConyuge,
                                 PersonaFila::deTexto(f.texto(QStringLiteral("Perceptor"))));
     if (madre) return *madre;
-    if (edad >= 4 || !deduccionTecleada(f)) return {};
     QStringList sexos;
     if (k.SexoDeclarante.isEmpty()) sexos << CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("Sexo"));
     if (k.ConyugeInformado && k.SexoConyuge.isEmpty())
