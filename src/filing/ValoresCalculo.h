@@ -4,6 +4,7 @@
 // writes each code's files with that code's own values.
 #pragma once
 
+#include "calc/common/AyudaTerceras.h"
 #include "calc/common/MarcasDescendiente.h"
 #include "calc/common/Persona.h"
 #include "calc/run/ResultadoCodigo.h"
@@ -43,7 +44,7 @@ struct ValoresCalculo {
     bool ParejaDeHecho = false;
     // The persons whose employment rows say they need the help of others or
     // have reduced mobility (calc::ContextoContribuyente::AyudaTercerasEnEmpleo).
-    QString AyudaTercerasEnEmpleo;
+    calc::PersonasConAyuda AyudaTercerasEnEmpleo;
     // A death in the year: the spouse's (her row's date) or the declarant's
     // (the end of his tax period); invalid without one.
     QDate FallecimientoConyuge;

@@ -12,15 +12,13 @@ const QString kColumnaRegistro = QStringLiteral("AyudaTercerasPersonas");
 
 }  // namespace
 
-void AnotarAyudaTercerasEmpleo(QString& enEmpleo, const Fila& filaTrabajo) {
+void PersonasConAyuda::anotar(const Fila& filaTrabajo) {
     if (!filaTrabajo.si(QStringLiteral("DesplazaTrabajo"))) return;
-    const PersonaFila quien = PersonaFila::deTexto(filaTrabajo.texto(QStringLiteral("Perceptor")));
-    if (!quien.persona() || enEmpleo.contains(quien.letra())) return;
-    enEmpleo += quien.letra();
+    personas_ |= bit(PersonaFila::deTexto(filaTrabajo.texto(QStringLiteral("Perceptor"))));
 }
 
-bool AyudaTerceras(bool registro, const PersonaFila& quien, const QString& enEmpleo) {
-    return registro || (!enEmpleo.isEmpty() && quien.persona() && enEmpleo.contains(quien.letra()));
+bool AyudaTerceras(bool registro, const PersonaFila& quien, const PersonasConAyuda& enEmpleo) {
+    return registro || enEmpleo.contiene(quien);
 }
 
 bool AyudaTerceras(const Fila& registro, const PersonaFila& quien, const ContextoContribuyente& k) {
@@ -29,9 +27,9 @@ bool AyudaTerceras(const Fila& registro, const PersonaFila& quien, const Context
 
 bool AyudaTercerasMiembro(const Fila& miembro, const ContextoContribuyente& k) {
     if (miembro.si(kColumnaRegistro)) return true;
-    if (k.AyudaTercerasEnEmpleo.isEmpty()) return false;
+    if (k.AyudaTercerasEnEmpleo.vacia()) return false;
     const PersonaFila quien = PersonaFila::deTexto(miembro.texto(QStringLiteral("ImprimeRenta")));
-    return quien.digito() > 0 && AyudaTerceras(false, quien, k.AyudaTercerasEnEmpleo);
+    return quien.digito() > 0 && k.AyudaTercerasEnEmpleo.contiene(quien);
 }
 
 }  // namespace vex::calc

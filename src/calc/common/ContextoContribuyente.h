@@ -4,6 +4,7 @@
 // calculated code (ResultadoCodigo), for the presentation files.
 #pragma once
 
+#include "calc/common/AyudaTerceras.h"
 #include "calc/common/Comunidad.h"
 #include "datamodel/EstadoCivil.h"
 
@@ -34,8 +35,8 @@ struct ContextoContribuyente {
     int DiscapacidadDeclarante = 0;
     int DiscapacidadConyuge = 0;
     // The persons whose employment rows say they need the help of others or
-    // have reduced mobility («Desplaza» "Sí"): "D", "C", member digits.
-    QString AyudaTercerasEnEmpleo;
+    // have reduced mobility («Desplaza» "Sí").
+    PersonasConAyuda AyudaTercerasEnEmpleo;
     // The declarant needs the help of others or has reduced mobility: her
     // record or one of her employment rows says so (AyudaTerceras).
     bool AyudaTercerasDeclarante = false;

@@ -196,7 +196,7 @@ void EstadoCalculo::reiniciarCodigo() {
         for (BaseIrregularCompartida& b : *bases) b.nuevoCodigo();
     BaseLiquidableIndividual.vaciar();
     for (auto& capitales : CapitalAnteriorSeguros) capitales.clear();
-    AyudaTercerasEnEmpleo.clear();
+    AyudaTercerasEnEmpleo.vaciar();
 }
 
 void EstadoCalculo::iniciarLimites() {

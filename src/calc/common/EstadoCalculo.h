@@ -765,7 +765,7 @@ struct EstadoCalculo {
     // The persons whose employment rows say they need the help of others or
     // have reduced mobility, read once for the code before its passes, which
     // hand it to their context (ContextoContribuyente::AyudaTercerasEnEmpleo).
-    QString AyudaTercerasEnEmpleo;
+    PersonasConAyuda AyudaTercerasEnEmpleo;
     // Years 2019..2023 (index 0 = 2019).
     std::array<TablaCreciente<FilaPendiente, 8>, 5> PendientesEjercicio{
         TablaCreciente<FilaPendiente, 8>{5}, TablaCreciente<FilaPendiente, 8>{5},

@@ -900,7 +900,7 @@ void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& 
     // minimums: the fact is the person's, read for the amounts of her record
     // and of her rows alike.
     if (!recorrer(ctx, QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(), consultaCategoria(kTrabajo),
-                  {codigo.trimmed(), kSi}, [&](const Fila& f) { AnotarAyudaTercerasEmpleo(e.AyudaTercerasEnEmpleo, f); }))
+                  {codigo.trimmed(), kSi}, [&](const Fila& f) { e.AyudaTercerasEnEmpleo.anotar(f); }))
         return;
 
     // Activities reduction test.
