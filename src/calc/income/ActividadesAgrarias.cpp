@@ -18,7 +18,9 @@ using actividades::titular;
 namespace {
 
 const QString kTablaAgrarias = QStringLiteral("Actividades Agrarias");
-constexpr int kHojaAgrarias = 16;
+// Sheet 16: the agricultural detail from box 451 to box 2031, whose
+// activity's holder (box 905) tells the slot's own line is taken.
+constexpr actividades::HojaActividades kHojaAgrarias{16, 451, 2031, 901, 905};
 constexpr int kEntradas = 21;
 
 // The product entries e = 0..20: the product number and, for a split product,
@@ -510,15 +512,7 @@ private:
     // The slot's first activity in its own boxes, any further one as an
     // annex line.
     void lineaDetalle() {
-        destino = slot;
-        if (c(905) != 0) {
-            c(1200) = kHojaAgrarias;
-            c(1201) = kHojaAgrarias;
-            c(901) += 1;
-            destino = SlotAnexo;
-            t(1, SlotAnexo) = 451;
-            t(2, SlotAnexo) = 2031;
-        }
+        destino = actividades::lineaActividad(t, slot, kHojaAgrarias);
     }
 
     // The activity's key, row, cash criterion and holder.
@@ -624,7 +618,6 @@ void SumarMinoradoAgrario(ContextoCalculo& ctx, const Fila& fila) {
 
 void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
-    TablaCasillas& t = e.Casillas;
     const PersonaFila quien = titular(fila);
     const QString marca = quien.vacia() ? QStringLiteral(".") : quien.letra();
     for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
@@ -633,11 +626,7 @@ void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo)
         std::vector<Moneda> v = ImportesAgrariosFila(e, fila);
         int copia = s;
         CalculoActAgrarias(ctx, fila, copia, k, v);
-        if (t(1200, s) > 0) {
-            ctx.trabajadores.liquidacion->GrabarHojaAuxiliar(ctx, s, codigo);
-            t.limpiar(SlotAnexo, static_cast<int>(t(1, SlotAnexo).d()), static_cast<int>(t(2, SlotAnexo).d()));
-            t(1200, s) = Moneda();
-        }
+        actividades::grabarAnexo(ctx, s, codigo);
     }
 }
 

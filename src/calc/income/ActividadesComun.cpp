@@ -1,5 +1,6 @@
 #include "calc/income/ActividadesInt.h"
 
+#include "calc/common/ContextoCalculo.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
 
@@ -16,6 +17,25 @@ int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, 
                       QStringLiteral("tiene «%1», que no es el declarante, el cónyuge ni un miembro de la familia")
                           .arg(f.texto(QStringLiteral("Perceptor"))),
                       QStringLiteral("elija el titular en esa pantalla"));
+}
+
+int lineaActividad(TablaCasillas& t, int slot, const HojaActividades& h) {
+    if (t(h.ocupada, slot) == 0) return slot;
+    t(h.lineas, slot) += 1;
+    t(1200, slot) = h.hoja;
+    t(1201, slot) = h.hoja;
+    t(1, SlotAnexo) = h.primera;
+    t(2, SlotAnexo) = h.ultima;
+    return SlotAnexo;
+}
+
+void grabarAnexo(ContextoCalculo& ctx, int slot, const QString& codigo) {
+    TablaCasillas& t = ctx.casillas();
+    if (t(1200, slot) > 0) {
+        ctx.trabajadores.liquidacion->GrabarHojaAuxiliar(ctx, slot, codigo);
+        t.limpiar(SlotAnexo, static_cast<int>(t(1, SlotAnexo).d()), static_cast<int>(t(2, SlotAnexo).d()));
+    }
+    t(1200, slot) = Moneda();
 }
 
 void limitarReduccionIrregular(EstadoCalculo& e, int slot, const Fila& fila, const QString& tabla,

@@ -17,7 +17,9 @@ using actividades::titular;
 namespace {
 
 const QString kTablaDirectas = QStringLiteral("Actividades Directas");
-constexpr int kHojaDirectas = 14;
+// Sheet 14: the direct estimation's detail from the activity's holder (box
+// 260), which tells the slot's own line is taken, to box 778.
+constexpr actividades::HojaActividades kHojaDirectas{14, 260, 778, 1102, 260};
 constexpr int kMutualidad = 17;  // the element of MutuaAlternativas
 
 // Income items (elements 1 to 9) and expense items (11 to 35) in the order
@@ -265,15 +267,7 @@ private:
     // The detail: the slot's first activity in its own boxes, any further
     // one as an annex line.
     void detalle() {
-        int destino = slot;
-        if (c(260) > 0) {
-            c(1102) += 1;
-            c(1200) = kHojaDirectas;
-            c(1201) = kHojaDirectas;
-            destino = SlotAnexo;
-            t(1, SlotAnexo) = 260;
-            t(2, SlotAnexo) = 778;
-        }
+        const int destino = actividades::lineaActividad(t, slot, kHojaDirectas);
         auto d = [&](int casilla) -> Moneda& { return t(casilla, destino); };
         d(323) += retenciones;
         if (fila.si(QStringLiteral("InicioActividad"))) d(777) = 1;

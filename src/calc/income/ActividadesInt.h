@@ -12,6 +12,10 @@
 
 #include <QString>
 
+namespace vex::calc {
+struct ContextoCalculo;
+}
+
 namespace vex::calc::actividades {
 
 // The holder of a row: the first character of `Perceptor`, nobody when blank.
@@ -23,6 +27,26 @@ inline PersonaFila titular(const Fila& f) {
 // declarant, 2 for the spouse, a member's digit + 2. Any other holder cannot
 // be told on the line and stops the calculation naming the row.
 int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, const QString& tabla, const Fila& f);
+
+// The annex sheet of a kind of activity: the slot's first activity of the
+// kind is written in the return's own boxes, each further one in a line of
+// the sheet `hoja`, boxes `primera`..`ultima`, counted in the slot's box
+// `lineas`. The box `ocupada`, which every line fills, tells the slot's own
+// line is taken.
+struct HojaActividades {
+    int hoja;
+    int primera;
+    int ultima;
+    int lineas;
+    int ocupada;
+};
+
+// Where the next activity of `slot` is written: the slot, or the annex line,
+// whose sheet the slot then names (boxes 1200 and 1201) for grabarAnexo.
+int lineaActividad(TablaCasillas& t, int slot, const HojaActividades& h);
+
+// Stores the annex line a row of `slot` wrote, if any, and clears it.
+void grabarAnexo(ContextoCalculo& ctx, int slot, const QString& codigo);
 
 // Art. 32.1 LIRPF: the reduction of irregular yields falls on at most 300000
 // a year of the return's activity yields, whatever the activities (a joint

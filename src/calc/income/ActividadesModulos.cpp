@@ -15,7 +15,9 @@ using actividades::titular;
 namespace {
 
 const QString kTablaModulos = QStringLiteral("Actividades Estimacion Objetiva");
-constexpr int kHojaModulos = 15;
+// Sheet 15: the modules' detail from the activity's holder (box 517) to its
+// row (box 991), which tells the slot's own line is taken.
+constexpr actividades::HojaActividades kHojaModulos{15, 517, 991, 900, 991};
 
 QString epigrafe(const Fila& f) { return f.texto(QStringLiteral("Epigrafe")).trimmed(); }
 
@@ -270,15 +272,7 @@ private:
     // The activity's line of the return: the slot's own boxes, or a line of
     // the annex sheet when they are taken.
     void lineaDeLaDeclaracion() {
-        int destino = slot;
-        if (c(991) != 0) {
-            c(900) += 1;
-            c(1200) = kHojaModulos;
-            c(1201) = kHojaModulos;
-            destino = SlotAnexo;
-            t(1, SlotAnexo) = 517;
-            t(2, SlotAnexo) = 991;
-        }
+        const int destino = actividades::lineaActividad(t, slot, kHojaModulos);
         auto o = [&](int casilla) -> Moneda& { return t(casilla, destino); };
         o(517) = actividades::codigoTitular(e, slot, quien, kTablaModulos, fila);
         o(991) = contador(fila);
@@ -318,7 +312,6 @@ std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, in
 
 void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
-    TablaCasillas& t = e.Casillas;
     const QString clave = epigrafe(fila);
     Moneda exceso;
     // An activity without its module parameters has no yield the program
@@ -343,11 +336,7 @@ void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codig
             int copia = s;
             CalculoActModulos(ctx, fila, copia, k, v, exceso);
         }
-        if (t(1200, s) > 0) {
-            ctx.trabajadores.liquidacion->GrabarHojaAuxiliar(ctx, s, codigo);
-            t.limpiar(SlotAnexo, static_cast<int>(t(1, SlotAnexo).d()), static_cast<int>(t(2, SlotAnexo).d()));
-        }
-        t(1200, s) = Moneda();
+        actividades::grabarAnexo(ctx, s, codigo);
     }
 }
 
