@@ -701,9 +701,11 @@ TEST(DeduccionesDeUnHijoODeUnHogar, GaliciaAlquilerDeLaViviendaDeAmbos) {
 // «G-Gananciales») share a rent whose page gives it to both "aunque el
 // contrato esté solo a nombre de uno de ellos", whoever of them pays it on
 // his row: each own return takes half of the deduction of what both paid,
-// within the contract's limit, when both have the right; a spouse without it
-// leaves the other the whole. Separation of property keeps each one's rows
-// his own, and the joint return is as before. A couple of 34 and 33.
+// within the contract's limit, when both have the right; a spouse with the
+// right whose spouse has none takes the deduction of his own half, whoever
+// holds the contract, within the whole limit. Separation of property keeps
+// each one's rows his own, and the joint return is as before. A couple of
+// 34 and 33.
 //
 // Galicia (box 1505, pp. 344-345): 10 %, at most 300 a contract, a tenant of
 // 35 or less, the bases within 22000; "Tratándose de matrimonios en régimen
@@ -736,9 +738,16 @@ TEST(DeduccionesDeUnHijoODeUnHogar, GaliciaAlquilerDeLaViviendaDeAmbos) {
 // the 3400 of the joint return, 56600; Parte 1, p. 254).
 //
 // In each, a wife of 37 or more (born in 1984 in Galicia and in 1982 in
-// Murcia, 40 and 42; in 1987 in La Rioja, 37) has no right: the husband's
-// row keeps its whole deduction, and the joint return its own, the age
-// being asked of one spouse there (pp. 343, 419, 449).
+// Murcia, 40 and 42; in 1987 in La Rioja, 37) has no right: the husband
+// takes the deduction of his half of the rent, within the whole limit
+// (Galicia 10 % of 1000, 100; Murcia and La Rioja 10 % of 1200, 120;
+// Valencia 20 % of 2400, 480, within 800), and the joint return its own,
+// the age being asked of one spouse there (pp. 343, 419, 449). The same
+// with the husband the one without the right, who holds the contract (he
+// of 40 in Galicia, 45 in Murcia, 37 in La Rioja, she of 30; in Valencia he
+// earns 40000, a base of 38000): her half, 100, 120, 120 and 480 (was
+// none), for "no se toman en consideración a efectos del prorrateo ... las
+// que tengan una base liquidable superior a la exigida" (p. 502).
 TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeGananciales) {
     const char* ga = "AlquilerViviendaGalicia";
     const char* mu = "ArrendamientoMurcia";
@@ -765,9 +774,12 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeGananciales) {
          "300.00", "150.00", "150.00", "Galicia, alquiler, p. 345, gananciales, 2.000 + 1.000 (as before)", el, ella,
          "No", "C-Conjunta", g},
         // She is 40: no right; his 200 whole (as before).
-        {"GAGSIN", "11", 12000, 10000, {}, suyo(ga, 2000), 1505, "200.00", "200.00", "",
-         "Galicia, alquiler, p. 343, gananciales, ella de 40 sin derecho (as before)", el, "1984-05-01", "No",
+        {"GAGSIN", "11", 12000, 10000, {}, suyo(ga, 2000), 1505, "200.00", "100.00", "",
+         "Galicia, alquiler, pp. 343 and 345, gananciales, ella de 40 sin derecho (was 200)", el, "1984-05-01", "No",
          "C-Conjunta", g},
+        {"GAGELLA", "11", 12000, 10000, {}, suyo(ga, 2000), 1505, "200.00", "", "100.00",
+         "Galicia, alquiler, pp. 343 and 345, gananciales, él de 40 sin derecho (was 0 hers)", "1984-03-01",
+         "1994-05-01", "No", "C-Conjunta", g},
         // Murcia: he pays 2400 on a row of his; jointly 240 within 300; each
         // half of it, 120 (was 240 / 0).
         {"MUGSUYO", "13", 22000, 22000, {}, suyo(mu, 2400), 3200, "240.00", "120.00", "120.00",
@@ -776,8 +788,11 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeGananciales) {
          "Murcia, p. 421, separación de bienes (as before)", el, ella, "No", "C-Conjunta", sb},
         {"MUGAMB", "13", 22000, 22000, {}, {{kEl, kElla, gasto(mu, 4800)}}, 3200, "300.00", "150.00", "150.00",
          "Murcia, p. 421, gananciales, fila de ambos (as before)", el, ella, "No", "C-Conjunta", g},
-        {"MUGSIN", "13", 22000, 22000, {}, suyo(mu, 2400), 3200, "240.00", "240.00", "",
-         "Murcia, p. 421, gananciales, ella de 42 sin derecho (as before)", el, "1982-05-01", "No", "C-Conjunta", g},
+        {"MUGSIN", "13", 22000, 22000, {}, suyo(mu, 2400), 3200, "240.00", "120.00", "",
+         "Murcia, p. 421, gananciales, ella de 42 sin derecho (was 240)", el, "1982-05-01", "No", "C-Conjunta", g},
+        {"MUGELLA", "13", 22000, 22000, {}, suyo(mu, 2400), 3200, "240.00", "", "120.00",
+         "Murcia, p. 421, gananciales, él de 45 sin derecho (was 0 hers)", "1979-03-01", "1994-05-01", "No",
+         "C-Conjunta", g},
         // La Rioja: he pays 2400 on a row of his; jointly 240 within 300;
         // each half of it, 120 (was 240 / 0).
         {"RAGSUYO", "16", 15000, 14000, {}, suyo(ri, 2400), 1868, "240.00", "120.00", "120.00",
@@ -799,9 +814,12 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeGananciales) {
          "La Rioja, alquiler, p. 450, separación de bienes (as before)", el, ella, "No", "C-Conjunta", sb},
         {"RAGAMB", "16", 15000, 14000, {}, {{kEl, kElla, gasto(ri, 4800)}}, 1868, "300.00", "150.00", "150.00",
          "La Rioja, alquiler, p. 450, gananciales, fila de ambos (as before)", el, ella, "No", "C-Conjunta", g},
-        {"RAGSIN", "16", 15000, 14000, {}, suyo(ri, 2400), 1868, "240.00", "240.00", "",
-         "La Rioja, alquiler, p. 449, gananciales, ella de 37 sin derecho (as before)", el, "1987-05-01", "No",
+        {"RAGSIN", "16", 15000, 14000, {}, suyo(ri, 2400), 1868, "240.00", "120.00", "",
+         "La Rioja, alquiler, pp. 449-450, gananciales, ella de 37 sin derecho (was 240)", el, "1987-05-01", "No",
          "C-Conjunta", g},
+        {"RAGELLA", "16", 15000, 14000, {}, suyo(ri, 2400), 1868, "240.00", "", "120.00",
+         "La Rioja, alquiler, pp. 449-450, gananciales, él de 37 sin derecho (was 0 hers)", "1987-03-01",
+         "1994-05-01", "No", "C-Conjunta", g},
         // Valencia: he pays 4800 on a row of his; jointly 960 within 800;
         // each 20 % of 2400, 480, within 400 (was 800 / 0); 3000: jointly
         // 600, each 20 % of 1500, 300 (was 600 / 0).
@@ -816,9 +834,69 @@ TEST(DeduccionesDeUnHijoODeUnHogar, AlquilerDeGananciales) {
         {"VAGAMB", "17", 22000, 22000, {}, {{kEl, kElla, gasto(va, 9600)}}, 1294, "800.00", "400.00", "400.00",
          "Valencia, p. 502, gananciales, fila de ambos (as before)", "1980-03-01", "1982-05-01", "No", "C-Conjunta",
          g},
-        {"VAGSIN", "17", 22000, 40000, {}, suyo(va, 4800), 1294, "", "800.00", "",
-         "Valencia, p. 502, gananciales, ella sin derecho por su base (as before)", "1980-03-01", "1982-05-01", "No",
+        {"VAGSIN", "17", 22000, 40000, {}, suyo(va, 4800), 1294, "", "480.00", "",
+         "Valencia, p. 502, gananciales, ella sin derecho por su base (was 800)", "1980-03-01", "1982-05-01", "No",
          "C-Conjunta", g},
+        {"VAGELLA", "17", 40000, 18000, {}, suyo(va, 4800), 1294, "", "", "480.00",
+         "Valencia, p. 502, gananciales, él sin derecho por su base (was 0 hers)", "1984-03-01", "1984-05-01", "No",
+         "C-Conjunta", g},
+    };
+    calcularYComprobar(casos);
+}
+
+// Comunitat Valenciana's rent of spouses married under the community of
+// property (box 1294, pp. 500-502) halves the dwelling's limit once,
+// whatever rows hold the rent, over the lease's days: 20 % of each spouse's
+// half of what both paid, "con el límite de 800 euros" (25 % and 950 for a
+// tenant of 35 or less), "El importe máximo de deducción se prorrateará por
+// el número de días en que permanezca vigente el arrendamiento" (p. 500),
+// and "el límite se prorrateará entre ellos por partes iguales ... en
+// particular, en el supuesto de cónyuges sujetos al régimen económico
+// matrimonial de gananciales" (p. 502): a row of both halves it once, not
+// once for the row and again for the community of property. The couples
+// file apart («I-Individual»), so no joint return is kept. Salaries of
+// 20000 and 18000 give liquidable bases of 18000 and 10707 (art. 20 LIRPF:
+// 7302 - 1.75 x (16000 - 14852) = 5293); of 12000 and 10000, 2698 and 698;
+// all within 27000.
+TEST(DeduccionesDeUnHijoODeUnHogar, ValenciaAlquilerDeGananciales) {
+    const char* va = "ArrendamientoValencia";
+    const char* g = "G-Gananciales";
+    const char* i = "I-Individual";
+    auto dias = [&](double importe, int d) {
+        return prueba::Columnas{{q(va), prueba::importe(importe)}, {q("DiasArrendamientoValencia"), prueba::importe(d)}};
+    };
+    const Hogar casos[] = {
+        // A couple of 40, 4800 on a row of both: each 20 % of 2400, 480,
+        // within half of 800, 400 (was 200 / 200, half of half).
+        {"VGAMBI", "17", 20000, 18000, {}, {{kEl, kElla, gasto(va, 4800)}}, 1294, "", "400.00", "400.00",
+         "p. 502, fila de ambos, 4.800 (was 200 / 200)", "1984-03-01", "1984-05-01", "No", i, g},
+        // The same with the joint return chosen: jointly 960 within 800; each
+        // 400 (as before).
+        {"VGAMBC", "17", 20000, 18000, {}, {{kEl, kElla, gasto(va, 4800)}}, 1294, "800.00", "400.00", "400.00",
+         "p. 502, fila de ambos, conjunta elegida (as before)", "1984-03-01", "1984-05-01", "No", "C-Conjunta", g},
+        // Both of 30, 4000 on a row of both: each 25 % of 2000, 500, within
+        // half of 950, 475 (was 237.50).
+        {"VGAMB30", "17", 20000, 18000, {}, {{kEl, kElla, gasto(va, 4000)}}, 1294, "", "475.00", "475.00",
+         "pp. 500 and 502, fila de ambos, 30 años (was 237.50 / 237.50)", "1994-03-01", "1994-05-01", "No", i, g},
+        // A lease of 183 days on a row of both, 4800: 800 x 183 / 366 = 400,
+        // half each, 200, against 480 (was 100 / 100).
+        {"VGDIAS", "17", 20000, 18000, {}, {{kEl, kElla, dias(4800, 183)}}, 1294, "", "200.00", "200.00",
+         "pp. 500 and 502, fila de ambos de 183 días (was 100 / 100)", "1984-03-01", "1984-05-01", "No", i, g},
+        // The same lease of 3000 on a row of his: each 20 % of 1500, 300,
+        // within 200; her return without the row reads its days too (was
+        // 200 / 300, 500 where the flat's limit is 400).
+        {"VGDIASU", "17", 20000, 18000, {}, {{kEl, kNadie, dias(3000, 183)}}, 1294, "", "200.00", "200.00",
+         "pp. 500 and 502, fila de él de 183 días (was 200 / 300)", "1984-03-01", "1984-05-01", "No", i, g},
+        // A young couple of 34 and 33 (25 %, 950), 2400 on two rows of his
+        // of 1200: each 25 % of 1200, 300, within 475 (was 600 / 150).
+        {"VGDOS", "17", 12000, 10000, {}, {{kEl, kNadie, gasto(va, 1200)}, {kEl, kNadie, gasto(va, 1200)}}, 1294, "",
+         "300.00", "300.00", "pp. 500 and 502, dos filas de él (was 600 / 150)", "1990-03-01", "1991-05-01", "No", i,
+         g},
+        // A row of both and one of his, 1200 each: the same 300 / 300 (was
+        // 450 / 237.50).
+        {"VGAMBSU", "17", 12000, 10000, {}, {{kEl, kElla, gasto(va, 1200)}, {kEl, kNadie, gasto(va, 1200)}}, 1294, "",
+         "300.00", "300.00", "pp. 500 and 502, fila de ambos y fila de él (was 450 / 237.50)", "1990-03-01",
+         "1991-05-01", "No", i, g},
     };
     calcularYComprobar(casos);
 }

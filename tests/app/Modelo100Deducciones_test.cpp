@@ -475,6 +475,39 @@ void calculadosYPresentados(const prueba::HogarPrueba& h, const QStringList& cod
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 }
 
+// A spouse of a couple that files apart: NIF, birth date and salary.
+struct ConyugeQuePresenta {
+    const char* nif;
+    const char* nacimiento;
+    double salario;
+};
+
+// The married couple `codigo` of `comunidad` under the «Régimen económico»
+// `regimen`, filing apart, he and she with the names the documents carry.
+void matrimonioQuePresentaAparte(const prueba::HogarRegional& h, const char* codigo, const char* comunidad,
+                                 const char* regimen, const ConyugeQuePresenta& el, const ConyugeQuePresenta& ella) {
+    h.contribuyente(codigo, comunidad, el.nacimiento, "C-Casado", "I-Individual",
+                    {{q("RegimenEconomico"), q(regimen)},
+                     {q("Nif"), q(el.nif)},
+                     {q("Apellido1"), q("Pazos")},
+                     {q("Nombre"), q("Xan")},
+                     {q("Sexo"), q("H-Hombre")}});
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)},
+                             {q("Parentesco"), q("Cónyuge")},
+                             {q("FechaNacimiento"), q(ella.nacimiento)},
+                             {q("Nif"), q(ella.nif)},
+                             {q("ConyugeNoContribuyente"), q("No")},
+                             {q("Perceptor"), q(".")},
+                             {q("ImprimeRenta"), q(".")},
+                             {q("RentasAnuales"), importe(0)},
+                             {q("Apellido1"), q("Rey")},
+                             {q("Nombre"), q("Uxía")},
+                             {q("Sexo"), q("M-Mujer")},
+                             {q("Calcular"), prueba::kSi}});
+    h.salario(codigo, "D-Declarante", el.salario);
+    h.salario(codigo, "C-Cónyuge", ella.salario);
+}
+
 // Annex B.9 of a spouse's own return (AnBInfAdcARR): the landlord of the
 // regional rent, by the NIF of the row, with "Cantidades satisfechas"
 // ([1124]), the total ([1128]), what gives the deduction ([1129]) and the
@@ -542,26 +575,8 @@ TEST(Modelo100Deducciones, ArrendadorDeLaViviendaDeGananciales) {
     prueba::HogarRegional h;
     QStringList codigos;
     for (const Caso& k : casos) {
-        h.contribuyente(k.codigo, k.comunidad, k.nacidoEl, "C-Casado", "I-Individual",
-                        {{q("RegimenEconomico"), q(k.regimen)},
-                         {q("Nif"), q(k.el)},
-                         {q("Apellido1"), q("Pazos")},
-                         {q("Nombre"), q("Xan")},
-                         {q("Sexo"), q("H-Hombre")}});
-        h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)},
-                                 {q("Parentesco"), q("Cónyuge")},
-                                 {q("FechaNacimiento"), q(k.nacidaElla)},
-                                 {q("Nif"), q(k.ella)},
-                                 {q("ConyugeNoContribuyente"), q("No")},
-                                 {q("Perceptor"), q(".")},
-                                 {q("ImprimeRenta"), q(".")},
-                                 {q("RentasAnuales"), importe(0)},
-                                 {q("Apellido1"), q("Rey")},
-                                 {q("Nombre"), q("Uxía")},
-                                 {q("Sexo"), q("M-Mujer")},
-                                 {q("Calcular"), prueba::kSi}});
-        h.salario(k.codigo, "D-Declarante", k.salarioEl);
-        h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
+        matrimonioQuePresentaAparte(h, k.codigo, k.comunidad, k.regimen, {k.el, k.nacidoEl, k.salarioEl},
+                                    {k.ella, k.nacidaElla, k.salarioElla});
         h.autonomica(k.codigo, k.comunidad, "D-Declarante", k.deAmbos ? "C-Cónyuge" : ".",
                      {{q(k.columna), importe(k.alquiler)}, {q("Nif"), q(arrendador)}});
         codigos << q(k.codigo);
@@ -624,6 +639,101 @@ TEST(Modelo100Deducciones, MarcaDelNifDeOtroPais) {
         EXPECT_EQ(presentacion::LeerValorXML(xml, q("NIFNIEARR1")), q(k.identidad));
         EXPECT_EQ(presentacion::LeerValorXML(xml, q("NONIFARR1")), q(k.marca));
         EXPECT_EQ(presentacion::LeerValorXML(xml, q("IMPARR")), q("200.00"));
+    }
+}
+
+// Annex B.9 of the two own returns of spouses married under the community
+// of property («G-Gananciales»), filing apart: each return names every
+// landlord of both spouses' rows with half of what both paid to him,
+// whatever rows hold the rent, as "la deducción corresponderá a los
+// cónyuges por partes iguales, aunque el contrato esté solo a nombre de uno
+// de ellos" (Parte 2, pp. 345, 421 and 450; p. 502), and the information
+// of the taxpayers with the right "será automáticamente trasladada" to the
+// annex (pp. 345, 450 and 503). A row of both to landlord A of 1000 beside
+// a row of his to landlord B of 1000:
+//   Galicia (a couple of 34 and 33 earning 12000 and 10000): 10 % of 2000
+//   within 300, 200, half each, 100; each A 500, B 500, total 1000 (was his
+//   A 500, B 1000, total 1500, hers A 500 alone).
+//   La Rioja (15000 and 14000): each contract 10 % within 300, A 100 and B
+//   100, half each, 100 in all; the same lines.
+//   Comunitat Valenciana (a couple of 44 and 42 earning 22000 each): each
+//   20 % of his half, 1000, 200, within half of 800; the same lines.
+// And a wife with the right whose husband, holding the contract, has none
+// files her block alone (was none): Galicia, he of 40, she of 30, 2000 on his
+// row to A: her A 1000 and 100 (p. 345); Valencia, he earning 40000 (a base
+// of 38000, above 30000), 4800: her A 2400 and 480 within the whole 800 (p.
+// 502); his documents name no landlord.
+TEST(Modelo100Deducciones, ArrendadoresDeGanancialesEnAmbasDeclaraciones) {
+    struct Bloque {
+        const char* arrendador1;
+        const char* pagado1;
+        const char* arrendador2;
+        const char* pagado2;
+        const char* total;  // [1128] and [1129]
+        const char* deduccion;
+    };
+    struct Caso {
+        const char* codigo;
+        const char* comunidad;
+        const char* el;
+        const char* ella;
+        const char* nacidoEl;
+        const char* nacidaElla;
+        double salarioEl, salarioElla;
+        const char* columna;
+        double alquiler;  // on his row to A; 0: the two rows of 1000
+        Bloque suyo, deElla;
+        const char* donde;
+    };
+    const char* a = "71717171C";
+    const char* b = "72727272K";
+    const Bloque partido{a, "500.00", b, "500.00", "1000.00", "100.00"};
+    const Bloque partidoValencia{a, "500.00", b, "500.00", "1000.00", "200.00"};
+    const Bloque ninguno{"", "", "", "", "", ""};
+    const Caso casos[] = {
+        {"GAD", "11", "73737373V", "74747474G", "1990-03-01", "1991-05-01", 12000, 10000, "AlquilerViviendaGalicia", 0,
+         partido, partido, "Galicia, p. 345, dos arrendadores (was his A 500, B 1000, total 1500; hers A 500)"},
+        {"RID", "16", "75757575Z", "76767676R", "1990-03-01", "1991-05-01", 15000, 14000, "AlquilerRioja", 0, partido,
+         partido, "La Rioja, p. 450, dos arrendadores (was his A 500, B 1000, total 1500; hers A 500)"},
+        {"VAD", "17", "77777777B", "78787878K", "1980-03-01", "1982-05-01", 22000, 22000, "ArrendamientoValencia", 0,
+         partidoValencia, partidoValencia,
+         "Comunitat Valenciana, p. 502, dos arrendadores (was his A 500, B 1000, total 1500; hers A 500)"},
+        {"GAE", "11", "79797979P", "80808080H", "1984-03-01", "1994-05-01", 12000, 10000, "AlquilerViviendaGalicia",
+         2000, ninguno, {a, "1000.00", "", "", "1000.00", "100.00"},
+         "Galicia, p. 345, él sin derecho (was no block in hers)"},
+        {"VAE", "17", "81818181M", "82828282S", "1984-03-01", "1984-05-01", 40000, 18000, "ArrendamientoValencia", 4800,
+         ninguno, {a, "2400.00", "", "", "2400.00", "480.00"},
+         "Comunitat Valenciana, p. 502, él sin derecho por su base (was no block in hers)"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const Caso& k : casos) {
+        matrimonioQuePresentaAparte(h, k.codigo, k.comunidad, "G-Gananciales", {k.el, k.nacidoEl, k.salarioEl},
+                                    {k.ella, k.nacidaElla, k.salarioElla});
+        if (k.alquiler > 0) {
+            h.autonomica(k.codigo, k.comunidad, "D-Declarante", ".", {{q(k.columna), importe(k.alquiler)}, {q("Nif"), q(a)}});
+        } else {
+            h.autonomica(k.codigo, k.comunidad, "D-Declarante", "C-Cónyuge", {{q(k.columna), importe(1000)}, {q("Nif"), q(a)}});
+            h.autonomica(k.codigo, k.comunidad, "D-Declarante", ".", {{q(k.columna), importe(1000)}, {q("Nif"), q(b)}});
+        }
+        codigos << q(k.codigo);
+    }
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    ASSERT_NO_FATAL_FAILURE(calculadosYPresentados(h, codigos, salida));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.donde);
+        for (const auto& [nif, bloque] : {std::pair{k.el, k.suyo}, std::pair{k.ella, k.deElla}}) {
+            SCOPED_TRACE(nif);
+            EXPECT_EQ(errorEsquema(salida + q(nif) + q("0.xml")), QString());
+            const QString xml = prueba::documento100(salida, nif);
+            ASSERT_FALSE(xml.isEmpty());
+            const std::pair<const char*, const char*> elementos[] = {
+                {"NIFNIEARR1", bloque.arrendador1}, {"CANTARR1", bloque.pagado1}, {"NIFNIEARR2", bloque.arrendador2},
+                {"CANTARR2", bloque.pagado2},       {"IMPTARR", bloque.total},    {"IMPDARR", bloque.total},
+                {"IMPARR", bloque.deduccion}};
+            for (const auto& [elemento, valor] : elementos)
+                EXPECT_EQ(presentacion::LeerValorXML(xml, q(elemento)), q(valor)) << elemento;
+        }
     }
 }
 

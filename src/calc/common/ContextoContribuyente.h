@@ -108,6 +108,16 @@ struct ContextoContribuyente {
     QString EntidadConyuge;
     int EdadDeclarante = 0;
     int EdadConyuge = 0;
+    // The declarant's and the spouse's birth dates, and the first and the
+    // last day of the disability their records give (invalid when none is
+    // typed): a rule that prorates by the days in which a personal
+    // circumstance holds reads them.
+    QDate NacimientoDeclarante;
+    QDate NacimientoConyuge;
+    QDate InicioDiscapacidadDeclarante;
+    QDate FinDiscapacidadDeclarante;
+    QDate InicioDiscapacidadConyuge;
+    QDate FinDiscapacidadConyuge;
     int SiguienteDeclaracion = 0;           // next free return slot (personal situation)
     bool AltoRiesgoAragon = false;              // the taxpayer record's AltoRiesgoAragon is "Sí"
     QString FechaCaducidadFamiliaNumerosa;  // the taxpayer record's, trimmed

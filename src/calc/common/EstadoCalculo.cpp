@@ -116,7 +116,8 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     ViviendaSinDeduccionEstatal.fill({});
     ViviendaDiscapacidadSinLimite.fill({});
     for (auto& pagos : PagosDeAmbos) pagos.clear();
-    ArrendadorDelOtroConyuge.fill(false);
+    for (auto& arrendamientos : Arrendamientos) arrendamientos.clear();
+    MesesCuidadorValencia.fill(0);
     for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
     ConvivientesSinMinimo.fill(0);

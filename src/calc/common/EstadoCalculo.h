@@ -568,12 +568,27 @@ struct EstadoCalculo {
         Moneda limite;
     };
     std::array<std::vector<PagoDeAmbos>, SlotsCasillas> PagosDeAmbos;
-    // The slot's landlord lines are the other spouse's, given to it with its
-    // half of the rent by the community of property: its person's totals
-    // keep none of them, so that a joint return that adds the spouses' lines
-    // counts that rent once; the other spouse's slot keeps the rest of them
-    // once every slot is worked out.
-    std::array<bool, SlotsCasillas> ArrendadorDelOtroConyuge{};
+    // The leases the rows of a regional rent deduction pay, by slot, one a
+    // row: the deduction's box, the contract (PagoDeAmbos::objeto) and a
+    // kind of the deduction's own, the row's counter (its landlord), the
+    // slot's share of what it paid, the days it was in force in the year
+    // (0 unknown), a landlord abroad and the row's holder (the declarant,
+    // the spouse, or nobody for a row of both). A spouse married under the
+    // community of property reads the other spouse's too.
+    struct Arrendamiento {
+        int casilla = 0;
+        QString objeto;
+        int clase = 0;
+        Moneda contador;
+        Moneda importe;
+        int dias = 0;
+        bool extranjero = false;
+        PersonaFila titular;
+    };
+    std::array<std::vector<Arrendamiento>, SlotsCasillas> Arrendamientos;
+    // The months (bit m - 1 for month m) on whose last day a descendant of
+    // the slot is young enough for the Valencian carer (box 3345), by slot.
+    std::array<int, SlotsCasillas> MesesCuidadorValencia{};
     // The persons of the Illes Balears care items, by slot, one a row: their
     // limits go by person, and each row of them is one person. The item, what
     // the slot takes of the row's expense (in the joint return, each spouse's

@@ -173,6 +173,14 @@ DeduccionesGalicia galicia() {
     g.derechoAlquiler.baseMaxima = g.rentaAlquiler;
     g.derechoAlquiler.baseMaximaIncluida = false;
     g.derechoAlquiler.edadMenorDe = g.edadJovenAlquiler;
+    // "Cuando dos contribuyentes tengan derecho a esta deducción, el importe
+    // total de la misma ... se prorrateará por partes iguales" and, of a
+    // marriage under the community of property, "la deducción corresponderá
+    // a los cónyuges por partes iguales, aunque el contrato esté solo a
+    // nombre de uno de ellos" (art. 5.Siete; the age at the date of
+    // accrual).
+    g.derechoAlquiler.reparto = RequisitosDerecho::Reparto::PorMitadesEntreConDerecho;
+    g.derechoAlquiler.ganancialesPorMitades = true;
     return g;
 }
 
@@ -418,6 +426,13 @@ DeduccionesMurcia murcia() {
     m.derechoAlquiler.discapacidadDesde = m.discapacidad + 1;
     m.derechoAlquiler.familiaNumerosa = true;
     m.derechoAlquiler.ahorroMaximo = m.baseAhorroMaximaAlquiler;
+    // "el importe total, sin exceder del límite establecido por contrato ...,
+    // se prorrateará por partes iguales", and of a marriage under the
+    // community of property "la deducción corresponderá a los cónyuges por
+    // partes iguales, aunque el contrato de arrendamiento conste solo a
+    // nombre de uno de ellos" (p. 421; the age at the date of accrual).
+    m.derechoAlquiler.reparto = RequisitosDerecho::Reparto::PorMitadesEntreConDerecho;
+    m.derechoAlquiler.ganancialesPorMitades = true;
     // School books: the sum of bases within the individual limit, of a large
     // family or not (p. 414).
     m.derechoLibros.baseMaxima = m.rentaLibrosIndividual;
@@ -523,6 +538,13 @@ DeduccionesRioja rioja() {
     // un contribuyente con derecho a la deducción, la misma será prorrateada
     // entre todos ellos").
     r.derechoEmancipados = r.derechoAlquiler;
+    // The rent's contract is shared "por partes iguales" between two with the
+    // right, and of a marriage under the community of property "la deducción
+    // corresponderá a los cónyuges por partes iguales, aunque el contrato de
+    // arrendamiento conste solo a nombre de uno de ellos" (p. 450; the age
+    // at the date of accrual).
+    r.derechoAlquiler.reparto = RequisitosDerecho::Reparto::PorMitadesEntreConDerecho;
+    r.derechoAlquiler.ganancialesPorMitades = true;
     // The nursery of any municipality: "el importe se prorrateará por partes
     // iguales entre ambos" (art. 32.6 Ley 10/2017), whoever paid it.
     r.derechoGuarderia.reparto = RequisitosDerecho::Reparto::PorMitades;
@@ -1188,6 +1210,7 @@ DeduccionesValencia valencia() {
     v.limiteAlquilerDos = 1100;
     v.limiteGuarderia = 297;
     v.edadGuarderia = 4;
+    v.menorGuarderia = 3;
     v.porcentajeGuarderia = 0.15;
     v.materialEscolar = 110;
     v.despoblamiento = 330;
@@ -1216,6 +1239,7 @@ DeduccionesValencia valencia() {
     v.cuidadorAVarios = 1100;
     v.cuidadorB1 = 330;
     v.cuidadorBVarios = 550;
+    v.edadCuidador = 5;
     v.porcentajeCuidador = 0.5;
     v.vehiculo2701 = 1540;
     v.vehiculo2918 = 550;
@@ -1299,6 +1323,26 @@ DeduccionesValencia valencia() {
     // ajena" (art. 4.Uno.e).
     v.derechoGuarderia.ambosProgenitoresConActividad = true;
     v.derechoGuarderia.hijosMenoresDe = 3;
+    // "Si a lo largo del año el hijo o acogido deja de ser menor de tres años
+    // el límite de esta deducción se prorrateará por el número de días del
+    // período impositivo en que este haya sido menor de tres años", and so
+    // for a child born in the year (p. 482).
+    v.derechoGuarderia.fecha = RequisitosDerecho::Fecha::PorDias;
+    // The rent: "el límite se prorrateará entre ellos por partes iguales",
+    // "en particular, en el supuesto de cónyuges sujetos al régimen económico
+    // matrimonial de gananciales ... con independencia de quien figure en el
+    // contrato de arrendamiento" (p. 502); "El importe máximo de deducción se
+    // prorrateará por el número de días ... en que se cumplan las
+    // circunstancias personales requeridas" (p. 500).
+    v.derechoAlquiler.reparto = RequisitosDerecho::Reparto::MitadDelLimite;
+    v.derechoAlquiler.ganancialesPorMitades = true;
+    v.derechoAlquiler.fecha = RequisitosDerecho::Fecha::PorDias;
+    // The carer employed at home: the employer deducts, "el prorrateo del
+    // límite solo procederá si dos contribuyentes han contratado" (p. 490),
+    // on the contributions of "los meses en cuyo último día se cumplan los
+    // siguientes requisitos" (p. 489).
+    v.derechoCuidador.reparto = RequisitosDerecho::Reparto::DelTitular;
+    v.derechoCuidador.fecha = RequisitosDerecho::Fecha::PorDias;
     // So do the multiple birth (p. 476) and the child with a disability (p.
     // 478), shared "por partes iguales" only when both parents have the right.
     v.derechoPartoMultiple = v.derechoHijoDiscapacidad = hasta30000;

@@ -100,6 +100,12 @@ struct RequisitosDerecho {
         // The holder of the row (the employer, the one the invoice names)
         // deducts what his rows paid within his own whole limit.
         DelTitular,
+        // "Cuando dos contribuyentes tengan derecho ... el importe total ...
+        // se prorrateará por partes iguales" (a rent's contract): two with
+        // the right each take half of the deduction of what both paid; the
+        // one with the right alone, what his own rows paid within the whole
+        // limit.
+        PorMitadesEntreConDerecho,
     };
     Reparto reparto = Reparto::PorLoPagado;
     // What either spouse married under the community of property paid is
@@ -1064,6 +1070,7 @@ struct DeduccionesValencia {
     Moneda limiteAlquiler, limiteAlquilerUno, limiteAlquilerDos;  // 800, 950, 1100: none, one or both conditions
     Moneda limiteGuarderia;                // nursery, a year of 366 days, per child ...
     int edadGuarderia = 0;                 // ... younger than this (under three some time of the year)
+    int menorGuarderia = 0;                // ... prorated by the days the child is younger than this
     double porcentajeGuarderia = 0;
     Moneda materialEscolar;                // per child (box 734)
     Moneda despoblamiento;                 // box 3028
@@ -1091,6 +1098,7 @@ struct DeduccionesValencia {
     // Carer's social security (box 3344): limits by the members of the first
     // kind (box 3345) and of the second (box 3346), one or more.
     Moneda cuidadorA1, cuidadorAVarios, cuidadorB1, cuidadorBVarios;
+    int edadCuidador = 0;                  // descendants younger than this on a month's last day (box 3345)
     double porcentajeCuidador = 0;
     Moneda vehiculo2701, vehiculo2918, vehiculo2919, vehiculo2920, vehiculo2921;  // base of each kind
     double porcentajeVehiculo = 0;
@@ -1149,6 +1157,7 @@ struct DeduccionesValencia {
     RequisitosDerecho derechoAscendientes;   // ascendants living with both spouses (box 1417)
     RequisitosDerecho derechoGuarderia;    // nursery (box 1608)
     RequisitosDerecho derechoAlquiler;     // rent of the habitual dwelling (box 1294)
+    RequisitosDerecho derechoCuidador;     // a carer employed at home (box 3344)
     RequisitosDerecho derechoMaterialEscolar;  // school material (box 734)
     RequisitosDerecho derechoSalud;        // health expenses of a member of the family (box 3300)
     RequisitosDerecho derechoDANA;         // repairs after the DANA (box 3522)

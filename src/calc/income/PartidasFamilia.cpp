@@ -3,6 +3,7 @@
 // deductions of the communities, and the state maternity deduction. Some are
 // written whatever the community; the final regional stage of the slot
 // clears those of the other communities.
+#include "calc/common/EjercicioFiscal.h"
 #include "calc/common/FilaMiembro.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/income/IngresosInt.h"
@@ -48,7 +49,8 @@ public:
         // 2. Community 08: a descendant without income in the joint return.
         if (conjunta_ && familia::importe(f_, QStringLiteral("RentasAnuales")).esCero() && !familia::esOtros(f_)) castillaLeon();
         // 3.
-        if (c == Comunidad::Valencia && edad < 5) {
+        if (const int meses = c == Comunidad::Valencia ? mesesCuidadorValencia() : 0; meses != 0) {
+            e_.MesesCuidadorValencia[static_cast<std::size_t>(s_)] |= meses;
             t_(3345, s_) += 1;
             t_(3347, s_) = compartido_ || d_.estadoCivil == EstadoCivil::Casado || d_.estadoCivil == EstadoCivil::ParejaDeHecho ? 2 : 1;
         }
@@ -98,6 +100,27 @@ public:
     }
 
 private:
+    // The months on whose last day the descendant is born and younger than
+    // the Valencian carer's age (bit m - 1 for month m), as its date says
+    // (RequisitosDerecho::fecha): "se aplicará sobre el importe de las
+    // cuotas satisfechas en los meses en cuyo último día se cumplan los
+    // siguientes requisitos" (art. 4.Uno.i Ley 13/1997). Without a birth
+    // date, the age at 31 December, every month.
+    int mesesCuidadorValencia() const {
+        const int edad = aut_.valencia.edadCuidador;
+        if (d_.edad > edad) return 0;
+        const QDate nacimiento = FechaMiembro(f_, QStringLiteral("FechaNacimiento"));
+        if (!nacimiento.isValid() || aut_.valencia.derechoCuidador.fecha == RequisitosDerecho::Fecha::Devengo)
+            return d_.edad < edad ? 0xFFF : 0;
+        // From the month of the birth to the one before the birthday of
+        // that age: the last day of the birthday's month finds him older.
+        const QDate mayor = nacimiento.addYears(edad);
+        const int desde = nacimiento.year() < EjercicioFiscal ? 1 : nacimiento.month();
+        const int hasta = mayor.year() > EjercicioFiscal ? 12 : mayor.year() < EjercicioFiscal ? 0 : mayor.month() - 1;
+        int meses = 0;
+        for (int m = desde; m <= hasta; ++m) meses |= 1 << (m - 1);
+        return meses;
+    }
     // A child of both spouses in a spouse's own return, which takes half.
     bool deAmbos() const { return !compartido_ && d_.cuota == 0.5; }
     // A child of the two spouses of the household, whose own returns halve it.

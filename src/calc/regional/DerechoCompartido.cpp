@@ -329,6 +329,13 @@ bool DaMinimo(const EstadoCalculo& e, Persona persona, int hijo) {
                                [&](const EstadoCalculo::DescendienteConMinimo& d) { return d.miembro == hijo; });
 }
 
+double ParteDelAnioMenorDe(const EstadoCalculo& e, const RequisitosDerecho& r, int hijo, int edad) {
+    for (const EstadoCalculo::DescendienteConMinimo* d : descendientesDelHogar(e))
+        if (d->miembro == hijo && d->nacimiento.isValid())
+            return ParteDelAnio(e, r, d->nacimiento, d->nacimiento.addYears(edad).addDays(-1));
+    return 1;
+}
+
 bool ConvivenciaCompartida(const EstadoCalculo& e, int hijo) {
     for (const EstadoCalculo::DescendienteConMinimo* d : descendientesDelHogar(e))
         if (d->miembro == hijo) return d->compartido();
@@ -588,15 +595,22 @@ Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho&
     if (SlotQueComparte(e, l.slot()) < 0) return deduccion({});
     const ParteDeAmbos parte(l, r, HijoDelObjeto(pago.objeto));
     if (parte.nada()) return {};
+    // Of a spouse married under the community of property, half of what
+    // either paid is his, but for a child of his alone: "la deducción
+    // corresponderá a los cónyuges por partes iguales", so the one with the
+    // right alone takes his own half within the whole limit, never the
+    // other's.
+    const bool gananciales = r.ganancialesPorMitades && e.Contexto.Gananciales && !parte.hijoSoloDeEste();
     if (r.reparto == RequisitosDerecho::Reparto::PorMitades) {
         const double p = parte.parte();
-        return deduccion({p, p, p});
+        return deduccion(gananciales ? PartesDeLoPagado{0.5, 0.5, p} : PartesDeLoPagado{p, p, p});
     }
-    // Of a spouse married under the community of property, half of what
-    // either paid is his, but for a child of his alone.
     PartesDeLoPagado partes;
-    if (r.ganancialesPorMitades && e.Contexto.Gananciales && !parte.hijoSoloDeEste()) partes = {0.5, 0.5, 1};
+    if (gananciales) partes = {0.5, 0.5, 1};
     switch (r.reparto) {
+    case RequisitosDerecho::Reparto::PorMitadesEntreConDerecho:
+        if (parte.mitad()) partes = {0.5, 0.5, 0.5};
+        break;
     case RequisitosDerecho::Reparto::MitadDelLimite: partes.limite = parte.parte(); break;
     case RequisitosDerecho::Reparto::PorLoPagado: {
         const Moneda propio = partes.de(pago);
@@ -642,34 +656,52 @@ double ParteDelAnio(const EstadoCalculo& e, const RequisitosDerecho& r, const QD
 
 bool AlquilerDeGananciales(const LiquidacionAutonomica& l, const RequisitosDerecho& r) {
     const EstadoCalculo& e = l.estado();
-    if (!e.Contexto.Gananciales || SlotQueComparte(e, l.slot()) < 0) return false;
-    const Persona persona = e.personaSlot(l.slot()) == Persona::Declarante ? Persona::Declarante : Persona::Conyuge;
-    return TieneDerecho(e, persona, r) && OtroConyugeTieneDerecho(e, l.slot(), r);
+    if (!r.ganancialesPorMitades || !e.Contexto.Gananciales || SlotQueComparte(e, l.slot()) < 0) return false;
+    if (conyugesEnDistintaComunidad(e) || noContribuyente(e, otraDe(e, l.slot()))) return false;
+    return TieneDerecho(e, personaDe(e, l.slot()), r);
 }
 
-void ArrendadorDeGananciales(LiquidacionAutonomica& l) {
-    EstadoCalculo& e = l.estado();
-    const int otro = SlotQueComparte(e, l.slot());
-    if (otro < 0 || l.c(713) != 0 || l.c(1994) != 0 || e.Casillas(713, otro) == 0) return;
-    auto linea = [&](int contador, int contador2, int importe, int importe2, int extranjero, int extranjero2) {
-        l.c(contador) = l.c(contador2) = e.Casillas(contador, otro);
-        l.c(importe) = l.c(importe2) = Redondear2(e.Casillas(importe, otro).d() / 2);
-        l.c(extranjero) = l.c(extranjero2) = e.Casillas(extranjero, otro);
+void AnotarArrendamiento(FilaAutonomica& f, int casilla, Moneda importe, const QString& objeto, int clase, int dias) {
+    const bool extranjero = !f.texto(QStringLiteral("NifPaisResidencia")).trimmed().isEmpty();
+    f.estado().Arrendamientos[static_cast<std::size_t>(f.slot())].push_back(
+        {casilla, objeto.simplified().remove(QLatin1Char(' ')).toUpper(), clase, f.contador(), importe, dias,
+         extranjero, f.titularPerceptores()});
+}
+
+std::vector<EstadoCalculo::Arrendamiento> ArrendamientosDe(const LiquidacionAutonomica& l, int casilla, bool deAmbos) {
+    const EstadoCalculo& e = l.estado();
+    const int otro = deAmbos ? SlotQueComparte(e, l.slot()) : -1;
+    std::vector<EstadoCalculo::Arrendamiento> lista;
+    auto anadir = [&](int slot) {
+        for (const EstadoCalculo::Arrendamiento& a : e.Arrendamientos[static_cast<std::size_t>(slot)]) {
+            if (a.casilla != casilla) continue;
+            auto mismo = std::ranges::find_if(lista, [&](const auto& x) { return x.contador == a.contador; });
+            if (mismo == lista.end()) lista.push_back(a);
+            else mismo->importe += a.importe;
+        }
     };
-    linea(713, 1994, 1128, 1996, 1433, 1995);
-    if (e.Casillas(1598, otro) != 0) linea(1598, 1997, 1434, 1999, 665, 1998);
-    l.c(1414) = l.c(1428) = l.c(1128) + l.c(1434);
-    e.ArrendadorDelOtroConyuge[static_cast<std::size_t>(l.slot())] = true;
+    if (otro < 0) {
+        anadir(l.slot());
+        return lista;
+    }
+    const bool declarante = personaDe(e, l.slot()) == Persona::Declarante;
+    anadir(declarante ? l.slot() : otro);
+    anadir(declarante ? otro : l.slot());
+    return lista;
 }
 
-void DejarMitadDelArrendador(EstadoCalculo& e) {
-    for (int slot = 0; slot < SlotsCasillas; ++slot) {
-        if (!e.ArrendadorDelOtroConyuge[static_cast<std::size_t>(slot)]) continue;
-        const int otro = SlotQueComparte(e, slot);
-        if (otro < 0) continue;
-        for (int n : {1128, 1434, 1414, 1428})
-            e.Casillas(n, otro) = std::max(Moneda(), e.Casillas(n, otro) - e.Casillas(n, slot));
+void ArrendadoresDeGananciales(LiquidacionAutonomica& l, int casilla) {
+    for (int n : {713, 1994, 1128, 1996, 1433, 1995, 1598, 1997, 1434, 1999, 665, 1998, 1414}) l.c(n) = Moneda();
+    for (const EstadoCalculo::Arrendamiento& a : ArrendamientosDe(l, casilla, true)) {
+        const bool primera = l.c(1994) == 0;
+        const Moneda mitad = Redondear2(a.importe.d() / 2);
+        l.c(primera ? 713 : 1598) = l.c(primera ? 1994 : 1997) = a.contador;
+        l.c(primera ? 1128 : 1434) += mitad;
+        l.c(primera ? 1996 : 1999) += mitad;
+        if (a.extranjero) l.c(primera ? 1433 : 665) = l.c(primera ? 1995 : 1998) = 1;
+        l.c(1414) += mitad;
     }
+    l.c(1428) = l.c(1414);
 }
 
 }  // namespace vex::calc::autonomicas

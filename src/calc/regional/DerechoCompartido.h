@@ -161,6 +161,13 @@ int HijoDeLaFila(const FilaAutonomica& f,
 // alone gives the other none.
 bool DaMinimo(const EstadoCalculo& e, Persona persona, int hijo);
 
+// The part of the year (ParteDelAnio, by the requirements' date) in which
+// the descendant `hijo` (HijoDeLaFila) is born and younger than `edad`, by
+// the birth date of his member row: 1 when it is not known. A limit "se
+// prorrateará por el número de días del período impositivo en que este
+// haya sido menor de tres años" reads it.
+double ParteDelAnioMenorDe(const EstadoCalculo& e, const RequisitosDerecho& requisitos, int hijo, int edad);
+
 // Whether more than one person lives with the child (HijoDeLaFila) and
 // shares his minimum, by his own «Convivencia»: 1 is the parent alone.
 bool ConvivenciaCompartida(const EstadoCalculo& e, int hijo);
@@ -392,33 +399,39 @@ Moneda DeduccionDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho&
 void PagadoSegunElReparto(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& requisitos,
                           std::initializer_list<int> deLasFilas = {});
 
-// Whether the slot, a spouse's own return with a living spouse, takes half
-// of the rent of their dwelling whoever of the two pays it on his rows:
-// spouses married under the community of property (ContextoContribuyente::
-// Gananciales) who both have the right by the requirements, where the
-// deduction's law gives it to both "aunque el contrato esté solo a nombre
-// de uno de ellos". What both paid is then read from PagosDeAmbos with
-// `tambienDelOtro`. A spouse without the right leaves the other the whole
-// as before.
+// Whether the slot, a spouse's own return whose spouse has one too and
+// lives in this community, takes half of what both paid for their
+// dwelling's rent, whoever of them pays it on his rows: the deduction's law
+// gives it to spouses married under the community of property
+// (ContextoContribuyente::Gananciales) "por partes iguales, aunque el
+// contrato esté solo a nombre de uno de ellos" (RequisitosDerecho::
+// ganancialesPorMitades: what is paid from what is of both is of both,
+// arts. 1347 and 1362 of the Civil Code), and this spouse has the right,
+// whether the other has it or not (DeduccionDeAmbos then shares the limit
+// or not). A spouse who is no taxpayer leaves the other his rows whole.
 bool AlquilerDeGananciales(const LiquidacionAutonomica& l, const RequisitosDerecho& requisitos);
-
-// The landlord lines of a spouse's own return that takes its half of the
-// rent by the community of property (AlquilerDeGananciales) while the rent
-// stands on the other spouse's rows alone: the other's lines (boxes 713 and
-// 1994, 1598 and 1997 the rows' counters; 1433, 1995, 665 and 1998 the marks
-// of a landlord abroad), each with half its amount (1128, 1996, 1434, 1999),
-// their sum in box 1414 and box 1428, as a row of both gives each spouse its
-// half, for a return that applies the deduction names its landlord. A
-// return with a landlord line of its own keeps its lines. The person's
-// totals keep none of the lines given (EstadoCalculo::
-// ArrendadorDelOtroConyuge): the joint return counts the rent once.
-void ArrendadorDeGananciales(LiquidacionAutonomica& l);
-
-// Once every return of the code is worked out: the return whose landlord
-// lines the other spouse's return took with half their amounts
-// (ArrendadorDeGananciales) keeps the rest of them (boxes 1128, 1434, 1414
-// and 1428), so that the two returns name what was paid once. Its person's
-// totals, kept before, still hold the whole, for the joint return.
-void DejarMitadDelArrendador(EstadoCalculo& e);
+// A lease that a row of a regional rent pays (EstadoCalculo::
+// Arrendamientos), for the deduction of box `casilla`: the row's landlord,
+// the slot's share `importe` of what it paid, the contract (`objeto`, ""
+// the household's one dwelling) and a kind of the deduction's own, and the
+// days it was in force in the year where the row gives them (0 none).
+// Noted whether the slot has the right or not: the other spouse's return
+// may read it.
+void AnotarArrendamiento(FilaAutonomica& f, int casilla, Moneda importe, const QString& objeto = {}, int clase = 0,
+                         int dias = 0);
+// The slot's leases of box `casilla`; with `deAmbos` (a return that takes
+// half of the rent by the community of property), those of both spouses'
+// own returns, each lease once, the declarant's first, with what both paid
+// for it.
+std::vector<EstadoCalculo::Arrendamiento> ArrendamientosDe(const LiquidacionAutonomica& l, int casilla,
+                                                           bool deAmbos = false);
+// The landlord lines of a return that takes half of the rent by the
+// community of property (AlquilerDeGananciales), as a row of both gives
+// each spouse: every landlord of both spouses' rows of box `casilla` with
+// half of what both paid (ArrendamientosDe with `deAmbos`), the first in
+// boxes 713, 1994, 1128, 1996 (1433 and 1995 a landlord abroad), the rest
+// in boxes 1598, 1997, 1434, 1999 (665, 1998), their sum in boxes 1414 and
+// 1428; so the two returns name what was paid once, whatever rows hold it.
+void ArrendadoresDeGananciales(LiquidacionAutonomica& l, int casilla);
 
 }  // namespace vex::calc::autonomicas

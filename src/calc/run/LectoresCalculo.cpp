@@ -559,9 +559,22 @@ void patrimonioDeclarante(ContextoContribuyente& k, const Fila& c, QString& norm
     }
 }
 
+// The first and the last day of a person's disability as the person's row
+// gives them: read only with a degree typed, where a date that is no date
+// stops the code.
+void fechasDiscapacidad(const Fila& f, const QString& tabla, int grado, QDate& inicio, QDate& fin) {
+    inicio = fin = QDate();
+    if (grado <= 0) return;
+    inicio = FechaDeFila(f, tabla, QStringLiteral("FechaInicioDiscapacidad"));
+    fin = FechaDeFila(f, tabla, QStringLiteral("FechaFinDiscapacidad"));
+}
+
 // Disability, direct debit, large family and sex of the declarant.
 void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DiscapacidadDeclarante = static_cast<int>(c.entero(QStringLiteral("Discapacidad")));
+    fechasDiscapacidad(c, QStringLiteral("Contribuyentes"), k.DiscapacidadDeclarante, k.InicioDiscapacidadDeclarante,
+                       k.FinDiscapacidadDeclarante);
+    k.NacimientoConyuge = k.InicioDiscapacidadConyuge = k.FinDiscapacidadConyuge = QDate();
     k.AyudaTercerasDeclarante = AyudaTerceras(c, PersonaFila::declarante(), k);
     k.MinusvaliaPsiquicaDeclarante = c.si(QStringLiteral("MinusvaliaPsiquica"));
     const DomiciliacionPedida domiciliacion(c, QStringLiteral("BancoEntidad2"));
@@ -621,6 +634,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
     compensacionSinElOtroConyuge(e, l);
     const QString cumpleanos = periodoImpositivo(k, c, e.Constantes.importes->autonomicos.illesBalears.finPeriodoCorto);
     const QDate nacimiento = c.fecha(QStringLiteral("FechaNacimiento"));
+    k.NacimientoDeclarante = nacimiento;
     QString normativa = kSi;
     QString caracter = QStringLiteral("0");
     patrimonioDeclarante(k, c, normativa, caracter);
@@ -675,6 +689,9 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     }
     const int discapacidad = static_cast<int>(y.entero(QStringLiteral("Discapacidad")));
     k.DiscapacidadConyuge = discapacidad;
+    k.NacimientoConyuge = nacimiento;
+    fechasDiscapacidad(y, QStringLiteral("MiembrosUF"), discapacidad, k.InicioDiscapacidadConyuge,
+                       k.FinDiscapacidadConyuge);
     k.AyudaTercerasConyuge = AyudaTerceras(y, PersonaFila::conyuge(), k);
     k.MinusvaliaPsiquicaConyuge = y.si(QStringLiteral("MinusvaliaPsiquica"));
 

@@ -7,7 +7,6 @@
 
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/RentasObligacion.h"
-#include "calc/regional/DerechoCompartido.h"
 #include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/LiquidacionInt.h"
@@ -423,7 +422,7 @@ void LiquidacionSlot::totalesDeLaPersona(TotalPersona& t) {
     t.RendimientosTotales = suma({123, 1628, 557, 555, 40, 2818});
     t.RendimientosNetos = c(65) + c(700);
     t.Casilla190 = c(190);
-    if (c(1414) > 0 && !e_.ArrendadorDelOtroConyuge[static_cast<std::size_t>(slot_)]) {
+    if (c(1414) > 0) {
         t.Casilla1128 = c(1128);
         t.Casilla1434 = c(1434);
         t.Casilla1414 = c(1414);
@@ -522,7 +521,6 @@ FinLiquidacion AcumularImportes(ContextoCalculo& ctx, EtapasLiquidacion& etapas,
     } catch (const AbandonoLiquidacion&) {
         return FinLiquidacion::Abandonada;
     }
-    autonomicas::DejarMitadDelArrendador(e);
 
     if (e.RecalculoFinal == 0) {
         PeticionRepeticion& pr = e.PeticionesRepeticion;

@@ -254,8 +254,9 @@ TEST_F(Valencia, EtapaPrevia) {
         {{true, 0, "C", 0, 0, "C", [](EstadoCalculo& e) { e.Casillas(1456, 1) = 500; }},
          {{125, 40000}, {1456, 500}}, {{1456, 112}},
          "joint: an aid of the declarant alone, 112 (manual, Parte 2, p. 498: \"112 euros por contribuyente\")"},
-        {{false, 0, "C", 0, 0, "V"}, {{3342, 2000}, {3345, 1}}, {{3344, 1000}, {3348, 1}},
-         "carer of a widow: limit 1100, half of 2000"},
+        {{false, 0, "C", 0, 0, "V", [](EstadoCalculo& e) { e.MesesCuidadorValencia[0] = 0xFFF; }},
+         {{3342, 2000}, {3345, 1}}, {{3344, 1000}, {3348, 1}},
+         "carer of a widow, a child under five every month: limit 1100, half of 2000"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
@@ -310,9 +311,13 @@ TEST_F(Valencia, EtapaFinal) {
           }},
          {{125, 20000}, {1414, 6000}, {1294, 6000}}, {{1136, 950}, {1294, 950}, {1428, 6000}},
          "joint reading: base limit 950 / 0.25 = 3800, 25 %"},
-        {{false},
-         {{125, 28500}, {1996, 6000}, {1720, 0.25}, {1721, 950}, {2743, 366}, {1414, 6000}, {1294, 6000}},
-         {{1721, 475}, {1136, 475}, {1294, 475}}, "I = 28500: FI = 0.5 on the limit 950"},
+        {{false, 0, "C", 0, 0, "",
+          [](EstadoCalculo& e) {
+              e.Contexto.EdadDeclarante = 30;
+              e.Arrendamientos[0].push_back({1294, {}, 0, 1, 6000, 366, false, PersonaFila::declarante()});
+          }},
+         {{125, 28500}, {1414, 6000}, {1294, 6000}}, {{1721, 475}, {1136, 475}, {1294, 475}},
+         "I = 28500, a tenant of 30 whose row paid 6000 for the year: FI = 0.5 on the limit 950"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);

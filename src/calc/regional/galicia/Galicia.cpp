@@ -98,6 +98,10 @@ private:
         if (!f.positivo(QStringLiteral("AlquilerViviendaGalicia"))) return;
         const Moneda alquiler = f.compartido(f.importe(QStringLiteral("AlquilerViviendaGalicia")));
         f.RegistrarAlquiler(alquiler);
+        // Spouses who live together have one habitual dwelling, which a
+        // spouse without the right pays too.
+        AnotarPagoDeAmbos(f, 1505, QString(), alquiler);
+        AnotarArrendamiento(f, 1505, alquiler);
         int titulares = 2;
         c(2628) = 1;
         if (unTitular) {
@@ -116,8 +120,6 @@ private:
         // The age only decides whether the rent counts; it does not scale it.
         if (f.FactorEdadAlquiler(g.edadJovenAlquiler) == 0) return;
         f.sumar(1505, alquiler);
-        // Spouses who live together have one habitual dwelling.
-        AnotarPagoDeAmbos(f, 1505, QString(), alquiler);
     }
 
     // New technologies: a line of both spouses gives each return its half of
@@ -476,23 +478,34 @@ private:
                 // (art. 5.Siete DLeg 1/2011): half the deduction of what both
                 // paid, whatever each paid of it.
                 const Moneda otro = PagadoPorElOtro(l, 1505, gananciales);
-                if (gananciales ||
-                    ((otro > 0 || c(2552) > 1) && OtroConyugeTieneDerecho(e, l.slot(), g.derechoAlquiler))) {
-                    if (gananciales || otro > 0)
+                if (gananciales)
+                    mitad = deduccionDeAmbos(tipo, limite);
+                else if ((otro > 0 || c(2552) > 1) && OtroConyugeTieneDerecho(e, l.slot(), g.derechoAlquiler)) {
+                    if (otro > 0)
                         mitad = MitadDeLoPagadoPorAmbos(c(1505) + otro, tipo, Moneda(limite));
                     else
                         limite = Moneda(limite / 2).d();
                 }
             }
+            if (gananciales) ArrendadoresDeGananciales(l, 1505);
             c(1428) = minimo(c(1505), Redondear2(limite / tipo));
             c(1136) = mitad ? *mitad : Redondear2(c(1428) * tipo);
-            c(1428) = c(1505);
+            c(1428) = gananciales ? c(1414) : c(1505);
             c(1505) = c(1136);
-            if (gananciales) ArrendadorDeGananciales(l);
         } else {
             c(1505) = Moneda();
         }
         if (c(1505) == 0) l.LimpiarCasillasAutonomicas();
+    }
+
+    // The deduction at `tipo` within `limite` that the slot takes of what
+    // both spouses' rows paid for their dwelling (DeduccionDeAmbos).
+    Moneda deduccionDeAmbos(double tipo, double limite) {
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1505, true);
+        if (pagos.empty()) return {};
+        return DeduccionDeAmbos(l, g.derechoAlquiler, pagos.front(), [&](Moneda pagado, double parteDelLimite) {
+            return minimo(Redondear2(pagado * tipo), Moneda(limite * parteDelLimite));
+        });
     }
 
     // New technologies: the limit is shared among the holders.

@@ -123,13 +123,15 @@ void alquilerMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
         if (conyugeJoven) f.poner(3491, 1);
     }
     // A rent of both takes the whole when the other tenant has no right.
-    const Moneda importe =
-        ParteDeAmbos(f, a.derechoAlquiler).deLaFila(f.importe(QStringLiteral("ArrendamientoMurcia")));
+    const Moneda alquiler = f.importe(QStringLiteral("ArrendamientoMurcia"));
+    const Moneda importe = ParteDeAmbos(f, a.derechoAlquiler).deLaFila(alquiler);
+    // Spouses who live together have one habitual dwelling, which a spouse
+    // without the right pays too.
+    AnotarPagoDeAmbos(f, 3200, QString(), f.compartido(alquiler));
+    AnotarArrendamiento(f, 3200, f.compartido(alquiler));
     if (f.c(1679) > 0) {
         f.sumar(3200, importe);
         f.RegistrarAlquiler(importe);
-        // Spouses who live together have one habitual dwelling.
-        AnotarPagoDeAmbos(f, 3200, QString(), importe);
     } else {
         f.RegistrarArrendador(importe);
     }
@@ -400,7 +402,7 @@ private:
             // what the other pays by the community of property, her right
             // asked there (AlquilerDeGananciales).
             c(3200) = c(1136) = mitadDeLaViviendaDeAmbos().value_or(Moneda());
-            if (c(3200) > 0) ArrendadorDeGananciales(l);
+            if (c(3200) > 0) ArrendadoresDeGananciales(l, 3200);
         } else if (c(27) - c(1726) < rentaAlquiler && c(246) <= a.baseAhorroMaximaAlquiler) {
             const bool entera =
                 conjunta || c(2552) == 1 ||
@@ -411,6 +413,7 @@ private:
             if (const std::optional<Moneda> mitad = mitadDeLaViviendaDeAmbos()) {
                 c(1428) = std::min(c(1414), Moneda(a.maximaAlquilerMitad.d() / a.porcentajeAlquiler));
                 c(1136) = *mitad;
+                if (AlquilerDeGananciales(l, a.derechoAlquiler)) ArrendadoresDeGananciales(l, 3200);
             }
             c(1428) = c(1414);
             c(3200) = c(1136);
@@ -436,6 +439,10 @@ private:
         if (pagos.empty() || (!gananciales && (!(pagos.front().otro > 0) ||
                                                ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo())))
             return std::nullopt;
+        if (gananciales)
+            return DeduccionDeAmbos(l, a.derechoAlquiler, pagos.front(), [&](Moneda pagado, double parteDelLimite) {
+                return minimo(Redondear2(pagado * a.porcentajeAlquiler), Moneda(a.maximaAlquiler * parteDelLimite));
+            });
         return MitadDeLoPagadoPorAmbos(pagos.front().importe + pagos.front().otro, a.porcentajeAlquiler,
                                        a.maximaAlquiler);
     }

@@ -265,6 +265,13 @@ void alquilerRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
     const double tipo = conMunicipio ? a.porcentajeAlquilerMunicipio : a.porcentajeAlquiler;
     const Moneda tope = conMunicipio ? a.maximaAlquilerMunicipio : a.maximaAlquiler;
     f.poner(1873, municipio);
+    // One contract: the rows of a kind of municipality that name the same
+    // landlord, or none (spouses who live together have one habitual
+    // dwelling), whose limit the final rules meet across both spouses' rows.
+    const QString contrato =
+        (conMunicipio ? QStringLiteral("P|") : QStringLiteral("O|")) + f.texto(QStringLiteral("Nif"));
+    AnotarArrendamiento(f, 1868, f.compartido(f.importe(QStringLiteral("AlquilerRioja"))), contrato,
+                        conMunicipio ? 1 : 0);
     if (f.FactorEdadAlquiler(a.edadJoven) == 0) return;
     const bool primera = f.c(1994) == 0;
     f.poner(primera ? 2691 : 2693, municipio);
@@ -279,11 +286,7 @@ void alquilerRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
     const Moneda deduccion = Redondear2(std::min(Redondear2(alquiler * tipo), tope) * parte);
     f.sumar(1136, deduccion);
     f.sumar(1868, deduccion);
-    // One contract: the rows of a kind of municipality that name the same
-    // landlord, or none (spouses who live together have one habitual
-    // dwelling), whose limit the final rules meet across both spouses' rows.
-    AnotarPagoDeAmbos(f, 1868, (conMunicipio ? QStringLiteral("P|") : QStringLiteral("O|")) + f.texto(QStringLiteral("Nif")),
-                      paso, conMunicipio ? 1 : 0);
+    AnotarPagoDeAmbos(f, 1868, contrato, paso, conMunicipio ? 1 : 0);
     if (deduccion > 0) {
         EstadoCalculo::ContratosAlquiler& contratos = f.estado().ContratosAlquilerRioja[f.slot()];
         (conMunicipio ? contratos.pequenoMunicipio : contratos.otroMunicipio) = true;
@@ -657,22 +660,53 @@ private:
     // deducción corresponderá a los cónyuges por partes iguales, aunque el
     // contrato de arrendamiento conste solo a nombre de uno de ellos".
     void contratosDeAmbos() {
-        const bool gananciales = AlquilerDeGananciales(l, a.derechoAlquiler);
-        if (!(c(1868) > 0) && !gananciales) return;
-        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1868, gananciales);
+        if (AlquilerDeGananciales(l, a.derechoAlquiler)) {
+            contratosDeGananciales();
+            return;
+        }
+        if (!(c(1868) > 0)) return;
+        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1868);
         if (pagos.empty()) return;
         const bool mitad = !ParteDeAmbos(l, a.derechoAlquiler).tomaElTodo();
         Moneda total;
         for (const PagoDeAmbos& p : pagos) {
-            const bool pequeno = p.clase == 1;
-            const double tipo = pequeno ? a.porcentajeAlquilerMunicipio : a.porcentajeAlquiler;
-            const Moneda tope = pequeno ? a.maximaAlquilerMunicipio : a.maximaAlquiler;
-            total += gananciales || (p.otro > 0 && mitad) ? MitadDeLoPagadoPorAmbos(p.importe + p.otro, tipo, tope)
-                                                          : std::min(Redondear2(p.importe * tipo), tope);
+            const double tipo = tipoDelContrato(p.clase);
+            const Moneda tope = topeDelContrato(p.clase);
+            total += p.otro > 0 && mitad ? MitadDeLoPagadoPorAmbos(p.importe + p.otro, tipo, tope)
+                                         : std::min(Redondear2(p.importe * tipo), tope);
         }
         c(1868) = c(1136) = total;
-        if (gananciales) ArrendadorDeGananciales(l);
     }
+
+    // The contracts of both spouses' rows, whoever of them pays each
+    // (AlquilerDeGananciales): each its deduction of what both paid for it.
+    void contratosDeGananciales() {
+        std::vector<EstadoCalculo::Arrendamiento> contratos;
+        for (const EstadoCalculo::Arrendamiento& x : ArrendamientosDe(l, 1868, true)) {
+            auto mismo = std::ranges::find_if(contratos, [&](const auto& y) { return y.objeto == x.objeto; });
+            if (mismo == contratos.end()) contratos.push_back(x);
+            else mismo->importe += x.importe;
+        }
+        EstadoCalculo::ContratosAlquiler& clases = e.ContratosAlquilerRioja[l.slot()];
+        Moneda total;
+        for (const EstadoCalculo::Arrendamiento& x : contratos) {
+            (x.clase == 1 ? clases.pequenoMunicipio : clases.otroMunicipio) = true;
+            total += DeduccionDeAmbos(l, a.derechoAlquiler, {x.objeto, x.clase, x.importe, Moneda(), 1, {}},
+                                      [&](Moneda pagado, double parteDelLimite) {
+                                          return std::min(Redondear2(pagado * tipoDelContrato(x.clase)),
+                                                          Moneda(topeDelContrato(x.clase) * parteDelLimite));
+                                      });
+        }
+        c(1868) = c(1136) = total;
+        ArrendadoresDeGananciales(l, 1868);
+    }
+
+    // The rate and the limit of a contract in a small municipality (kind 1)
+    // or in another.
+    double tipoDelContrato(int clase) const {
+        return clase == 1 ? a.porcentajeAlquilerMunicipio : a.porcentajeAlquiler;
+    }
+    Moneda topeDelContrato(int clase) const { return clase == 1 ? a.maximaAlquilerMunicipio : a.maximaAlquiler; }
 
     // Contracts in a small municipality and in another take each their own
     // limit, and together no more than 400, in an individual return as in a

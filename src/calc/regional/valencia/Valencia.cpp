@@ -11,6 +11,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -64,6 +65,54 @@ TipoAlquiler tipoAlquiler(const DeduccionesValencia& v, bool joven, bool discapa
     if (joven && discapacidad) return {v.porcentajeAlquilerDos, v.limiteAlquilerDos, 3};
     if (joven || discapacidad) return {v.porcentajeAlquilerUno, v.limiteAlquilerUno, 1};
     return {v.porcentajeAlquiler, v.limiteAlquiler, 2};
+}
+
+// A part of the year in which a tenant's circumstances, and so the rate and
+// the limit of the rent, stay the same: its days and its rate and limit.
+struct TramoAlquiler {
+    TipoAlquiler tipo;
+    int dias;
+};
+
+// The parts of the year by the circumstances of the tenant, the declarant or
+// the spouse: "El importe máximo de deducción se prorrateará por el número
+// de días ... en que se cumplan las circunstancias personales requeridas
+// para la aplicación de los distintos porcentajes de deducción" (art.
+// 4.Uno.n Ley 13/1997): young while 35 or less, to the day before the 36th
+// birthday, and with the disability from its first day to its last where
+// the record gives them. Without a birth date, the age at 31 December.
+std::vector<TramoAlquiler> tramosDelInquilino(const DeduccionesValencia& v, const ContextoContribuyente& k,
+                                              bool declarante) {
+    const QDate nacimiento = declarante ? k.NacimientoDeclarante : k.NacimientoConyuge;
+    const int edad = declarante ? k.EdadDeclarante : k.EdadConyuge;
+    const bool grado = discapacidadVivienda(v, declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge,
+                                            declarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge);
+    const QDate inicio = declarante ? k.InicioDiscapacidadDeclarante : k.InicioDiscapacidadConyuge;
+    const QDate fin = declarante ? k.FinDiscapacidadDeclarante : k.FinDiscapacidadConyuge;
+    const QDate mayor = nacimiento.isValid() ? nacimiento.addYears(v.edadJoven + 1) : QDate();
+    if (v.derechoAlquiler.fecha == RequisitosDerecho::Fecha::Devengo)
+        return {{tipoAlquiler(v, edad <= v.edadJoven, grado), v.diasEjercicio}};
+    auto tipoDelDia = [&](const QDate& dia) {
+        const bool joven = mayor.isValid() ? dia < mayor : edad <= v.edadJoven;
+        const bool discapacidad =
+            grado && (!inicio.isValid() || dia >= inicio) && (!fin.isValid() || dia <= fin);
+        return tipoAlquiler(v, joven, discapacidad);
+    };
+    const QDate primero(EjercicioFiscal, 1, 1);
+    const QDate siguiente(EjercicioFiscal + 1, 1, 1);
+    std::vector<QDate> cortes{primero, siguiente};
+    for (const QDate& d : {mayor, inicio, fin.isValid() ? fin.addDays(1) : QDate()})
+        if (d.isValid() && d > primero && d < siguiente) cortes.push_back(d);
+    std::ranges::sort(cortes);
+    std::vector<TramoAlquiler> tramos;
+    for (std::size_t i = 0; i + 1 < cortes.size(); ++i) {
+        const int dias = static_cast<int>(cortes[i].daysTo(cortes[i + 1]));
+        if (dias == 0) continue;
+        const TipoAlquiler t = tipoDelDia(cortes[i]);
+        if (!tramos.empty() && tramos.back().tipo.codigo == t.codigo) tramos.back().dias += dias;
+        else tramos.push_back({t, dias});
+    }
+    return tramos;
 }
 
 // The plain items of a row: aids, donations, the cultural subscription, the
@@ -272,6 +321,7 @@ private:
         int d = static_cast<int>(F("DiasArrendamientoValencia").d());
         if (d == 0) d = dias;
         c(b + 1) = d;
+        AnotarArrendamiento(f, 1294, renta, QString(), 0, d);
 
         auto propio = [&](int grado, bool psiquica, int edad) {
             const TipoAlquiler t = tipoAlquiler(v, edad <= v.edadJoven, discapacidadVivienda(v, grado, psiquica));
@@ -281,41 +331,36 @@ private:
             c(b) = t.codigo;
         };
         // Joint return (letter "C"): rate and limit of each holder, the
-        // limit prorated by the days rented.
+        // limit prorated by the days rented and, where the holder's
+        // circumstances change in the year, each part's by its days, the
+        // rate weighted by them.
         auto dePersona = [&](bool declarante, int diasPersona) {
-            TipoAlquiler t{v.porcentajeAlquiler, v.limiteAlquiler, 2};
-            if (declarante || k.EdadConyuge > 0) {
-                const int edad = declarante ? k.EdadDeclarante : k.EdadConyuge;
-                const int grado = declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
-                const bool psiquica =
-                    (declarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge) != 0;
-                t = tipoAlquiler(v, edad <= v.edadJoven, discapacidadVivienda(v, grado, psiquica));
-            }
+            std::vector<TramoAlquiler> tramos{{{v.porcentajeAlquiler, v.limiteAlquiler, 2}, dias}};
+            if (declarante || k.EdadConyuge > 0) tramos = tramosDelInquilino(v, k, declarante);
             TotalPersona& p = e.TotalesPersona[declarante ? 1 : 2];
-            p.PorcentajePersona = t.tipo;
-            p.LimiteAlquilerPersona = diasPersona == dias ? t.limite : Redondear2(t.limite * diasPersona / dias);
-            return t.codigo;
+            if (tramos.size() == 1) {
+                const TipoAlquiler& t = tramos.front().tipo;
+                p.PorcentajePersona = t.tipo;
+                p.LimiteAlquilerPersona =
+                    diasPersona == dias ? t.limite : Redondear2(t.limite * diasPersona / dias);
+            } else {
+                double tipo = 0;
+                Moneda limite;
+                for (const TramoAlquiler& t : tramos) {
+                    tipo += t.tipo.tipo * t.dias / dias;
+                    limite += Redondear2(t.tipo.limite * (static_cast<double>(diasPersona) * t.dias / dias / dias));
+                }
+                p.PorcentajePersona = Moneda(tipo);
+                p.LimiteAlquilerPersona = limite;
+            }
+            return tramos.back().tipo.codigo;
         };
         if (persona == Persona::Declarante) {
             propio(k.DiscapacidadDeclarante, k.MinusvaliaPsiquicaDeclarante != 0, k.EdadDeclarante);
         } else if (persona == Persona::Conyuge) {
             propio(k.DiscapacidadConyuge, k.MinusvaliaPsiquicaConyuge != 0, k.EdadConyuge);
         } else if (conjunta) {
-            f.RepartirSegunPerceptores(
-                {[&] {
-                     e.TotalesPersona[1].AlquilerPersona = c(1128) + c(1434);
-                     c(b) = dePersona(true, c(1128) != 0 && c(1434) != 0 ? dias : d);
-                 },
-                 [&] {
-                     e.TotalesPersona[2].AlquilerPersona = renta;
-                     c(b) = dePersona(false, d);
-                 },
-                 [&] {
-                     e.TotalesPersona[1].AlquilerPersona = Redondear2(renta.d() / 2);
-                     e.TotalesPersona[2].AlquilerPersona = Redondear2(renta.d() / 2);
-                     dePersona(true, d);
-                     c(b) = dePersona(false, d);
-                 }});
+            alquileresDeLaConjunta(dePersona, b);
         }
 
         if (f.modalidad() == Modalidad::Conjunta && conyugeVivo && share != 1) {
@@ -326,6 +371,31 @@ private:
                 ParteDeAmbos(e, f.slot(), v.derechoAlquiler).tomaElTodo())
                 c(b + 2) = 1;
             c(1721) = Moneda(c(1721) / c(b + 2));
+        }
+    }
+
+    // The joint return's rent of each spouse (letter "C"), over every row of
+    // it the pass has read so far: his rows, hers and half of each row of
+    // both, and the days of each one's rows, at most the year's; so a second
+    // row adds to the first instead of taking its place. `dePersona` sets a
+    // spouse's rate and limit by those days and answers its detail code.
+    template <class DePersona>
+    void alquileresDeLaConjunta(const DePersona& dePersona, int b) {
+        Moneda alquiler[2];
+        int diasDe[2] = {0, 0};
+        for (const EstadoCalculo::Arrendamiento& a : e.Arrendamientos[static_cast<std::size_t>(f.slot())]) {
+            if (a.casilla != 1294) continue;
+            const bool suyo = a.titular == Persona::Declarante, deElla = a.titular == Persona::Conyuge;
+            for (int i : {0, 1}) {
+                if ((i == 0 && deElla) || (i == 1 && suyo)) continue;
+                alquiler[i] += suyo || deElla ? a.importe : Redondear2(a.importe.d() / 2);
+                diasDe[i] = std::min(dias, diasDe[i] + a.dias);
+            }
+        }
+        for (int i : {0, 1}) {
+            if (diasDe[i] == 0) continue;
+            e.TotalesPersona[i + 1].AlquilerPersona = alquiler[i];
+            c(b) = dePersona(i == 0, diasDe[i]);
         }
     }
 
@@ -434,7 +504,14 @@ private:
             const double proporcion = Moneda(diasGuarderia / dias).d();
             limite = Redondear2(limite * proporcion).d();
         } else {
-            c(b + 1) = dias;
+            // "Si a lo largo del año el hijo o acogido deja de ser menor de
+            // tres años el límite de esta deducción se prorrateará por el
+            // número de días del período impositivo en que este haya sido
+            // menor de tres años", and so for a child born in the year (art.
+            // 4.Uno.e Ley 13/1997): the days of the row's child.
+            const double parte = hijo > 0 ? ParteDelAnioMenorDe(e, v.derechoGuarderia, hijo, v.menorGuarderia) : 1;
+            c(b + 1) = Redondear2(parte * dias);
+            if (parte != 1) limite = Redondear2(limite * parte).d();
         }
         const int registro = conjunta ? 0 : persona == Persona::Declarante ? 1 : persona == Persona::Conyuge ? 2 : -1;
         if (registro >= 0 && e.TotalesPersona[registro].CoeficienteRentaValencia != 0)
@@ -804,7 +881,7 @@ private:
                 }
             }
             if (c(3346) > 0) b = (c(3346) == 1 ? v.cuidadorB1 : v.cuidadorBVarios).d();
-            c(3344) = Redondear2(c(3342) * v.porcentajeCuidador);
+            c(3344) = Redondear2(cuotasDeLosMeses() * v.porcentajeCuidador);
             const double parte = parteDelLimiteCuidador();
             if (c(3347) > 1) a = Redondear2(a * parte).d();
             if (c(3349) > 1) b = Redondear2(b * parte).d();
@@ -812,6 +889,20 @@ private:
         } else {
             for (int n = 3345; n <= 3349; ++n) c(n) = Moneda();
         }
+    }
+
+    // The contributions of the months on whose last day the carer cares for
+    // a person who gives the right: "El porcentaje del 50 por 100 se
+    // aplicará sobre el importe de las cuotas satisfechas en los meses en
+    // cuyo último día se cumplan los siguientes requisitos" (art. 4.Uno.i
+    // Ley 13/1997), a descendant younger than five in each month's
+    // (EstadoCalculo::MesesCuidadorValencia), the year's contributions
+    // spread evenly over its months; an ascendant, read at 31 December, every
+    // month.
+    Moneda cuotasDeLosMeses() {
+        if (c(3346) > 0) return c(3342);
+        const int meses = std::popcount(static_cast<unsigned>(e.MesesCuidadorValencia[static_cast<std::size_t>(l.slot())]));
+        return meses >= 12 ? c(3342) : Redondear2(c(3342) * meses / 12);
     }
 
     // The part of a limit of a person cared for by both that a spouse's own
@@ -1218,63 +1309,70 @@ private:
     // before this stage) leaves none.
     bool conDeduccionVivienda() { return c(69) > 0; }
 
-    // The rent read on the slot's own boxes: the first dwelling and the second.
+    // The rent read on the slot's leases, each row one lease with its days
+    // in the year: its rate within the limit "prorrateará por el número de
+    // días en que permanezca vigente el arrendamiento/cesión en uso dentro
+    // del período impositivo y en que se cumplan las circunstancias
+    // personales requeridas para la aplicación de los distintos porcentajes
+    // de deducción" (art. 4.Uno.n Ley 13/1997), each part of the year with
+    // its rate and its limit; and one dwelling one limit for the year:
+    // leases whose days together pass the year's (one dwelling let by two
+    // co-owners on two rows) take no more than it. Leases whose days do not
+    // pass it (a move) take each its own days.
     void alquilerPropio() {
-        if (!viviendaDeGananciales()) viviendaDeAmbos();
-        Moneda segunda;
-        if (c(2809) > 0) {
-            const Moneda limite2 = porFI(prorrata(c(1721), c(2809)));
-            segunda = minimo(Redondear2(c(1999) * c(1720)), limite2);
+        const bool gananciales = !conjunta && AlquilerDeGananciales(l, v.derechoAlquiler);
+        std::vector<EstadoCalculo::Arrendamiento> arrendamientos = ArrendamientosDe(l, 1294, gananciales);
+        if (gananciales) {
+            for (EstadoCalculo::Arrendamiento& a : arrendamientos) a.importe = Redondear2(a.importe.d() / 2);
+            ArrendadoresDeGananciales(l, 1294);
         }
-        if (c(2743) > 0) c(1721) = prorrata(c(1721), c(2743));
-        c(1721) = porFI(c(1721));
-        c(1720) = minimo(Redondear2(c(1996) * c(1720)), c(1721));
-        c(1136) = c(1720) + segunda;
+        const std::vector<TramoAlquiler> tramos = tramosDeLaDeclaracion();
+        const double parte = parteDelLimite(gananciales);
+        Moneda deduccion, limite;
+        int diasArrendados = 0;
+        for (const EstadoCalculo::Arrendamiento& a : arrendamientos) {
+            for (const TramoAlquiler& t : tramos) {
+                const Moneda limiteTramo = porFI(prorrata(prorrata(Moneda(t.tipo.limite * parte), a.dias), t.dias));
+                deduccion += minimo(Redondear2(prorrata(a.importe, t.dias) * t.tipo.tipo), limiteTramo);
+                limite += limiteTramo;
+            }
+            diasArrendados += a.dias;
+        }
+        if (diasArrendados > dias) {
+            limite = Moneda();
+            for (const TramoAlquiler& t : tramos) limite += porFI(prorrata(Moneda(t.tipo.limite * parte), t.dias));
+            deduccion = minimo(deduccion, limite);
+        }
+        c(1721) = limite;
+        c(1720) = c(1136) = deduccion;
     }
 
-    // A spouse's own return whose dwelling's rent the other spouse, who has
-    // the right, pays too (on a row of both or on rows of hers): "Cuando dos
-    // o más contribuyentes declarantes del IRPF tengan derecho a la
-    // aplicación de esta deducción por una misma vivienda, el límite se
-    // prorrateará entre ellos por partes iguales" (art. 4.Uno.n Ley
-    // 13/1997), whatever taxation was chosen. The rows of both halved it
-    // already where the individual taxation was.
-    void viviendaDeAmbos() {
-        const bool dividido = l.modalidad() != Modalidad::Conjunta && c(2744) == 2;
-        if (dividido || !(PagadoPorElOtro(l, 1294) > 0) || ParteDeAmbos(l, v.derechoAlquiler).tomaElTodo())
-            return;
-        c(2744) = 2;
-        c(1721) = Moneda(c(1721) / 2.0);
+    // The parts of the year of the slot's tenant (tramosDelInquilino): the
+    // declarant's or the spouse's own return; any other return (a joint one
+    // with the transitional dwelling's boxes) the rate and limit the rows
+    // left, the whole year.
+    std::vector<TramoAlquiler> tramosDeLaDeclaracion() {
+        if (persona == Persona::Declarante || persona == Persona::Conyuge)
+            return tramosDelInquilino(v, k, persona == Persona::Declarante);
+        return {{{c(1720).d(), c(1721), 2}, dias}};
     }
 
-    // Spouses married under the community of property who both have the
-    // right pay their dwelling's rent from what is of both, whoever of them
-    // pays it on his rows: "Esto último será de aplicación, en particular,
-    // en el supuesto de cónyuges sujetos al régimen económico matrimonial de
+    // The part of the limit a spouse's own return takes: "Cuando dos o más
+    // contribuyentes declarantes del IRPF tengan derecho a la aplicación de
+    // esta deducción por una misma vivienda, el límite se prorrateará entre
+    // ellos por partes iguales" (art. 4.Uno.n Ley 13/1997), whatever
+    // taxation was chosen: half when the other spouse, who has the right,
+    // pays the dwelling's rent too (on a row of both or on rows of hers) or
+    // pays half of it by the community of property, "en particular, en el
+    // supuesto de cónyuges sujetos al régimen económico matrimonial de
     // gananciales que hayan satisfecho las rentas con cargo a bienes
-    // comunes, con independencia de quien figure en el contrato de
-    // arrendamiento" (art. 4.Uno.n Ley 13/1997): each own return takes half
-    // of what both paid, at its own rate, within half its limit. The rent of
-    // one landlord; with a second dwelling each keeps its own rows.
-    bool viviendaDeGananciales() {
-        if (c(1999) > 0 || !AlquilerDeGananciales(l, v.derechoAlquiler)) return false;
-        const std::vector<PagoDeAmbos> pagos = PagosDeAmbos(l, 1294, true);
-        if (pagos.size() != 1) return false;
-        if (!(c(1996) > 0)) {
-            // A return without rows of it: the rate and limit of its own tenant.
-            const bool declarante = persona == Persona::Declarante;
-            const TipoAlquiler t = tipoAlquiler(
-                v, (declarante ? k.EdadDeclarante : k.EdadConyuge) <= v.edadJoven,
-                discapacidadVivienda(v, declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge,
-                                     (declarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge) != 0));
-            c(1720) = t.tipo;
-            c(1721) = t.limite;
-        }
-        c(1996) = Redondear2((pagos.front().importe + pagos.front().otro).d() / 2);
-        c(2744) = 2;
-        c(1721) = Moneda(c(1721) / 2.0);
-        ArrendadorDeGananciales(l);
-        return true;
+    // comunes, con independencia de quien figure en el contrato"; the whole
+    // otherwise, as "no se toman en consideración a efectos del prorrateo las
+    // personas que no presenten declaración ni las que tengan una base
+    // liquidable superior a la exigida". Halved once.
+    double parteDelLimite(bool gananciales) const {
+        if (conjunta || ParteDeAmbos(l, v.derechoAlquiler).tomaElTodo()) return 1;
+        return gananciales || PagadoPorElOtro(l, 1294) > 0 ? 0.5 : 1;
     }
 
     // The joint return's rent read on the spouses' own rates and limits.
