@@ -170,6 +170,11 @@ DeduccionesGalicia galicia() {
     // for children of three or less (art. 5.Cinco).
     g.derechoCuidado.ambosProgenitoresConActividad = true;
     g.derechoCuidado.hijosMenoresDe = 4;
+    // The large family, "su importe será prorrateado entre ellos por partes
+    // iguales" (p. 340), the title held at the date of accrual; the child
+    // care's "su importe se prorrateará entre ellos" by what each paid
+    // within the household's limit (p. 342), the age at the date of accrual.
+    g.derechoFamiliaNumerosa.reparto = RequisitosDerecho::Reparto::PorMitades;
     g.derechoAlquiler.baseMaxima = g.rentaAlquiler;
     g.derechoAlquiler.baseMaximaIncluida = false;
     g.derechoAlquiler.edadMenorDe = g.edadJovenAlquiler;
@@ -450,6 +455,14 @@ DeduccionesMurcia murcia() {
     // have the right, the sum of bases within the birth's individual limit;
     // the one alone takes it whole (art. 1.Tres).
     m.derechoGuarderia = m.derechoNacimiento;
+    // The birth "se practicará por mitad en la declaración de cada uno de
+    // ellos" (p. 415) and the school books "se prorrateará por partes
+    // iguales" (p. 414), the child living with them at the date of accrual;
+    // the care of descendants goes to "el empleador titular del hogar
+    // familiar" (pp. 417-418).
+    m.derechoNacimiento.reparto = m.derechoLibros.reparto = m.derechoLibrosNumerosa.reparto =
+        RequisitosDerecho::Reparto::PorMitades;
+    m.derechoConciliacion.reparto = RequisitosDerecho::Reparto::DelTitular;
     return m;
 }
 
@@ -545,6 +558,15 @@ DeduccionesRioja rioja() {
     // at the date of accrual).
     r.derechoAlquiler.reparto = RequisitosDerecho::Reparto::PorMitadesEntreConDerecho;
     r.derechoAlquiler.ganancialesPorMitades = true;
+    // The young emancipated, "la misma será prorrateada entre todos ellos"
+    // (pp. 443 and 445); the 100 euros a month of a child of 0 to 3 in a
+    // small municipality, by the months, "su importe se prorrateará por
+    // partes iguales" (p. 437); the nursery of a small municipality, "el
+    // límite máximo se prorrateará por partes iguales" (p. 433), the child
+    // living with the taxpayer at the date of accrual.
+    r.derechoEmancipados.reparto = r.derechoMesesHijos.reparto = RequisitosDerecho::Reparto::PorMitades;
+    r.derechoMesesHijos.fecha = RequisitosDerecho::Fecha::PorDias;
+    r.derechoGuarderiaPequenos.reparto = RequisitosDerecho::Reparto::MitadDelLimite;
     // The nursery of any municipality: "el importe se prorrateará por partes
     // iguales entre ambos" (art. 32.6 Ley 10/2017), whoever paid it.
     r.derechoGuarderia.reparto = RequisitosDerecho::Reparto::PorMitades;
@@ -726,6 +748,7 @@ DeduccionesAsturias asturias() {
     // taxpayer leaves the other the whole.
     a.derechoFamiliar.entreConvivientes = true;
     a.derechoFamiliar.soloResidentes = true;
+    a.derechoFamiliar.reparto = RequisitosDerecho::Reparto::PorMitades;
     // The rent of one dwelling: "Cuando dos o más contribuyentes tengan
     // derecho a la aplicación de esta deducción respecto de los mismos bienes
     // ..., el importe máximo de la deducción se prorrateará entre ellos por
@@ -733,6 +756,11 @@ DeduccionesAsturias asturias() {
     // savings, "no supere" 35.000 in an individual return.
     a.derechoAlquiler.base = RequisitosDerecho::Base::Imponible;
     a.derechoAlquiler.baseMaxima = Moneda(35000);
+    // Its limit is shared, and "cualquiera que sea su régimen económico
+    // matrimonial, solo serán deducibles las cantidades que satisfaga el
+    // cónyuge firmante del contrato" (p. 87): no halves of the community of
+    // property.
+    a.derechoAlquiler.reparto = RequisitosDerecho::Reparto::MitadDelLimite;
     return a;
 }
 
@@ -1347,6 +1375,10 @@ DeduccionesValencia valencia() {
     // 478), shared "por partes iguales" only when both parents have the right.
     v.derechoPartoMultiple = v.derechoHijoDiscapacidad = hasta30000;
     v.derechoAscendientes = hasta30000;  // p. 488
+    // Each "su importe se prorrateará entre ellos por partes iguales" (pp.
+    // 475, 476, 478 and 488), the circumstances at the date of accrual.
+    v.derechoNacimiento.reparto = v.derechoPartoMultiple.reparto = v.derechoHijoDiscapacidad.reparto =
+        v.derechoAscendientes.reparto = RequisitosDerecho::Reparto::PorMitades;
     // So does the school material (pp. 521 and 522); the health expenses ask
     // "no superior a 32.000" (pp. 543 and 544) and the repairs after the DANA
     // not above 45.000 (pp. 550 and 551).
