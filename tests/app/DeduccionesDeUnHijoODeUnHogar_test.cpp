@@ -1090,6 +1090,38 @@ TEST(DeduccionesDeUnHijoODeUnHogar, GastosDelHijoDeUnSoloConyuge) {
     calcularYComprobar(casos);
 }
 
+// The same son of hers, what is paid for him on a row of his husband's
+// alone: where the page shares a child's deduction between the parents
+// whoever paid, the one parent with the right takes it whole, his row's
+// expenses too; the husband, to whom the son gives no minimum, none. Salaries
+// as above.
+// - Madrid, education (pp. 381-382: "Los gastos educativos que dan derecho
+//   a esta deducción son los originados ... por los hijos o descendientes
+//   por los que tengan derecho al mínimo", "solo tendrán derecho a
+//   practicar la deducción los padres o ascendientes que convivan con sus
+//   hijos"): 10000 of schooling, 15 % is 1500, within 927.90, hers (was
+//   none); jointly 927.90. Salaries of 30000.
+// - Cantabria, languages (box 3460, pp. 218-219: 15 %, at most 200 a family
+//   unit): 1000 give 150, hers (was none); jointly 150.
+// - Illes Balears, languages (box 764, pp. 128-130: "la deducción solo
+//   puede ser aplicada por él y por el importe total de las cantidades
+//   satisfechas, incluso cuando la totalidad o parte de ellas hayan sido
+//   abonadas por el otro progenitor"): 1000 give 150, within 110, hers (was
+//   none); jointly 110.
+TEST(DeduccionesDeUnHijoODeUnHogar, GastosDelHijoDeUnSoloConyugeEnLaFilaDelOtro) {
+    const Hijo suyo{"2014-03-10", kElla};
+    const Hogar casos[] = {
+        {"MHFILA", "12", 30000, 30000, {{"2016-09-01", kElla}}, {{kEl, kNadie, educacion(10000, 1)}}, 1242, "927.90",
+         "", "927.90", "Madrid, educación, pp. 381-382 (was 927.90 / 0 / 0)"},
+        {"CTHFILA", "06", 22000, 22000, {suyo}, {{kEl, kNadie, gasto("GastosIdiomasCantabria", 1000)}}, 3460, "150.00",
+         "", "150.00", "Cantabria, idiomas, pp. 218-219 (was 150 / 0 / 0)"},
+        {"BIHFILA", "04", 22000, 22000, {suyo},
+         {{kEl, kNadie, {{q("IdiomasBaleares"), importe(1000)}, {q("NumeroHijosIdiomasBaleares"), importe(1)}}}}, 764,
+         "110.00", "", "110.00", "Illes Balears, idiomas, pp. 128-130 (was 110 / 0 / 0)"},
+    };
+    calcularYComprobar(casos);
+}
+
 // Extremadura, child care (box 1798, p. 313): the manual's own example. A
 // married couple with a son of his alone («Perceptor» «D-Declarante»), for
 // whom he has the whole minimum, and one of both; he paid 1600 for his son,

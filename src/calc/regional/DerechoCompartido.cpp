@@ -450,6 +450,7 @@ ParteDeAmbos::ParteDeAmbos(const FilaAutonomica& f, const RequisitosDerecho& r, 
     : ParteDeAmbos(f.estado(), f.slot(), r, hijo) {
     filaDeAmbos_ = f.coeficiente() == 0.5 && f.titulares().deAmbosONadie();
     coeficienteFila_ = f.coeficiente();
+    comparte_ = toma_ == Toma::Nada && SlotQueComparte(f.estado(), f.slot()) >= 0;
 }
 
 ParteDeAmbos ParteDeAmbos::SegunElOtro(const EstadoCalculo& e, int slot, bool otroLaToma) {
@@ -481,6 +482,11 @@ double ParteDeAmbos::deLaFila() const {
 }
 
 Moneda ParteDeAmbos::deLaFila(Moneda importe, double k) const { return Redondear2(deLaFila() * k * importe.d()); }
+
+Moneda ParteDeAmbos::anotada(Moneda importe) const {
+    if (filaDeAmbos_ || !comparte_) return deLaFila(importe);
+    return Redondear2(coeficienteFila_ * importe.d());
+}
 
 void CompletarMitadesDeAmbos(EstadoCalculo& e, int slot) {
     // Each deduction asked once, however many children it notes.

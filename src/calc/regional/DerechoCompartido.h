@@ -270,6 +270,13 @@ public:
     // share of `importe` times `k`, rounded to cents.
     double deLaFila() const;
     Moneda deLaFila(Moneda importe, double k = 1) const;
+    // What a row notes of `importe` for a child's deduction that the final
+    // stage shares over both spouses' rows (AnotarPagoDeAmbos,
+    // DeduccionDeAmbos): deLaFila, but a row of one holder notes its share
+    // even for a child who gives this spouse no minimum, as the other
+    // spouse, his parent, counts what was paid for him whoever paid it; the
+    // final stage gives this spouse none of it.
+    Moneda anotada(Moneda importe) const;
 
 private:
     enum class Toma { SinDividir, Todo, Mitad, Nada };
@@ -287,6 +294,9 @@ private:
     bool filaDeAmbos_ = false;
     bool deUnHijo_ = false;
     bool hijoSoloDeEste_ = false;
+    // A spouse's own return that takes none, whose row the other spouse's
+    // return reads (SlotQueComparte).
+    bool comparte_ = false;
     double coeficienteFila_ = 1;
 };
 

@@ -38,14 +38,19 @@ int clasePersona(const FilaAutonomica& f, const char* columna) {
 // data, is that child's, gives nothing to a spouse to whom he gives none
 // and, of a row of both, the whole to the one he gives it to. That child's
 // 110 is one across his rows in both spouses' returns: the row notes what
-// the slot paid for him (PagosDeAmbos) and counts him once.
+// the slot paid for him (PagosDeAmbos) and counts him once; a row of the
+// other spouse alone for a child of this one's is noted too.
 void idiomas(FilaAutonomica& f, const Importes& b) {
     const ContextoContribuyente& k = f.contribuyente();
     const Moneda numero = f.importe(QStringLiteral("NumeroHijosIdiomasBaleares"));
     const bool pareja = parejaDeHecho(k);
     const int hijo = numero == 1 && !pareja ? HijoDeLaFila(f) : 0;
     const ParteDeAmbos parte(f, b.derechoIdiomas, hijo);
-    if (hijo > 0 && parte.nada()) return;
+    const Moneda gasto = f.importe(QStringLiteral("IdiomasBaleares"));
+    if (hijo > 0 && parte.nada()) {
+        AnotarPagoDeAmbos(f, 2511, ObjetoHijo(hijo), parte.anotada(gasto), 0, b.maximaIdiomasHijo);
+        return;
+    }
     const Moneda n = hijo > 0 && PagoAnotado(f, 2511, ObjetoHijo(hijo)) ? Moneda() : numero;
     if (!k.ConyugeVivo && !pareja) {
         f.sumar(2513, n);
@@ -71,7 +76,6 @@ void idiomas(FilaAutonomica& f, const Importes& b) {
         f.poner(2514, 1);
         f.poner(764, b.maximaIdiomasHijoMitad);
     }
-    const Moneda gasto = f.importe(QStringLiteral("IdiomasBaleares"));
     const Moneda importe = hijo > 0 ? parte.deLaFila(gasto) : f.compartido(gasto);
     f.sumar(2511, importe);
     f.sumar(711, n);
@@ -545,8 +549,9 @@ private:
                 gasto += partes.de(p) - p.importe;
                 tope += Redondear2(p.limite * partes.limite) - (p.importe > 0 ? c(764) : Moneda());
                 if (!(p.importe > 0) && partes.de(p) > 0) {
+                    const bool suyo = ParteDeAmbos(l_, b_.derechoIdiomas, HijoDelObjeto(p.objeto)).hijoSoloDeEste();
                     c(711) += 1;
-                    c(2512) += 1;
+                    c(suyo ? 2513 : 2512) += 1;
                 }
                 return Moneda();
             });

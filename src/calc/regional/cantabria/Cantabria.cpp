@@ -52,15 +52,16 @@ int marcaTitular(const FilaAutonomica& f) {
 // to a spouse who is no parent of his (to whom he gives no descendants'
 // minimum), and the whole, with the household's whole limit (box 3461 at
 // 1), to the one parent of the two. Each row notes what the slot paid for
-// its child (PagosDeAmbos), for the final stage to share it.
+// its child (PagosDeAmbos), for the final stage to share it: a row of the
+// other spouse alone for a child of this one's too.
 void idiomas(FilaAutonomica& f, const DeduccionesCantabria& a) {
     const Moneda gasto = f.importe(QStringLiteral("GastosIdiomasCantabria"));
     const int hijo = HijoDeLaFila(f);
     const ParteDeAmbos parte(f, a.derechoEducacion, hijo);
-    if (hijo > 0 && parte.nada()) return;
-    const Moneda importe = hijo > 0 ? parte.deLaFila(gasto) : f.compartido(gasto);
-    f.sumar(3459, importe);
+    const Moneda importe = hijo > 0 ? parte.anotada(gasto) : f.compartido(gasto);
     AnotarPagoDeAmbos(f, 3459, ObjetoHijo(hijo), importe);
+    if (hijo > 0 && parte.nada()) return;
+    f.sumar(3459, importe);
     f.poner(3461, parte.hijoSoloDeEste() ? 1 : marcaTitular(f));
 }
 

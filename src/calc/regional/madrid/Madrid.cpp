@@ -51,11 +51,14 @@ QString claveHijo(FilaAutonomica& f, int hijo) {
 // deduction is worked out in the final stage, the limits being the child's
 // over the rows of both spouses. Only a parent to whom the child gives the
 // minimum takes the expenses, the whole of a row of both when the other
-// parent has no right (art. 11 DLeg 1/2010).
+// parent has no right; a row of one spouse for a child who gives him no
+// minimum is noted for the other, the child's parent, who takes it whole
+// (art. 11 DLeg 1/2010: "solo tendrán derecho a practicar la deducción los
+// padres o ascendientes que convivan con sus hijos").
 void educacion(FilaAutonomica& f, const DeduccionesMadrid& m) {
     const int delHijo = HijoDeLaFila(f);
     const Moneda parte =
-        ParteDeAmbos(f, m.derechoEducacion, delHijo).deLaFila(f.importe(q("GastosEducativosMadrid")));
+        ParteDeAmbos(f, m.derechoEducacion, delHijo).anotada(f.importe(q("GastosEducativosMadrid")));
     const QString clave = claveHijo(f, delHijo);
     std::vector<EstadoCalculo::EducacionHijoMadrid>& hijos =
         f.estado().EducacionMadrid[static_cast<std::size_t>(f.slot())];
