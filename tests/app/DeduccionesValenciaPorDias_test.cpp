@@ -47,6 +47,39 @@ struct Hogar {
     const char* fuente;
 };
 
+// The households of `casos`, calculated in one run, box 1294 checked in each
+// return they ask.
+template <std::size_t N>
+void calcularYComprobar(const Hogar (&casos)[N]) {
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const Hogar& k : casos) {
+        const bool casado = *k.estadoCivil == 'C';
+        h.contribuyente(k.codigo, "17", k.nacimiento, k.estadoCivil, casado ? "C-Conjunta" : "I-Individual",
+                        {{q("RegimenEconomico"), q(k.regimen)}});
+        h.salario(k.codigo, kEl, 22000);
+        if (casado) {
+            h.conyuge(k.codigo, "1982-05-01");
+            h.salario(k.codigo, kElla, 22000);
+        }
+        for (const Alquiler& f : k.filas)
+            h.autonomica(k.codigo, "17", f.perceptor1, f.perceptor2,
+                         {{q("ArrendamientoValencia"), importe(f.importe)},
+                          {q("Nif"), q(f.arrendador)},
+                          {q("DiasArrendamientoValencia"), importe(f.dias)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Hogar& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        if (k.conjunta)
+            EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, 1294, k.conjunta, k.el, k.ella), "");
+        else
+            EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1294, k.el}}), "");
+    }
+}
+
 }  // namespace
 
 // "El 20 por 100 de las cantidades satisfechas en el período impositivo, con
@@ -88,33 +121,7 @@ TEST(DeduccionesValencianasPorDias, UnaViviendaUnLimite) {
         {"VULMUD", "1984-03-01", "S-Soltero", ".", {{kEl, kNadie, 1000, a, 182}, {kEl, kNadie, 2400, b, 184}}, nullptr,
          "602.19", nullptr, "p. 500, mudanza el 1 de julio (as before)"},
     };
-    prueba::HogarRegional h;
-    QStringList codigos;
-    for (const Hogar& k : casos) {
-        const bool casado = *k.estadoCivil == 'C';
-        h.contribuyente(k.codigo, "17", k.nacimiento, k.estadoCivil, casado ? "C-Conjunta" : "I-Individual",
-                        {{q("RegimenEconomico"), q(k.regimen)}});
-        h.salario(k.codigo, kEl, 22000);
-        if (casado) {
-            h.conyuge(k.codigo, "1982-05-01");
-            h.salario(k.codigo, kElla, 22000);
-        }
-        for (const Alquiler& f : k.filas)
-            h.autonomica(k.codigo, "17", f.perceptor1, f.perceptor2,
-                         {{q("ArrendamientoValencia"), importe(f.importe)},
-                          {q("Nif"), q(f.arrendador)},
-                          {q("DiasArrendamientoValencia"), importe(f.dias)}});
-        codigos << q(k.codigo);
-    }
-    const prueba::SalidaCalculo s = h.calcular(codigos);
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Hogar& k : casos) {
-        SCOPED_TRACE(k.fuente);
-        if (k.conjunta)
-            EXPECT_EQ(prueba::distintasEnLasTres(s, k.codigo, 1294, k.conjunta, k.el, k.ella), "");
-        else
-            EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1294, k.el}}), "");
-    }
+    calcularYComprobar(casos);
 }
 
 // A circumstance that changes in the year counts by the days in which it
@@ -182,4 +189,32 @@ TEST(DeduccionesValencianasPorDias, CircunstanciasQueCambianEnElAno) {
         SCOPED_TRACE(k.fuente);
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.casilla, k.importe}}), "");
     }
+}
+
+// A tenant whose rate changes in the year takes "El importe máximo de
+// deducción se prorrateará por el número de días ... en que se cumplan las
+// circunstancias personales requeridas para la aplicación de los distintos
+// porcentajes de deducción" (box 1294, p. 500): one maximum, the parts'
+// limits added, over each part's rate on the rent of its days, alike in his
+// own return and in the joint one. Born on 1 July 1988, he is 35 until 30
+// June (182 days: 25 %, 950 x 182 / 366 = 472.40) and 36 from 1 July (184
+// days: 20 %, 800 x 184 / 366 = 402.19): a maximum of 874.59.
+// - 3900: 25 % of 3900 x 182 / 366 = 1939.34 is 484.84, 20 % of 1960.66 is
+//   392.13, 876.97 within 874.59 (was 864.53 in his own return, each part
+//   within its own limit: 472.40 + 392.13).
+// - 3000: 25 % of 1491.80 is 372.95, 20 % of 1508.20 is 301.64, 674.59 (was
+//   674.70 jointly, 3000 at the rate weighted by the days and kept to four
+//   decimals, 22.49 %).
+// The couple's wife (born in 1982) pays no rent.
+TEST(DeduccionesValencianasPorDias, UnMaximoParaLasPartesDelAno) {
+    const char* a = "71717171C";
+    const Hogar casos[] = {
+        {"VPSOL", "1988-07-01", "S-Soltero", ".", {{kEl, kNadie, 3900, a}}, nullptr, "874.59", nullptr,
+         "p. 500, soltero, 3.900 (was 864.53)"},
+        {"VPCAS", "1988-07-01", "C-Casado", ".", {{kEl, kNadie, 3900, a}}, "874.59", "874.59", "",
+         "p. 500, casado, 3.900 (was 874.59 / 864.53)"},
+        {"VPMEN", "1988-07-01", "C-Casado", ".", {{kEl, kNadie, 3000, a}}, "674.59", "674.59", "",
+         "p. 500, casado, 3.000 (was 674.70 / 674.59)"},
+    };
+    calcularYComprobar(casos);
 }

@@ -1331,11 +1331,11 @@ private:
         Moneda deduccion, limite;
         int diasArrendados = 0;
         for (const EstadoCalculo::Arrendamiento& a : arrendamientos) {
-            for (const TramoAlquiler& t : tramos) {
-                const Moneda limiteTramo = porFI(prorrata(prorrata(Moneda(t.tipo.limite * parte), a.dias), t.dias));
-                deduccion += minimo(Redondear2(prorrata(a.importe, t.dias) * t.tipo.tipo), limiteTramo);
-                limite += limiteTramo;
-            }
+            Moneda limiteArrendamiento;
+            for (const TramoAlquiler& t : tramos)
+                limiteArrendamiento += porFI(prorrata(prorrata(Moneda(t.tipo.limite * parte), a.dias), t.dias));
+            deduccion += alPorcentajeDeLosTramos(a.importe, tramos, limiteArrendamiento);
+            limite += limiteArrendamiento;
             diasArrendados += a.dias;
         }
         if (diasArrendados > dias) {
@@ -1345,6 +1345,18 @@ private:
         }
         c(1721) = limite;
         c(1720) = c(1136) = deduccion;
+    }
+
+    // A rent at the rates of the tenant's parts of the year, each on the
+    // rent of its days, within `limite`, the sum of their limits: "El
+    // importe máximo de deducción se prorrateará por el número de días ... en
+    // que se cumplan las circunstancias personales requeridas para la
+    // aplicación de los distintos porcentajes de deducción" (art. 4.Uno.n Ley
+    // 13/1997), one maximum for the year's parts.
+    Moneda alPorcentajeDeLosTramos(Moneda alquiler, const std::vector<TramoAlquiler>& tramos, Moneda limite) const {
+        Moneda deduccion;
+        for (const TramoAlquiler& t : tramos) deduccion += Redondear2(prorrata(alquiler, t.dias) * t.tipo.tipo);
+        return Redondear2(minimo(deduccion, limite).d());
     }
 
     // The parts of the year of the slot's tenant (tramosDelInquilino): the
@@ -1375,26 +1387,39 @@ private:
         return gananciales || PagadoPorElOtro(l, 1294) > 0 ? 0.5 : 1;
     }
 
-    // The joint return's rent read on the spouses' own rates and limits.
+    // The joint return's rent read on the spouses' own rates and limits; a
+    // spouse whose circumstances change in the year takes each part's rate
+    // on the rent of its days within the limit of the parts, as her own
+    // return does (alPorcentajeDeLosTramos).
     void alquilerConjunto() {
         if (r1.PorcentajePersona == r2.PorcentajePersona) {
             r1.AlquilerPersona += r2.AlquilerPersona;
             r2.AlquilerPersona = Moneda();
             r2.PorcentajePersona = Moneda();
         }
-        auto limiteBase = [&](const TotalPersona& t, const TotalPersona& otro, Moneda anterior) {
+        auto limiteDe = [&](const TotalPersona& t, const TotalPersona& otro) {
             Moneda limite = t.LimiteAlquilerPersona;
             if (otro.PorcentajePersona > 0) limite = Moneda(limite.d() / 2);
-            limite = porFI(limite);
+            return porFI(limite);
+        };
+        auto limiteBase = [&](const TotalPersona& t, Moneda limite, Moneda anterior) {
             return t.PorcentajePersona > 0 ? Redondear2(limite / t.PorcentajePersona) : anterior;
         };
-        const Moneda base1 = limiteBase(r1, r2, Moneda());
+        auto deduccion = [&](bool declarante, const TotalPersona& t, Moneda base, Moneda limite) {
+            std::vector<TramoAlquiler> tramos;
+            if (declarante || k.EdadConyuge > 0) tramos = tramosDelInquilino(v, k, declarante);
+            if (tramos.size() < 2) return Redondear2(minimo(t.AlquilerPersona, base) * t.PorcentajePersona);
+            return alPorcentajeDeLosTramos(t.AlquilerPersona, tramos, limite);
+        };
+        const Moneda limite1 = limiteDe(r1, r2);
+        const Moneda base1 = limiteBase(r1, limite1, Moneda());
         c(1428) = minimo(r1.AlquilerPersona, base1);
-        c(1136) = Redondear2(c(1428) * r1.PorcentajePersona);
-        const Moneda base2 = limiteBase(r2, r1, base1);
+        c(1136) = deduccion(true, r1, base1, limite1);
+        const Moneda limite2 = limiteDe(r2, r1);
+        const Moneda base2 = limiteBase(r2, limite2, base1);
         c(1428) += r2.AlquilerPersona;
+        c(1136) += deduccion(false, r2, base2, limite2);
         r2.AlquilerPersona = minimo(r2.AlquilerPersona, base2);
-        c(1136) += Redondear2(r2.AlquilerPersona * r2.PorcentajePersona);
     }
 
     // The dwelling tied to an activity (box 1138): the income factor falls on
