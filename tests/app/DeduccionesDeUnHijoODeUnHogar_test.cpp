@@ -1122,6 +1122,33 @@ TEST(DeduccionesDeUnHijoODeUnHogar, GastosDelHijoDeUnSoloConyugeEnLaFilaDelOtro)
     calcularYComprobar(casos);
 }
 
+// Madrid, interest of young buyers of their dwelling (box 2852, pp.
+// 384-385): 25 % of the interest, at most 1.031, "la deducción resultará
+// aplicable por los intereses satisfechos hasta el mes anterior a aquel en
+// el que el contribuyente cumpla los 30 años de edad", and "En caso de que
+// sólo uno de los propietarios cumpla dicha circunstancia de edad ... será
+// este contribuyente el único que pueda aplicar la deducción ... por las
+// cantidades que haya satisfecho correspondientes a su cuota de
+// titularidad". 1200 of interest in the year, 100 a month. Salaries of 22000.
+TEST(DeduccionesDeUnHijoODeUnHogar, MadridInteresesDeJovenesPorLosMeses) {
+    const prueba::Columnas intereses = {{q("InteresesAdqJovenesMadrid"), importe(1200)}};
+    const Hogar casos[] = {
+        // He turns 30 on 1 July: January to June, 600, 150 (was 300), on a
+        // row of his; she is 34.
+        {"MJJUL", "12", 22000, 22000, {}, {{kEl, kNadie, intereses}}, 3004, "150.00", "150.00", "",
+         "p. 385, cumple 30 el 1 de julio (was 300 / 300)", "1994-07-01", "1990-05-01"},
+        // He turns 30 on 15 January: no month before, none (was 300).
+        {"MJENE", "12", 22000, 22000, {}, {{kEl, kNadie, intereses}}, 3004, "", "", "",
+         "p. 385, cumple 30 el 15 de enero (was 300 / 300)", "1994-01-15", "1990-05-01"},
+        // A row of both, she is 29 the whole year: his half, 600, for six
+        // months, 300, 75 (was 150); hers 600, 150 (as before); jointly 900,
+        // 225 (was 300).
+        {"MJAMB", "12", 22000, 22000, {}, {{kEl, kElla, intereses}}, 3004, "225.00", "75.00", "150.00",
+         "p. 385, fila de ambos, él cumple 30 el 1 de julio (was 300 / 150 / 150)", "1994-07-01", "1995-05-01"},
+    };
+    calcularYComprobar(casos);
+}
+
 // Extremadura, child care (box 1798, p. 313): the manual's own example. A
 // married couple with a son of his alone («Perceptor» «D-Declarante»), for
 // whom he has the whole minimum, and one of both; he paid 1600 for his son,

@@ -939,6 +939,11 @@ DeduccionesMadrid madrid() {
     m.edadAutoempleo = 35;
     m.importeAutoempleo = 1031;
     m.edadInteresesJovenes = 31;
+    // "la deducción resultará aplicable por los intereses satisfechos hasta el
+    // mes anterior a aquel en el que el contribuyente cumpla los 30 años de
+    // edad" (art. 12 DLeg 1/2010).
+    m.edadFinInteresesJovenes = 30;
+    m.derechoInteresesJovenes.fecha = RequisitosDerecho::Fecha::PorMeses;
     m.importeViviendaVacia = 1000;
     m.porcentajeViviendaVaciaMarca = 100;
     // Births: the taxable bases not above 30.930 (individual) or 37.322,20 (joint).

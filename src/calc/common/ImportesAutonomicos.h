@@ -891,7 +891,11 @@ struct DeduccionesMadrid {
     int edadAlquiler = 0;                  // tenants younger than this
     int edadAutoempleo = 0;                // self-employed younger than this
     Moneda importeAutoempleo;
-    int edadInteresesJovenes = 0;          // young buyers younger than this
+    int edadInteresesJovenes = 0;          // young buyers younger than this ...
+    int edadFinInteresesJovenes = 0;       // ... the interest of the months before they turn this
+    // Which date decides the young buyer's age (box 2852): the months before
+    // the one of the birthday.
+    RequisitosDerecho derechoInteresesJovenes;
     Moneda importeViviendaVacia;           // per dwelling let
     int porcentajeViviendaVaciaMarca = 0;  // box 3469 / 3472: the share as a percentage
     // Final stage.

@@ -91,25 +91,46 @@ bool pasaAutoempleo(const FilaAutonomica& f, const DeduccionesMadrid& m) {
     return f.FactorEdadAlquiler(m.edadAutoempleo) != 0;
 }
 
+// The part of the year whose interest a young buyer, the declarant or the
+// spouse, deducts: "hasta el mes anterior a aquel en el que el contribuyente
+// cumpla los 30 años de edad" (art. 12 DLeg 1/2010), the months before the
+// one of that birthday by the deduction's date (ParteDelAnio); the whole
+// year when his date of birth is not known.
+double parteDelAnioJoven(const FilaAutonomica& f, const DeduccionesMadrid& m, Persona persona) {
+    const ContextoContribuyente& k = f.contribuyente();
+    const QDate nacimiento = persona == Persona::Declarante ? k.NacimientoDeclarante : k.NacimientoConyuge;
+    if (!nacimiento.isValid()) return 1;
+    const QDate cumple = nacimiento.addYears(m.edadFinInteresesJovenes);
+    return ParteDelAnio(f.estado(), m.derechoInteresesJovenes, {},
+                        QDate(cumple.year(), cumple.month(), 1).addDays(-1));
+}
+
 // Interest of young buyers: in the joint return the holders' own ages decide.
 // A row held by one spouse alone counts whole when that spouse passes the age
-// test and not at all when not.
+// test and not at all when not; each holder's part only for his months.
 void interesesJovenes(FilaAutonomica& f, const DeduccionesMadrid& m) {
     const Moneda intereses = f.importe(QStringLiteral("InteresesAdqJovenesMadrid"));
     double factor = f.FactorEdadAlquiler(m.edadInteresesJovenes);
     if (factor == 0) return;
+    const TitularDeclaracion p = f.persona();
     if (!f.esConjunta()) {
-        f.sumarCompartido(2852, intereses);
+        const bool propia = p == Persona::Declarante || p == Persona::Conyuge;
+        f.sumarCompartido(2852, intereses, propia ? parteDelAnioJoven(f, m, *p.persona()) : 1.0);
         return;
     }
     const ContextoContribuyente& k = f.contribuyente();
     const PersonaFila titular = f.titularPerceptores();
+    const bool declarante = k.EdadDeclarante < m.edadInteresesJovenes;
+    const bool conyuge = k.EdadConyuge > 0 && k.EdadConyuge < m.edadInteresesJovenes;
     if (!k.ConyugeVivo || titular == Persona::Declarante)
-        factor = k.EdadDeclarante < m.edadInteresesJovenes ? 1 : 0;
+        factor = declarante ? parteDelAnioJoven(f, m, Persona::Declarante) : 0;
     else if (titular == Persona::Conyuge)
-        factor = k.EdadConyuge > 0 && k.EdadConyuge < m.edadInteresesJovenes ? 1 : 0;
+        factor = conyuge ? parteDelAnioJoven(f, m, Persona::Conyuge) : 0;
     else if (titular.letra().size() == 1)  // a member alone, or one mark the program does not know
         factor = 1;
+    else  // a row of both: each young holder's half
+        factor = (declarante ? parteDelAnioJoven(f, m, Persona::Declarante) / 2 : 0) +
+                 (conyuge ? parteDelAnioJoven(f, m, Persona::Conyuge) / 2 : 0);
     f.sumar(2852, Redondear2(intereses * factor));
 }
 
