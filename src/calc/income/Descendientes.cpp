@@ -110,7 +110,7 @@ private:
     void menoresDeCuatro() {
         if (edad < 4) {
             t(673, slot) += 1;
-            t(161, slot) += convivencia > 1 ? Moneda(1.0 / convivencia) : Moneda(1);
+            t(161, slot) += Moneda(familia::parteDeConvivencia(convivencia));
         }
     }
 
@@ -222,8 +222,9 @@ private:
         // being no taxpayer (the community's own rule).
         const bool deAmbosSinElOtro = modo == 2 && !e.esConjunta(slot) && cx.conyugeNoContribuyente() &&
                                       LetraPerceptor(f.texto(QStringLiteral("Perceptor"))) == QLatin1String(".");
-        const bool mitadDeAmbos = convivencia <= 1 && (modo == 1 || deAmbosSinElOtro);
-        if (convivencia > 1 || mitadDeAmbos) importe = Moneda(importe * 0.5);
+        const bool compartido = familia::convivenciaCompartida(convivencia);
+        const bool mitadDeAmbos = !compartido && (modo == 1 || deAmbosSinElOtro);
+        if (compartido || mitadDeAmbos) importe = Moneda(importe * 0.5);
         if (discapacidad > 32) importe = importe + importe;
         t(1644, slot) += importe;
         if (mitadDeAmbos)

@@ -308,11 +308,12 @@ private:
         } else {
             c(1463) = Moneda();
         }
-        if (!l.esConjunta() && nacidoDeDos()) c(1463) = Redondear2(c(1463) * parteNacimiento());
+        if (nacidoDeDos()) c(1463) = Redondear2(c(1463) * parteNacimiento());
     }
 
-    // The share of a birth of both in an individual return: half, but whole
-    // in a spouse's own return when the other spouse is no taxpayer.
+    // The share of a birth of both (ParteDeAmbos::deLaPareja): whole in a
+    // joint return, half in an individual one, but whole in a spouse's own
+    // return when the other spouse is no taxpayer.
     double parteNacimiento() {
         return ParteDeAmbos(l, a.derechoNacimiento).deLaPareja(0.5);
     }

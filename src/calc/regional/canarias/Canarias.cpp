@@ -731,14 +731,18 @@ private:
         // too and files a return.
         if (individual && (conyugeVivo || c(1839) == 1)) {
             factor = 0.5;
-            if (conyugeVivo && (persona == Persona::Declarante || persona == Persona::Conyuge))
-                factor =
-                    ParteDeAmbos::SegunElOtro(e, l.slot(), TotalesDelOtroConyuge(e, l.slot()).ImporteAutonomicoC > 0)
-                        .parte();
-            else if ((persona == Persona::Declarante && conyuge.ImporteAutonomicoIndividual() == 0) ||
-                     (persona == Persona::Conyuge && declarante.ImporteAutonomicoIndividual() == 0))
+            bool mitad = true;
+            if (conyugeVivo && (persona == Persona::Declarante || persona == Persona::Conyuge)) {
+                const ParteDeAmbos parte = ParteDeAmbos::SegunElOtro(
+                    e, l.slot(), TotalesDelOtroConyuge(e, l.slot()).ImporteAutonomicoC > 0);
+                factor = parte.parte();
+                mitad = parte.mitad();
+            } else if ((persona == Persona::Declarante && conyuge.ImporteAutonomicoIndividual() == 0) ||
+                       (persona == Persona::Conyuge && declarante.ImporteAutonomicoIndividual() == 0)) {
                 factor = 1;
-            if (factor != 0.5) c(2540) = 1;
+                mitad = false;
+            }
+            if (!mitad) c(2540) = 1;
         }
         if (!conyugeVivo) c(2540) = 1;
         c(712) += Redondear2(importe * factor);

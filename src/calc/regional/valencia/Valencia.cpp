@@ -1112,7 +1112,7 @@ private:
         if (c(354) > 0) {
             c(2704) = 1;
             c(1453) = Redondear2(v.nacimiento * c(354));
-            if (individual && conyugeVivo && c(354) != 0.5) c(1453) = Redondear2(c(1453) * parteNacimiento());
+            if (c(354) != 0.5) c(1453) = Redondear2(c(1453) * parteNacimiento());
             if (k.PartoMultiple) {
                 c(2702) = c(354);
                 if (casados) c(2704) = 2;
@@ -1220,8 +1220,8 @@ private:
         if (individual && conyugeVivo) {
             // Prorated among the declarants it lives with (art. 4.Uno.d Ley
             // 13/1997).
-            p = ParteDeAmbos(l, v.derechoFamiliaNumerosa).parte();
-            if (p == 0.5 && TotalesDelOtroConyuge(e, l.slot()).Casilla1441 == 0) p = 1;
+            const ParteDeAmbos parte(l, v.derechoFamiliaNumerosa);
+            p = parte.mitad() && TotalesDelOtroConyuge(e, l.slot()).Casilla1441 == 0 ? 1 : parte.parte();
         } else if (l.modalidad() == Modalidad::Conjunta) {
             p = 0.5;
             if (copia1 != 0 || copia2 != 0 || (!conyugeVivo && copia0 > 0)) p = 1;
