@@ -11,13 +11,16 @@
 namespace vex::calc {
 
 void TablaCasillas::redimensionar(int casillas, int nSlots) {
+    const std::size_t n = static_cast<std::size_t>(casillas) * static_cast<std::size_t>(nSlots);
+    // Every pass starts from a zeroed table of the same size: cleared in
+    // place, as far as the last slot written, beyond which all is zero.
+    static_assert(std::is_trivially_copyable_v<Moneda> && sizeof(Moneda) == sizeof(std::int64_t));
+    const std::size_t escritas = static_cast<std::size_t>(usados_) * static_cast<std::size_t>(casillas_);
+    if (v_.size() == n) std::memset(static_cast<void*>(v_.data()), 0, std::min(escritas, n) * sizeof(Moneda));
+    else v_.assign(n, Moneda());
     casillas_ = casillas;
     slots_ = nSlots;
-    const std::size_t n = static_cast<std::size_t>(casillas) * static_cast<std::size_t>(nSlots);
-    // Every pass starts from a zeroed table of the same size: cleared in place.
-    static_assert(std::is_trivially_copyable_v<Moneda> && sizeof(Moneda) == sizeof(std::int64_t));
-    if (v_.size() == n) std::memset(static_cast<void*>(v_.data()), 0, n * sizeof(Moneda));
-    else v_.assign(n, Moneda());
+    usados_ = 0;
 }
 
 void TablaCasillas::fueraDeTabla(int casilla, int slot) const {
@@ -34,6 +37,7 @@ void TablaCasillas::limpiar(int slot, int desde, int hasta) {
 
 void TablaCasillas::copiar(int origen, int destino, int desde, int hasta) {
     if (origen < 0 || origen >= slots_ || destino < 0 || destino >= slots_) return;
+    usados_ = std::max(usados_, destino + 1);
     desde = std::max(desde, 0);
     hasta = std::min(hasta, casillas_ - 1);
     for (int c = desde; c <= hasta; ++c) v_[pos(c, destino)] = v_[pos(c, origen)];

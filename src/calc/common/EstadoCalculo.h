@@ -66,6 +66,7 @@ public:
     // Out of range: the code's calculation stops (EscrituraFueraDeTabla).
     Moneda& operator()(int casilla, int slot) {
         if (!dentro(casilla, slot)) fueraDeTabla(casilla, slot);
+        if (slot >= usados_) usados_ = slot + 1;
         return v_[pos(casilla, slot)];
     }
     bool dentro(int casilla, int slot) const {
@@ -88,6 +89,7 @@ private:
     std::vector<Moneda> v_;
     int casillas_ = 0;
     int slots_ = 0;
+    int usados_ = 0;  // the slots below it may hold something; the rest are zero
 };
 
 // ---------------------------------------------------------------------------

@@ -48,6 +48,26 @@ TEST(TablaCasillas, LiberarDejaDosPorDosCeros) {
     EXPECT_EQ(t(1, 1), Moneda());
 }
 
+// Each pass starts from a table of zeros, whatever slots the one before
+// wrote, by a box or by a copy, and however few the next writes.
+TEST(TablaCasillas, DimensionarDejaCerosLoEscritoEnCualquierDeclaracion) {
+    TablaCasillas t;
+    t(7, 3) = Moneda(1);
+    t(3800, 10) = Moneda(2);
+    t.dimensionar();
+    for (int s : {3, 10}) EXPECT_EQ(t(7, s) + t(3800, s), Moneda()) << s;
+    t(5, 0) = Moneda(3);
+    t.copiar(0, 8, 0, 10);
+    EXPECT_EQ(t(5, 8), Moneda(3));
+    t.dimensionar();
+    EXPECT_EQ(t(5, 0), Moneda());
+    EXPECT_EQ(t(5, 8), Moneda());
+    t(1, 6) = Moneda(4);
+    t.liberar();
+    t.dimensionar();
+    EXPECT_EQ(t(1, 6), Moneda());
+}
+
 TEST(TablaCasillas, CopiarYLimpiarRecortanAlRango) {
     TablaCasillas t;
     for (int c = 0; c <= 3800; ++c) t(c, 4) = Moneda(c);
