@@ -170,6 +170,13 @@ TEST(DeduccionesFamiliaDeCadaPagina, UnNacimientoSeCuentaUnaVez) {
 // la fecha" of a widowhood (p. 91): a wife whose husband died on 10
 // November lived 51 days a single-parent family, one whose husband died on
 // 10 March 296.
+// Cataluña (box 1442, p. 294): the birth, "150 euros en la declaración
+// individual de cada uno de los progenitores" and "300 euros en caso de
+// declaración del progenitor o progenitora de una familia monoparental",
+// which is "en todo caso ... Aquella constituida por una persona viuda o en
+// situación equiparada, con hijos o hijas que dependan económicamente de
+// ella" at the end of the year, though the minimum of the year is shared
+// with the husband who died in it.
 TEST(DeduccionesFamiliaDeCadaPagina, MonoparentalSegunCadaPagina) {
     auto hijo = [](int convivencia) {
         return Miembro{kHijo, "2014-03-01", "D-Declarante", {{q("Convivencia"), importe(convivencia)}}};
@@ -233,6 +240,8 @@ TEST(DeduccionesFamiliaDeCadaPagina, MonoparentalSegunCadaPagina) {
          "Murcia, her mother with 7.000: 303, as before"},
         {"MUR4", "13", d, n, 22000, kSinConyuge, {hijo(0), hija(7000)}, {murcia}, 3493, "303.00", "303.00", "",
          "Murcia, her daughter of 20 earning 7.000: 303, as before"},
+        {"CAT1", "09", "C-Casado", n, 22000, 0, {{kHijo, "2024-02-01", ".", {}}}, {}, 1442, "300.00", "300.00", "",
+         "Cataluña, a widow since 10 March, their son born on 1 February: 300 (was 150)", {}, muereEnMarzo},
     };
     comprobar(casos);
 }
@@ -297,6 +306,14 @@ TEST(DeduccionesFamiliaDeCadaPagina, MonoparentalConDosOMasHijosEnIllesBalears) 
          "textbooks, one child, a base of 35.000: 220 (was none in her own)"},
         {"BAN1", "04", s, "1984-03-01", 60000, kSinConyuge, {mayor, hijoCon("2024-03-01")}, {nacimiento}, 3012,
          "1000.00", "1000.00", "", "birth of the second child, a base of 58.000: 1.000 (was 500 apart)"},
+        // A widow of 40 whose husband died on 10 March, their two children
+        // depending on her alone at the end of the year, though the
+        // minimum of its first months is shared with him: the rent, 20 %
+        // within 650 (was none, the children taken for two parents').
+        {"BAV1", "04", "C-Casado", "1984-03-01", 30000, 0,
+         {{kHijo, "2020-03-01", ".", {}}, {kHijo, "2022-03-01", ".", {}}}, {alquiler}, 1863, "650.00", "650.00", "",
+         "rent, a widow since 10 March with two children: 20 % within 650 (was none)", {},
+         {{q("FechaFallecimiento"), q("2024-03-10")}}},
     };
     comprobar(casos);
 }

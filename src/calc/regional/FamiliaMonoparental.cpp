@@ -16,11 +16,15 @@ using Clase = DefinicionMonoparental::Clase;
 // A child of the family: under 18 or with a disability (a member of the
 // unit, art. 82 LIRPF) who gives the slot the descendants' minimum; for the
 // pages that ask it of the parent alone, one who lives with him alone and
-// gives him the whole of it.
-bool hijoDeLaFamilia(const EstadoCalculo::DescendienteConMinimo& d, Clase clase) {
+// gives him the whole of it. A child of both spouses whose minimum of the
+// year the spouse who died in it shares (art. 61.1ª LIRPF) depends on the
+// survivor alone where the page asks only that ("constituida por una persona
+// viuda ... con hijos o hijas que dependan económicamente de ella").
+bool hijoDeLaFamilia(const EstadoCalculo& e, const EstadoCalculo::DescendienteConMinimo& d, Clase clase) {
     if (!d.miembroUnidad) return false;
     if (clase == Clase::SinOtrosConvivientes) return true;
-    return !d.compartido() && d.cuota == 1;
+    if (d.compartido()) return false;
+    return d.cuota == 1 || (clase == Clase::DeUnSoloProgenitor && e.Contexto.FallecimientoConyuge.isValid());
 }
 
 // Whether the family the spouse's death in the year left counts, by the
@@ -48,7 +52,7 @@ bool FamiliaMonoparental(const EstadoCalculo& e, int slot, const DefinicionMonop
     bool compartido = false;
     for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(slot)]) {
         compartido = compartido || d.compartido();
-        if (hijoDeLaFamilia(d, definicion.clase)) ++hijos;
+        if (hijoDeLaFamilia(e, d, definicion.clase)) ++hijos;
     }
     if (hijos < definicion.hijos) return false;
     if (definicion.sinCustodiaCompartida && compartido) return false;
