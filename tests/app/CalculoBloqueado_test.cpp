@@ -62,7 +62,7 @@ QStringList empleados(const QString& datos, int n, const QString& tributacion = 
     for (int i = 0; i < n; ++i) {
         const QString codigo = QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0'));
         general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", "
-                                        "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES (?, '1980-05-10', '01', ?)"),
+                                        "\"ComunidadAutonoma\", \"TributacionIRPF\", \"Sexo\") VALUES (?, '1980-05-10', '01', ?, 'H-Hombre')"),
                          {codigo, tributacion.isEmpty() ? QVariant() : QVariant(tributacion)});
         aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
                                            "\"Calcular\") VALUES (?, 'D-Declarante', ?, 'Sí')"),

@@ -64,7 +64,7 @@ struct Carpeta {
     static void contribuyente(const QString& base, const QString& codigo, const QString& comunidad) {
         ejecutarEn(base + kGeneral,
                    QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"ComunidadAutonoma\", "
-                                  "\"TributacionIRPF\") VALUES (?, '1980-05-10', ?, 'I-Individual')"),
+                                  "\"TributacionIRPF\", \"Sexo\") VALUES (?, '1980-05-10', ?, 'I-Individual', 'H-Hombre')"),
                    {codigo, comunidad});
     }
     static void trabajo(const QString& base, const QString& codigo, double ingresos) {

@@ -414,7 +414,7 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
         {"fila de un hijo menor que presenta",
          [](HogarFilas& x) {
              x.parejaConSalarios();
-             x.hijo("2014-04-04", {{q("ImprimeRenta"), q("1-Hijo")}});
+             x.hijo("2014-04-04", {{q("ImprimeRenta"), q("1-Hijo")}, {q("Sexo"), q("H-Hombre")}});
              x.salarioDe("1-Hijo");
          },
          0,

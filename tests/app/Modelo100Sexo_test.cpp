@@ -49,4 +49,57 @@ TEST(Modelo100Sexo, ElDocumentoLlevaElSexoElegido) {
     EXPECT_EQ(presentacion::LeerValorXML(xml, q("SEXO_C")), q("H"));
 }
 
+// Where the document needs a sex not chosen, the calculation says so: a
+// warning naming «Sexo», its screen and the person, the return calculated
+// as before, for no amount of these households hangs on it. The agency's
+// design takes the sex of the document's declarant and of the spouse it
+// names (Renta2024.xsd: SEXO_D and SEXO_C, minOccurs="1";
+// diccionarioXSD_2024.properties lines 4 and 13, «Primer Declarante: Sexo»,
+// «Cónyuge: Sexo»), and a son filing his own return is its declarant. Each
+// case is a salary of 30.000 of the declarant («Ana García», «Mujer»
+// unless blank), married ones filing jointly with «Luis Sanz» earning 20.000.
+TEST(Modelo100Sexo, ElCalculoNombraElSexoEnBlanco) {
+    const char* const kCampoDeclarante =
+        "«Sexo» del grupo «Identificación» de la pantalla «Entrada de Datos» está en blanco";
+    const char* const kCampoMiembro =
+        "«Sexo» del grupo «Identificación» de la pantalla «Miembros de la Unidad Familiar» está en blanco";
+    const struct {
+        const char *codigo, *declarante, *conyuge, *hijo;  // nullptr: no such person
+        const char *persona, *aviso;                        // the row warned of ("" none)
+    } casos[] = {
+        {"BD", "", nullptr, nullptr, "el declarante «Ana García»", kCampoDeclarante},
+        {"BC", "M-Mujer", "", nullptr, "el miembro de la unidad familiar «Luis Sanz»", kCampoMiembro},
+        {"BH", "M-Mujer", "H-Hombre", "", "el miembro de la unidad familiar «Leo Sanz»", kCampoMiembro},
+        {"EL", "M-Mujer", "H-Hombre", "H-Hombre", "", ""},
+    };
+    prueba::HogarPrueba h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        const char* estado = k.conyuge ? "C-Casado" : "S-Soltero";
+        h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "", {{q("Sexo"), q(k.declarante)},
+                                                                         {q("EstadoCivil"), q(estado)},
+                                                                         {q("TributacionIRPF"), q(k.conyuge ? "C-Conjunta" : "I-Individual")}}));
+        prueba::trabajo(h, k.codigo, "D-Declarante", 30000, 0);
+        if (k.conyuge) {
+            prueba::miembroUF(h, k.codigo, "Cónyuge", "1970-01-20", {{q("Nombre"), q("Luis")}, {q("Sexo"), q(k.conyuge)}});
+            prueba::trabajo(h, k.codigo, "C-Cónyuge", 20000, 0);
+        }
+        if (k.hijo)
+            prueba::miembroUF(h, k.codigo, "Hijo/a", "2004-04-04", {{q("ImprimeRenta"), q("1-Hijo")}, {q("Sexo"), q(k.hijo)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        const QString prefijo = q(k.codigo) + q(": ATENCIÓN - En ");
+        if (*k.aviso) EXPECT_TRUE(s.avisoDeFila(prefijo + q(k.persona) + q(", "), k.aviso));
+        else EXPECT_FALSE(s.errores.contains(prefijo)) << s.errores.toStdString();
+        // Calculated as ever: the joint return of the declarant's 30.000.
+        EXPECT_FALSE(s.declaracion(q(k.codigo), q(k.conyuge ? "__" : "A_")).isEmpty());
+    }
+    // One warning for each blank sex, and none for another person.
+    EXPECT_EQ(s.errores.count(q("«Sexo»")), 3) << s.errores.toStdString();
+}
+
 }  // namespace sexo100

@@ -77,8 +77,8 @@ struct Declaraciones {
     // run to calculate: an ordinary return to be presented, no wealth tax.
     void empleado() {
         general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"NIF\", \"FechaNacimiento\", "
-                                        "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES ('E1', '00000000T', "
-                                        "'1980-05-10', '07', 'I-Individual')"));
+                                        "\"ComunidadAutonoma\", \"TributacionIRPF\", \"Sexo\") VALUES ('E1', '00000000T', "
+                                        "'1980-05-10', '07', 'I-Individual', 'H-Hombre')"));
         aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
                                            "\"Calcular\") VALUES ('E1', 'D-Declarante', ?, 'Sí')"),
                             {cantidad(30000)});
@@ -101,7 +101,7 @@ struct Declaraciones {
     void contribuyente(const QString& codigo, const QString& comunidad = QStringLiteral("09"),
                        const QVariant& tributacion = {}) {
         general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"ComunidadAutonoma\", "
-                                        "\"TributacionIRPF\") VALUES (?, ?, ?)"),
+                                        "\"TributacionIRPF\", \"Sexo\") VALUES (?, ?, ?, 'H-Hombre')"),
                          {codigo, comunidad, tributacion});
     }
     void declaracion(const QString& codigo, const QString& persona, const Casillas& casillas) {

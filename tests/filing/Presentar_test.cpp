@@ -76,8 +76,8 @@ struct CarpetaPresentacion {
         EXPECT_EQ(prueba::iniciarCarpeta(datos), 0);
         insertarEn(datos + QStringLiteral("/GEN25.MDB"),
                  QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"NIF\", \"FechaNacimiento\", "
-                                "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES ('E1', '00000000T', '1980-05-10', "
-                                "'07', 'I-Individual')"),
+                                "\"ComunidadAutonoma\", \"TributacionIRPF\", \"Sexo\") VALUES ('E1', '00000000T', '1980-05-10', "
+                                "'07', 'I-Individual', 'H-Hombre')"),
                  {});
         insertarEn(datos + QStringLiteral("/VEX25.MDB"),
                  QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "

@@ -51,7 +51,8 @@ struct DatosSesion {
     calc::BasesCalculo bases() { return {&general, &aplicacion, &temporal, &legal}; }
     void empleado(const QString& codigo, const QVariant& nacimiento, const QString& estadoCivil = QStringLiteral("S-Soltero")) {
         general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"ComunidadAutonoma\", "
-                                        "\"TributacionIRPF\", \"EstadoCivil\") VALUES (?, ?, '07', 'I-Individual', ?)"),
+                                        "\"TributacionIRPF\", \"EstadoCivil\", \"Sexo\") VALUES (?, ?, '07', 'I-Individual', ?, "
+                                        "'H-Hombre')"),
                          {codigo, nacimiento, estadoCivil});
         aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
                                            "\"Calcular\") VALUES (?, 'D-Declarante', ?, 'Sí')"),
@@ -82,7 +83,7 @@ TEST(SesionResultados, AvisoDelCalculo) {
     DatosSesion d;
     d.empleado(QStringLiteral("E1"), QStringLiteral("1980-05-10"));
     d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"FechaNacimiento\", "
-                                         "\"Calcular\") VALUES ('E1', 'Cónyuge', '1981-01-01', 'Sí')"));
+                                         "\"Calcular\", \"Sexo\") VALUES ('E1', 'Cónyuge', '1981-01-01', 'Sí', 'M-Mujer')"));
     SesionResultados s(d.bases(), d.contribuyente);
     ASSERT_TRUE(s.calcular(QStringLiteral("E1")));
     EXPECT_EQ(s.aviso(), QStringLiteral("ATENCIÓN - Ha informado un conyuge cuando el estado civil es S-Soltero"));

@@ -73,6 +73,32 @@ void HogarPrueba::cerrarBases() const {
     aplicacion_.cerrar();
 }
 
+namespace {
+
+// A declarant's or a spouse's row with the sex chosen, where the test gives
+// none.
+Columnas conSexoElegido(const QString& tabla, const Columnas& columnas) {
+    const auto valor = [&](const char* columna) -> const QVariant* {
+        for (const auto& [nombre, v] : columnas)
+            if (nombre == QLatin1String(columna)) return &v;
+        return nullptr;
+    };
+    if (valor("Sexo")) return columnas;
+    const char* sexo = nullptr;
+    if (tabla == QLatin1String("Contribuyentes")) {
+        sexo = "H-Hombre";
+    } else if (tabla == QLatin1String("MiembrosUF")) {
+        const QVariant* parentesco = valor("Parentesco");
+        if (parentesco && parentesco->toString().trimmed().startsWith(QLatin1Char('C'))) sexo = "M-Mujer";
+    }
+    if (!sexo) return columnas;
+    Columnas r = columnas;
+    r.emplace_back(QStringLiteral("Sexo"), QString::fromUtf8(sexo));
+    return r;
+}
+
+}  // namespace
+
 qint64 HogarPrueba::fila(const QString& tabla, const Columnas& columnas) const {
     BaseEsquema base = BaseEsquema::Aplicacion;
     EXPECT_TRUE(baseDeTabla(tabla, &base)) << "tabla desconocida: " << tabla.toStdString();
@@ -80,7 +106,7 @@ qint64 HogarPrueba::fila(const QString& tabla, const Columnas& columnas) const {
     db::BaseDatos& bd = general ? general_ : aplicacion_;
     if (!bd.abierta())
         bd.abrir(datos_ + QLatin1String(general ? FicheroBDGeneral : FicheroBDAplicacion), db::Modo::Compartida);
-    return insertarFila(bd, tabla, columnas);
+    return insertarFila(bd, tabla, conSexoElegido(tabla, columnas));
 }
 
 SalidaCalculo HogarPrueba::calcular(const QStringList& codigos) const {

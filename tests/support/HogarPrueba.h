@@ -76,7 +76,10 @@ class HogarPrueba {
 public:
     HogarPrueba();
 
-    // Inserts a row into `tabla` (of whichever database holds it); answers its Contador.
+    // Inserts a row into `tabla` (of whichever database holds it); answers its
+    // Contador. A declarant's or a spouse's row that gives no «Sexo» is given
+    // one, as the adviser chooses it ("H-Hombre" and "M-Mujer"): a blank one
+    // is a warning of the calculation. A test of a blank one gives "".
     qint64 fila(const QString& tabla, const Columnas& columnas) const;
     SalidaCalculo calcular(const QStringList& codigos) const;
 

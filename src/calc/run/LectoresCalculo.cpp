@@ -569,6 +569,18 @@ void fechasDiscapacidad(const Fila& f, const QString& tabla, int grado, QDate& i
     fin = FechaDeFila(f, tabla, QStringLiteral("FechaFinDiscapacidad"));
 }
 
+// The return names each of its persons by the sex the adviser chose, which
+// is never presumed: one left blank (`sexo`, as read of the person's row) is
+// told, for the return's document is not written without it, though the
+// amounts go on.
+void avisarSexoEnBlanco(EstadoCalculo& e, const QString& sexo, const Fila& persona, const QString& tabla) {
+    if (!sexo.trimmed().isEmpty()) return;
+    AvisarPorColumna(e, persona, tabla, QStringLiteral("Sexo"),
+                     QStringLiteral("está en blanco: la declaración lleva el sexo de cada persona que nombra, elegido y "
+                                    "no presumido, y su fichero de presentación no se genera sin él. Elija «Hombre» o "
+                                    "«Mujer» en ese campo."));
+}
+
 // Disability, direct debit, large family and sex of the declarant.
 void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DiscapacidadDeclarante = static_cast<int>(c.entero(QStringLiteral("Discapacidad")));
@@ -639,6 +651,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, Q
     QString caracter = QStringLiteral("0");
     patrimonioDeclarante(k, c, normativa, caracter);
     datosPersonalesDeclarante(k, c);
+    avisarSexoEnBlanco(e, k.SexoDeclarante, c, QStringLiteral("Contribuyentes"));
 
     // The worker settles the pass's modality ("s" comes back as "I"); the
     // blank that stands in while a class-X row is pending is not the pass's.
@@ -709,6 +722,7 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     k.SexoConyuge.clear();
     const QString sexo = y.primeraLetra(QStringLiteral("Sexo"));
     if (!sexo.trimmed().isEmpty()) k.SexoConyuge = sexo;
+    avisarSexoEnBlanco(e, k.SexoConyuge, y, kMiembros);
 
     TablaCasillas& t = e.Casillas;
     if (!t(2008, SlotAnexo).esCero()) {
@@ -866,6 +880,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
         const int discapacidad = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
         anotarEnLaConjunta(e, f, marcador, digito, discapacidad);
         abrirDeclaracionPropia(e, l, f, digito, discapacidad);
+        avisarSexoEnBlanco(e, f.primeraLetra(QStringLiteral("Sexo")), f, kMiembros);
     }
     anotarEnLaLista(e, f, marcador);
     ctx.trabajadores.renta->CalculoMiembrosUnidadFamiliar(ctx, f, edad, titular, digito, -1, k.EstadoCivilDeclarante,

@@ -310,8 +310,9 @@ TEST_F(InstalarPantallasTest, PresentacionAbreElDialogoDeGeneracion) {
     ASSERT_TRUE(v.iniciar());
     BDGeneral().ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apl2\", \"TributacionIRPF\", "
                                         "\"EstadoCivil\", \"NIF\", \"Apellido1\", \"Nombre\", \"FechaNacimiento\", \"Domicilio\", "
-                                        "\"TipoVia\", \"TipoNumeracion\", \"ComunidadAutonoma\") VALUES ('A', 1, 'I-Individual', "
-                                        "'S-Soltero', '00000000T', 'PUIG', 'ANNA', '1980-05-10', 'MAYOR', 'CALLE', 'NUM', '07')"));
+                                        "\"TipoVia\", \"TipoNumeracion\", \"ComunidadAutonoma\", \"Sexo\") VALUES ('A', 1, "
+                                        "'I-Individual', 'S-Soltero', '00000000T', 'PUIG', 'ANNA', '1980-05-10', 'MAYOR', "
+                                        "'CALLE', 'NUM', '07', 'M-Mujer')"));
     RsContribuyentes() = db::Recordset::abrirTabla(BDGeneral(), QStringLiteral("Contribuyentes"));
 
     QStringList vistas;

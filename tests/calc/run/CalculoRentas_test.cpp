@@ -117,13 +117,14 @@ struct Datos {
     }
     void contribuyente(const QString& codigo, const QString& nacimiento, const QString& tributacion = QStringLiteral("I-Individual")) {
         general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"TributacionIRPF\", "
-                                        "\"ComunidadAutonoma\") VALUES (?, ?, ?, '07')"),
+                                        "\"ComunidadAutonoma\", \"Sexo\") VALUES (?, ?, ?, '07', 'H-Hombre')"),
                          {codigo, nacimiento.isEmpty() ? QVariant() : QVariant(nacimiento), tributacion});
     }
     void miembro(const QString& codigo, const QString& parentesco, const QString& imprime, const QString& nacimiento) {
         aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"ImprimeRenta\", "
-                                           "\"FechaNacimiento\", \"RentasAnuales\", \"Calcular\") VALUES (?, ?, ?, ?, 0, 'Sí')"),
-                            {codigo, parentesco, imprime, nacimiento});
+                                           "\"FechaNacimiento\", \"RentasAnuales\", \"Calcular\", \"Sexo\") VALUES (?, ?, ?, ?, 0, 'Sí', ?)"),
+                            {codigo, parentesco, imprime, nacimiento,
+                             parentesco.startsWith(u'C') ? QStringLiteral("M-Mujer") : QStringLiteral("H-Hombre")});
     }
     void trabajo(const QString& codigo, const QString& perceptor, double ingresos) {
         aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
@@ -394,7 +395,7 @@ TEST(CalcularRentas, SinConyugeYConHijosMayoresLaModalidadPasaAIndividual) {
         db::BaseDatos general, aplicacion, temporal, legal;
         vex::prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
         general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"ComunidadAutonoma\", "
-                                        "\"EstadoCivil\") VALUES ('P1', '1960-01-01', '07', 'V-Viudo')"));
+                                        "\"EstadoCivil\", \"Sexo\") VALUES ('P1', '1960-01-01', '07', 'V-Viudo', 'H-Hombre')"));
         aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"FechaNacimiento\", "
                                            "\"RentasAnuales\", \"ImprimeRenta\", \"Discapacidad\", \"Calcular\") "
                                            "VALUES ('P1', 'Hijo/a', ?, 0, '.', 0, 'Sí')"),

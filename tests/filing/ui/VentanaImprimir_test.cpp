@@ -154,8 +154,8 @@ TEST(VentanaImprimir, UnRechazoDeDatosNoEsUnInformeDeError) {
 TEST(VentanaImprimir, DeclaracionNoObligadaSeDice) {
     prueba::Declaraciones d;
     d.general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"NIF\", \"FechaNacimiento\", "
-                                      "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES ('E1', '00000000T', "
-                                      "'1980-05-10', '07', 'I-Individual')"));
+                                      "\"ComunidadAutonoma\", \"TributacionIRPF\", \"Sexo\") VALUES ('E1', '00000000T', "
+                                      "'1980-05-10', '07', 'I-Individual', 'H-Hombre')"));
     d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
                                          "\"Calcular\") VALUES ('E1', 'D-Declarante', ?, 'Sí')"),
                           {prueba::cantidad(20000)});

@@ -63,11 +63,12 @@ struct Hogar {
         };
         general.ejecutar(QStringLiteral(
             "INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apellido1\", \"Apellido2\", \"Nombre\", \"FechaNacimiento\", "
-            "\"ComunidadAutonoma\", \"EstadoCivil\", \"TributacionIRPF\") VALUES ('H1', 'MARTINEZ', 'SOLER', 'JORDI', "
-            "'1975-03-02', '09', 'C-Casado', '.')"));
+            "\"ComunidadAutonoma\", \"EstadoCivil\", \"TributacionIRPF\", \"Sexo\") VALUES ('H1', 'MARTINEZ', 'SOLER', "
+            "'JORDI', '1975-03-02', '09', 'C-Casado', '.', 'H-Hombre')"));
         aplicacion.ejecutar(QStringLiteral(
             "INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"Apellido1\", \"Apellido2\", \"Nombre\", "
-            "\"FechaNacimiento\", \"Calcular\") VALUES ('H1', 'Cónyuge', 'PUIG', 'VIDAL', 'MONTSE', '1977-08-20', 'Sí')"));
+            "\"FechaNacimiento\", \"Calcular\", \"Sexo\") VALUES ('H1', 'Cónyuge', 'PUIG', 'VIDAL', 'MONTSE', "
+            "'1977-08-20', 'Sí', 'M-Mujer')"));
         for (const auto& [perceptor, ingresos] : {std::pair{"D-Declarante", 30000}, std::pair{"C-Cónyuge", 24000}})
             aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", "
                                                "\"Ingresos\", \"Calcular\") VALUES ('H1', ?, ?, 'Sí')"),
