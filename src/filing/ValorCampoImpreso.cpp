@@ -39,12 +39,13 @@ enum class Tipo {
     HijoRentasEnLaUnidad = 28,    // CONRENTAS
     HijoOtroProgenitorFallecido = 29,   // FALLOPDLG
     HijoDiscapacidadTrasFallecimiento = 30,  // DISPOFOPDLG
-    Si = 31,                      // "1" for a column holding "Sí"
+    HijoResidenteUE = 31,         // HMENUE
 };
 
 constexpr int kCasillaFilaPropia = 2008;    // 999: the taxpayer's own row
 constexpr int kCasillaDescendientes = 2033;
 constexpr int kCasillaAscendientes = 2039;
+constexpr int kCasillaHijosUE = 1557;       // the return applies the deduction for a child in the Union
 
 class Campo {
 public:
@@ -97,7 +98,10 @@ public:
         }
         case Tipo::HijoOtroProgenitorFallecido: return marca(muerteDelOtroProgenitor().isValid());
         case Tipo::HijoDiscapacidadTrasFallecimiento: return marca(discapacidadTrasLaMuerte());
-        case Tipo::Si: return marca(columna().trimmed() == u"Sí");
+        // "marque la casilla si el declarante ... va a aplicar la deducción
+        // de la disposición adicional cuadragésima octava": the child's mark
+        // goes with the return's, HIJOSUE.
+        case Tipo::HijoResidenteUE: return marca(columna().trimmed() == u"Sí" && casilla(kCasillaHijosUE) == 1);
         default: return porDefecto();
         }
     }

@@ -79,6 +79,12 @@ struct Esperado {
 //      deduction of the 48th additional provision typed (class X): ZRUE DE
 //      (box *12), ZRUE2 FR (box *43), RESIDENTEUE (box *64), HIJOSUE (box
 //      *88) and the son's HMENUE (were none).
+//   RN the same household without the deduction: the countries, ZRUE DE and
+//      ZRUE2 FR, but no RESIDENTEUE, HIJOSUE nor HMENUE, each «marque la
+//      casilla si el declarante ... va a aplicar la deducción de la
+//      disposición adicional cuadragésima octava» (lines 15 and 37,
+//      diccionarioDlgXSD_2024.properties line 8; HMENUE was 1 beside no
+//      HIJOSUE).
 //   CM an employee whose complementary return's cause is «110 - No
 //      contribuyente por cambio de residencia»: Z12 (box *110, «Por haber
 //      perdido la condición de contribuyente por cambio de residencia»), no
@@ -126,13 +132,16 @@ TEST(Modelo100DatosPersonales, LoQueElDisenoPideDelHogar) {
         hijo(h, codigo, "", "2016-06-06", {{q("Nombre"), q("Iker")}});
     }
 
-    h.fila(q("Contribuyentes"), contribuyente("RU", "67676767A", {{q("EstadoCivil"), q("C-Casado")},
-                                                                  {q("CambioDomicilio"), q("Sí")},
-                                                                  {q("PaisResidenciaUE"), q("DE ALEMANIA")}}));
-    conyuge(h, "RU", "78787878K", {{q("ConyugeNoContribuyente"), q("Sí")},
-                                   {q("PaisResidenciaUE"), q("FR FRANCIA")},
-                                   {q("ResidenteUE"), q("Sí")}});
-    hijo(h, "RU", "", "2014-04-04", {{q("ResidenteUE"), q("Sí")}});
+    for (const auto& [codigo, nif, nifConyuge] :
+         {std::tuple{"RU", "67676767A", "78787878K"}, std::tuple{"RN", "68686868J", "79797979P"}}) {
+        h.fila(q("Contribuyentes"), contribuyente(codigo, nif, {{q("EstadoCivil"), q("C-Casado")},
+                                                                {q("CambioDomicilio"), q("Sí")},
+                                                                {q("PaisResidenciaUE"), q("DE ALEMANIA")}}));
+        conyuge(h, codigo, nifConyuge, {{q("ConyugeNoContribuyente"), q("Sí")},
+                                        {q("PaisResidenciaUE"), q("FR FRANCIA")},
+                                        {q("ResidenteUE"), q("Sí")}});
+        hijo(h, codigo, "", "2014-04-04", {{q("ResidenteUE"), q("Sí")}});
+    }
     // The unit's quotas as the deduction of the residents of the Union asks
     // them (the agency's manual, Parte 1, chapter 16).
     h.fila(q("Deducciones Cuota"), {{q("Codigo"), q("RU")},
@@ -154,11 +163,11 @@ TEST(Modelo100DatosPersonales, LoQueElDisenoPideDelHogar) {
                                       {q("ComplementariaC110"), q("Sí")},
                                       {q("Calcular"), prueba::kSi}});
 
-    for (const char* codigo : {"R8", "CR", "DV", "FO", "VC", "VV", "VS", "RU", "CM"})
+    for (const char* codigo : {"R8", "CR", "DV", "FO", "VC", "VV", "VS", "RU", "RN", "CM"})
         prueba::trabajo(h, codigo, "D-Declarante", 30000, 4000);
     for (const char* codigo : {"R8", "CR", "DV"}) prueba::trabajo(h, codigo, "C-Cónyuge", 20000, 2000);
     ASSERT_NO_FATAL_FAILURE(
-        c.calcularYPresentar({q("DF"), q("R8"), q("CR"), q("DV"), q("FO"), q("VC"), q("VV"), q("VS"), q("RU"), q("CM")}));
+        c.calcularYPresentar({q("DF"), q("R8"), q("CR"), q("DV"), q("FO"), q("VC"), q("VV"), q("VS"), q("RU"), q("RN"), q("CM")}));
 
     const QStringList uno = {q("1")}, ninguno;
     const Esperado esperados[] = {
@@ -174,6 +183,8 @@ TEST(Modelo100DatosPersonales, LoQueElDisenoPideDelHogar) {
         {"70707070X", {{"VINCUDLG", {q("B"), q("B")}}}},
         {"67676767A", {{"ZRUE", {q("DE")}}, {"ZRUE2", {q("FR")}}, {"RESIDENTEUE", uno}, {"HIJOSUE", uno},
                        {"HMENUE", uno}}},
+        {"68686868J", {{"ZRUE", {q("DE")}}, {"ZRUE2", {q("FR")}}, {"RESIDENTEUE", ninguno}, {"HIJOSUE", ninguno},
+                       {"HMENUE", ninguno}}},
         {"89898989Q", {{"OTRADECLARACION", uno}, {"Z12", uno}, {"ZAUTORE", ninguno}}},
     };
     for (const Esperado& k : esperados) {
